@@ -1,0 +1,19 @@
+#pragma once
+#include <string_view>
+#include <vector>
+
+namespace layout {
+
+// One picture of the game: its art id, the box it fills, and how many variants (from 1) and
+// animation frames per variant (from 0) it has. The asset library draws exactly these.
+struct picture_decl {
+    std::string_view art;
+    double w, h;
+    int variants = 1;
+    int frames = 1;
+};
+
+const std::vector<picture_decl>& all_pictures();
+const picture_decl* find_picture(std::string_view art);
+
+}  // namespace layout

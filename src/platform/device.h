@@ -1,0 +1,16 @@
+#pragma once
+#include <string>
+
+namespace platform {
+
+class device {
+public:
+    virtual ~device() = default;
+    virtual void keep_awake() = 0;
+    // Asks the application to end; the main loop stops after the current event.
+    virtual void exit_game() = 0;
+    virtual void open_web_page(const std::string& address) = 0;
+    virtual void log(const std::string& line) = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,32 @@
+#pragma once
+#include <string>
+
+namespace platform {
+
+// One value read back from the key-value store. A damaged or hand-edited store may hold
+// anything, so "other" stands for a value that is neither a flag nor a number.
+struct stored_value {
+    enum class kind { absent, flag, number, other };
+    kind k = kind::absent;
+    bool flag = false;
+    double number = 0;
+
+    static stored_value of_flag(bool b) { return {kind::flag, b, 0}; }
+    static stored_value of_number(double n) { return {kind::number, false, n}; }
+    bool is_flag() const { return k == kind::flag; }
+    bool is_number() const { return k == kind::number; }
+    bool is_true() const { return k == kind::flag && flag; }
+};
+
+// The persistent key-value store. set() stages a value (get() sees it at once);
+// commit() writes everything staged in one durable step; clear() removes every key.
+class store {
+public:
+    virtual ~store() = default;
+    virtual stored_value get(const std::string& key) const = 0;
+    virtual void set(const std::string& key, const stored_value& v) = 0;
+    virtual void commit() = 0;
+    virtual void clear() = 0;
+};
+
+}  // namespace platform
