@@ -1,0 +1,2 @@
+// Asset library entry points live beside this file.
+namespace assets {}

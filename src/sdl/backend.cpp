@@ -1,0 +1,2 @@
+// SDL backend: filled in as the device layer lands.
+namespace sdl {}
