@@ -1,0 +1,122 @@
+#include "engine/item.h"
+
+#include <algorithm>
+
+namespace engine {
+
+item::~item() {
+    for (auto& c : children_) c->parent_ = nullptr;
+}
+
+void item::add_child(std::shared_ptr<item> c) { attach(std::move(c), children_.size()); }
+
+void item::add_child_at(std::shared_ptr<item> c, std::size_t index) { attach(std::move(c), index); }
+
+void item::attach(std::shared_ptr<item> c, std::size_t index) {
+    if (!c || c.get() == this) return;
+    if (c->parent_) c->remove_from_parent();
+    index = std::min(index, children_.size());
+    c->parent_ = this;
+    children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), c);
+    if (on_stage()) c->notify_added();
+}
+
+void item::remove_child(item* c) {
+    auto it = std::find_if(children_.begin(), children_.end(), [c](auto& p) { return p.get() == c; });
+    if (it == children_.end()) return;
+    auto keep = *it;  // the child may hold the last reference to whoever is calling us
+    bool was_on_stage = on_stage();
+    children_.erase(it);
+    keep->parent_ = nullptr;
+    if (was_on_stage) keep->notify_removed();
+}
+
+void item::remove_from_parent() {
+    if (parent_) parent_->remove_child(this);
+}
+
+void item::set_child_index(item* c, std::size_t index) {
+    auto it = std::find_if(children_.begin(), children_.end(), [c](auto& p) { return p.get() == c; });
+    if (it == children_.end()) return;
+    auto keep = *it;
+    children_.erase(it);
+    index = std::min(index, children_.size());
+    children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), keep);
+}
+
+std::size_t item::child_index(const item* c) const {
+    for (std::size_t i = 0; i < children_.size(); ++i)
+        if (children_[i].get() == c) return i;
+    return children_.size();
+}
+
+std::shared_ptr<item> item::child(std::string_view child_name) const {
+    for (auto& c : children_)
+        if (c->name == child_name) return c;
+    return nullptr;
+}
+
+std::shared_ptr<item> item::find(std::string_view path) const {
+    std::shared_ptr<item> at;
+    const item* from = this;
+    while (!path.empty()) {
+        auto slash = path.find('/');
+        auto part = path.substr(0, slash);
+        at = from->child(part);
+        if (!at) return nullptr;
+        from = at.get();
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    }
+    return at;
+}
+
+bool item::on_stage() const {
+    for (const item* i = this; i; i = i->parent_)
+        if (i->root_) return true;
+    return false;
+}
+
+bool item::shown() const {
+    for (const item* i = this; i; i = i->parent_) {
+        if (!i->visible) return false;
+        if (i->root_) return true;
+    }
+    return false;
+}
+
+double item::stage_x() const {
+    double sx = 0;
+    for (const item* i = this; i; i = i->parent_) sx += i->x;
+    return sx;
+}
+
+double item::stage_y() const {
+    double sy = 0;
+    for (const item* i = this; i; i = i->parent_) sy += i->y;
+    return sy;
+}
+
+rect item::stage_box() const { return {stage_x() + box_x, stage_y() + box_y, w, h}; }
+
+void item::goto_variant(int variant) {
+    pic.variant = variant;
+    pic.frame = 0;
+}
+
+void item::notify_added() {
+    auto keep = shared_from_this();
+    added_to_stage();
+    auto snapshot = children_;
+    for (auto& c : snapshot)
+        if (c->parent_ == this && on_stage()) c->notify_added();
+}
+
+void item::notify_removed() {
+    auto keep = shared_from_this();
+    removed_from_stage();
+    auto snapshot = children_;
+    for (auto& c : snapshot)
+        if (c->parent_ == this) c->notify_removed();
+}
+
+}  // namespace engine

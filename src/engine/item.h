@@ -1,0 +1,104 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+// What an item shows: an art id from the asset library, a variant (from 1) and an inner
+// animation that advances one frame per display tick while playing.
+struct picture {
+    std::string art;
+    int variant = 1;
+    int frame = 0;
+    int frames = 1;
+    bool playing = false;
+};
+
+struct text_style {
+    double size = 20;
+    std::uint32_t color = 0xffffffff;  // 0xAARRGGBB
+    enum class align { left, center, right } alignment = align::left;
+    bool outline = true;
+};
+
+struct rect {
+    double x = 0, y = 0, w = 0, h = 0;
+    bool contains(double px, double py) const { return px >= x && px < x + w && py >= y && py < y + h; }
+    bool overlaps(const rect& o) const { return x < o.x + o.w && o.x < x + w && y < o.y + o.h && o.y < y + h; }
+};
+
+// A node of the display list. A parent owns its children; the parent pointer is a plain back
+// reference. x and y place the item's origin in its parent; the box (box_x, box_y, w, h) is
+// relative to that origin and is both what the picture fills and what taps and overlap tests use.
+class item : public std::enable_shared_from_this<item> {
+public:
+    explicit item(std::string cls = "item") : cls(std::move(cls)) {}
+    virtual ~item();
+    item(const item&) = delete;
+    item& operator=(const item&) = delete;
+
+    std::string name;
+    std::string cls;
+    double x = 0, y = 0;
+    double box_x = 0, box_y = 0, w = 0, h = 0;
+    double opacity = 1;
+    bool visible = true;
+    picture pic;
+
+    bool is_text = false;
+    std::string text;
+    text_style style;
+
+    bool takes_taps = true;           // the item itself can be the target of a tap
+    bool children_take_taps = true;  // its children can
+    std::function<void()> on_tap;
+    std::function<void()> on_pointer_enter;
+
+    const std::vector<std::shared_ptr<item>>& children() const { return children_; }
+    item* parent() const { return parent_; }
+
+    void add_child(std::shared_ptr<item> c);
+    void add_child_at(std::shared_ptr<item> c, std::size_t index);
+    void remove_child(item* c);
+    void remove_from_parent();
+    // Moves a child to a new drawing position (0 = back-most).
+    void set_child_index(item* c, std::size_t index);
+    std::size_t child_index(const item* c) const;
+
+    // The direct child of that name, or null.
+    std::shared_ptr<item> child(std::string_view child_name) const;
+    // A path of child names separated by '/', e.g. "mc/ok_btn".
+    std::shared_ptr<item> find(std::string_view path) const;
+
+    // Connected to a stage root: only such items are shown, tick and take taps.
+    bool on_stage() const;
+    double stage_x() const;
+    double stage_y() const;
+    rect stage_box() const;
+    bool hit_test_overlap(const item& other) const { return stage_box().overlaps(other.stage_box()); }
+    bool shown() const;  // on stage and visible all the way up
+
+    // Sets the picture variant and restarts its animation.
+    void goto_variant(int variant);
+
+protected:
+    // Runs when the item (or an ancestor) is connected to the stage; children after parents.
+    virtual void added_to_stage() {}
+    virtual void removed_from_stage() {}
+    void mark_root() { root_ = true; }
+
+private:
+    void notify_added();
+    void notify_removed();
+    void attach(std::shared_ptr<item> c, std::size_t index);
+
+    std::vector<std::shared_ptr<item>> children_;
+    item* parent_ = nullptr;
+    bool root_ = false;
+};
+
+}  // namespace engine

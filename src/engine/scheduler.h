@@ -1,0 +1,60 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+class item;
+
+// Owns virtual time in milliseconds. Fires repeating timers and the display tick.
+//
+// Order when several things fall due at the same millisecond: timers first, in the order they
+// were created, then the display tick, whose callbacks run in the order they were added.
+// Anything may be added or cancelled from inside a callback: dispatch runs over a snapshot,
+// cancelled entries are skipped and swept afterwards, and entries added during a dispatch
+// first fire at their own due time (a tick callback added during a tick waits for the next).
+class scheduler {
+public:
+    static constexpr int ticks_per_second = 30;
+    using id = std::uint64_t;
+    using callback = std::function<void()>;
+
+    // A repeating timer, first due period_ms from now. With an owner, the timer runs only while
+    // the owner is alive and on the stage, and cancels itself the first time it is due without.
+    id every(int period_ms, callback fn, std::weak_ptr<const item> owner = {});
+    // A display-tick callback, with the same owner rule.
+    id on_tick(callback fn, std::weak_ptr<const item> owner = {});
+    void cancel(id which);
+    bool active(id which) const;
+
+    // Runs everything due up to now + ms, in order.
+    void advance(std::int64_t ms);
+    std::int64_t now() const { return now_; }
+    std::int64_t ticks() const { return ticks_; }
+    std::int64_t next_tick_due() const;
+
+private:
+    struct entry {
+        id key;
+        int period;  // 0 for a tick callback
+        std::int64_t due;
+        callback fn;
+        std::weak_ptr<const item> owner;
+        bool owned;
+        bool cancelled = false;
+    };
+    bool run(entry& e);
+    void sweep();
+    entry* find(id which);
+
+    std::int64_t now_ = 0;
+    std::int64_t ticks_ = 0;
+    id next_id_ = 1;
+    std::vector<std::shared_ptr<entry>> timers_;
+    std::vector<std::shared_ptr<entry>> tickers_;
+    int dispatching_ = 0;
+};
+
+}  // namespace engine

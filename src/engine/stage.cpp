@@ -1,0 +1,126 @@
+#include "engine/stage.h"
+
+#include <algorithm>
+
+namespace engine {
+
+stage::stage() : item("stage") {
+    mark_root();
+    w = 800;
+    h = 480;
+    takes_taps = false;
+}
+
+std::shared_ptr<stage> stage::create() { return std::make_shared<stage>(); }
+
+template <class F>
+stage::handler_id stage::add(std::vector<std::shared_ptr<slot<F>>>& list, F fn, handler_id key) {
+    list.push_back(std::make_shared<slot<F>>(slot<F>{key, std::move(fn)}));
+    return key;
+}
+
+stage::handler_id stage::add_key_handler(key_handler fn) {
+    return add(key_handlers_, std::move(fn), next_handler_++);
+}
+
+stage::handler_id stage::add_tap_listener(std::function<void()> fn) {
+    return add(tap_listeners_, std::move(fn), next_handler_++);
+}
+
+stage::handler_id stage::add_focus_handler(std::function<void(bool)> fn) {
+    return add(focus_handlers_, std::move(fn), next_handler_++);
+}
+
+void stage::remove_handler(handler_id which) {
+    auto drop = [which](auto& list) {
+        for (auto& s : list)
+            if (s->key == which) s->removed = true;
+        std::erase_if(list, [](auto& s) { return s->removed; });
+    };
+    drop(key_handlers_);
+    drop(tap_listeners_);
+    drop(focus_handlers_);
+}
+
+void stage::key_down(key k) {
+    auto snapshot = key_handlers_;
+    for (auto& s : snapshot)
+        if (!s->removed && s->fn(k)) break;
+}
+
+void stage::focus(bool gained) {
+    auto snapshot = focus_handlers_;
+    for (auto& s : snapshot)
+        if (!s->removed) s->fn(gained);
+}
+
+std::shared_ptr<item> stage::hit_in(const std::shared_ptr<item>& at, double px, double py) {
+    if (!at->visible) return nullptr;
+    if (at->children_take_taps) {
+        auto kids = at->children();
+        for (auto it = kids.rbegin(); it != kids.rend(); ++it)
+            if (auto found = hit_in(*it, px - at->x, py - at->y)) return found;
+    }
+    if (at->takes_taps && at->w > 0 && at->h > 0 &&
+        rect{at->x + at->box_x, at->y + at->box_y, at->w, at->h}.contains(px, py))
+        return at;
+    return nullptr;
+}
+
+std::shared_ptr<item> stage::hit(double px, double py) {
+    auto kids = children();
+    for (auto it = kids.rbegin(); it != kids.rend(); ++it)
+        if (auto found = hit_in(*it, px, py)) return found;
+    return nullptr;
+}
+
+std::vector<std::shared_ptr<item>> stage::chain_at(double px, double py) {
+    std::vector<std::shared_ptr<item>> chain;
+    for (auto at = hit(px, py); at && at.get() != this; at = at->parent() ? at->parent()->shared_from_this() : nullptr)
+        chain.push_back(at);
+    return chain;
+}
+
+void stage::pointer_down(double px, double py) {
+    pointer_move(px, py);
+    pressed_ = hit(px, py);
+}
+
+void stage::pointer_move(double px, double py) {
+    auto chain = chain_at(px, py);
+    std::vector<std::weak_ptr<item>> before = std::move(under_pointer_);
+    under_pointer_.assign(chain.begin(), chain.end());
+    for (auto& it : chain) {
+        bool was_under = std::any_of(before.begin(), before.end(), [&](auto& w) { return w.lock() == it; });
+        if (!was_under && it->on_pointer_enter && it->on_stage()) it->on_pointer_enter();
+    }
+}
+
+void stage::pointer_up(double px, double py) {
+    auto target = hit(px, py);
+    auto pressed = pressed_.lock();
+    pressed_.reset();
+    if (target && target == pressed) {
+        auto chain = chain_at(px, py);
+        for (auto& it : chain)
+            if (it->on_tap) {
+                auto fn = it->on_tap;  // the handler may replace or clear itself
+                fn();
+            }
+    }
+    auto snapshot = tap_listeners_;
+    for (auto& s : snapshot)
+        if (!s->removed) s->fn();
+}
+
+void stage::advance_animations() {
+    std::vector<item*> todo{this};
+    while (!todo.empty()) {
+        item* at = todo.back();
+        todo.pop_back();
+        if (at->pic.playing && at->pic.frames > 1) at->pic.frame = (at->pic.frame + 1) % at->pic.frames;
+        for (auto& c : at->children()) todo.push_back(c.get());
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,66 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/item.h"
+
+namespace engine {
+
+enum class key { back, other };
+
+// The root of the display list and the router of window input.
+//
+// A tap is a press and a release on the same item: the front-most shown item under the point
+// that takes taps (walking children front to back, skipping hidden items and items whose parent
+// lets no child take taps). The tap then runs on_tap of that item and of each of its ancestors,
+// innermost first; the chain is fixed before the first handler runs, so a handler may remove
+// anything. Window-level tap listeners run after that, for every tap anywhere.
+// A pointer moving onto an item raises on_pointer_enter on it and any of its ancestors newly under
+// the pointer.
+class stage : public item {
+public:
+    using key_handler = std::function<bool(key)>;  // true stops further handlers
+    using handler_id = std::uint64_t;
+
+    stage();
+    static std::shared_ptr<stage> create();
+
+    void pointer_down(double px, double py);
+    void pointer_move(double px, double py);
+    void pointer_up(double px, double py);
+    void key_down(key k);
+    void focus(bool gained);
+
+    handler_id add_key_handler(key_handler fn);
+    handler_id add_tap_listener(std::function<void()> fn);
+    handler_id add_focus_handler(std::function<void(bool)> fn);
+    void remove_handler(handler_id which);
+
+    // The item a tap at this point would reach, or null.
+    std::shared_ptr<item> hit(double px, double py);
+    // Advances by one frame every playing picture on the stage.
+    void advance_animations();
+
+private:
+    template <class F>
+    struct slot {
+        handler_id key;
+        F fn;
+        bool removed = false;
+    };
+    template <class F>
+    static handler_id add(std::vector<std::shared_ptr<slot<F>>>& list, F fn, handler_id key);
+    std::shared_ptr<item> hit_in(const std::shared_ptr<item>& at, double px, double py);
+    std::vector<std::shared_ptr<item>> chain_at(double px, double py);
+
+    handler_id next_handler_ = 1;
+    std::vector<std::shared_ptr<slot<key_handler>>> key_handlers_;
+    std::vector<std::shared_ptr<slot<std::function<void()>>>> tap_listeners_;
+    std::vector<std::shared_ptr<slot<std::function<void(bool)>>>> focus_handlers_;
+    std::weak_ptr<item> pressed_;
+    std::vector<std::weak_ptr<item>> under_pointer_;
+};
+
+}  // namespace engine

@@ -1,0 +1,40 @@
+#pragma once
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "engine/item.h"
+
+namespace layout {
+
+// One declared item of a class's layout: a picture, a text, or a plain group.
+struct node {
+    std::string_view name;
+    std::string_view art;  // empty: no picture
+    double x = 0, y = 0;
+    double w = 0, h = 0;  // taken from the picture when left 0
+    bool text = false;
+    double text_size = 20;
+    engine::text_style::align alignment = engine::text_style::align::center;
+    std::uint32_t color = 0xffffffff;
+    std::vector<node> children;
+    std::string_view cls;  // class name for the built item; defaults to the name
+};
+
+node pic(std::string_view name, std::string_view art, double x, double y, std::vector<node> children = {});
+node txt(std::string_view name, double x, double y, double w, double h, double size,
+         engine::text_style::align a = engine::text_style::align::center, std::uint32_t color = 0xffffffff);
+node group(std::string_view name, double x, double y, std::vector<node> children);
+
+// The declared layout of a class (its own picture and its named children), or null.
+const node* of_class(std::string_view cls);
+
+// Gives `self` the box and picture of its class and builds its declared children.
+void populate(engine::item& self, std::string_view cls);
+std::shared_ptr<engine::item> build(const node& n);
+
+// Where a sliding dialog panel comes to rest, and where it starts.
+constexpr double panel_rest_y = 15;
+constexpr double panel_start_y = 465;
+
+}  // namespace layout

@@ -1,0 +1,31 @@
+#pragma once
+#include "shell/dialog.h"
+
+namespace screens {
+
+class main_menu;
+
+// Opened by the main menu's Facebook button; any press closes it.
+class facebook_popup : public shell::dialog {
+public:
+    explicit facebook_popup(documentClass& doc);
+
+protected:
+    void added_to_stage() override { slide_in(15); }
+};
+
+// The pages shown at the first main menu of every run; each press turns a page.
+class sponsor_mc : public shell::dialog {
+public:
+    sponsor_mc(documentClass& doc, main_menu& holder);
+    int pages() const;
+
+protected:
+    void added_to_stage() override { slide_in(15); }
+
+private:
+    void press();
+    main_menu& holder_;
+};
+
+}  // namespace screens

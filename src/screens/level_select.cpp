@@ -1,0 +1,126 @@
+#include "screens/level_select.h"
+
+#include "battle/tutorials.h"
+#include "clocks/energy_clock.h"
+#include "layout/layout.h"
+#include "screens/shop_dialogs.h"
+#include "shell/document_class.h"
+
+namespace screens {
+
+using shell::num;
+
+level_select::level_select(documentClass& d) : shell::screen(d, "level_select") {
+    layout::populate(*this, "level_select");
+    shell::bind(*this, "back_btn", [this] { back_click(); });
+    shell::bind(*this, "army_btn", [this] { army_click(); });
+    shell::bind(*this, "quests_btn", [this] { quests_click(); });
+    shell::bind(*this, "gems_btn", [this] { gems_click(); });
+    shell::bind(*this, "get_gems_btn", [this] { gems_click(); });
+    for (int n = 1; n <= shell::level_count; ++n)
+        shell::bind(*this, "icon_" + std::to_string(n), [this, n] { icon_click(n); });
+}
+
+void level_select::added_to_stage() {
+    doc.clock.every(1000, [this] { updateScreen(); }, weak_from_this());
+    if (!doc.tutorial_05_shown) {
+        doc.tutorial_05_shown = true;
+        add_child(std::make_shared<battle::tutorial_05>(doc));
+    }
+    doc.cur_level = 0;
+    updateScreen();
+    if (!keys_) keys_ = doc.stage.add_key_handler([this](engine::key k) { return key_down(k); });
+}
+
+void level_select::update_energy_info() {
+    child("info_txt")->text = clocks::energy_info_text(doc, doc.device.clock.now());
+}
+
+void level_select::updateScreen() {
+    update_energy_info();
+    child("money_txt")->text = num(doc.gems);
+    child("exp_txt")->text = num(doc.experience) + "/" + num(doc.gem_exp_needed);
+    child("energy_txt")->text = num(doc.energy) + "/10";
+    child("lvl_txt")->text = "Lv." + num(doc.player_level);
+    child("new_soldier_mc")->opacity = doc.new_soldier ? 1 : 0;
+    child("new_zombie_mc")->opacity = doc.new_zombie ? 1 : 0;
+    for (int n = 1; n <= shell::level_count; ++n) {
+        auto icon = child("icon_" + std::to_string(n));
+        int picture;
+        if (doc.level_beaten[n]) picture = shell::clamped_index(doc.level_stars[n], 1, 3);
+        else if (n == 1 || doc.level_beaten[n - 1]) picture = 4;
+        else picture = 5;
+        icon->goto_variant(picture);
+        icon->child("info_txt")->text = std::to_string(n);
+        if (picture == 4) icon->child("lvl_txt")->text = "Lv. " + num(doc.level_lvl[n]);
+    }
+}
+
+void level_select::icon_click(int n) {
+    doc.clickSound();
+    if (child("icon_" + std::to_string(n))->pic.variant == 5) return;
+    if (doc.player_level < doc.level_lvl[n]) {
+        add_child(std::make_shared<level_locked>(doc, 1, *this));
+    } else if (doc.energy < 2) {
+        auto popup = std::make_shared<level_locked>(doc, 2, *this);
+        popup->activate_buy_func();
+        add_child(popup);
+    } else {
+        doc.energy -= 2;
+        doc.add_level(n, this);
+    }
+}
+
+void level_select::back_click() {
+    doc.clickSound();
+    doc.add_main_menu(this);
+}
+
+void level_select::army_click() {
+    doc.clickSound();
+    doc.add_army_screen(this);
+}
+
+void level_select::quests_click() {
+    doc.clickSound();
+    doc.add_quests_screen(this);
+}
+
+void level_select::gems_click() {
+    doc.clickSound();
+    add_child(std::make_shared<buy_screen_gems>(doc));
+}
+
+bool level_select::key_down(engine::key) {
+    if (!on_stage()) return false;
+    doc.save_game();
+    doc.exit_game();
+    return true;
+}
+
+void level_select::remove_me() {
+    if (keys_) doc.stage.remove_handler(keys_);
+    keys_ = 0;
+    shell::screen::remove_me();
+}
+
+level_locked::level_locked(documentClass& d, int picture, level_select& holder)
+    : shell::dialog(d, "level_locked"), holder_(holder) {
+    mc().goto_variant(picture);
+    shell::bind(*this, "mc/ok_btn", [this] {
+        doc.clickSound();
+        close();
+    });
+    // Until the refill is offered the button stands greyed out and does nothing.
+    mc().child("refil_btn")->opacity = 0.45;
+}
+
+void level_locked::activate_buy_func() {
+    mc().child("refil_btn")->opacity = 1;
+    shell::bind(*this, "mc/refil_btn", [this] {
+        holder_.add_child(std::make_shared<buy_screen_refill>(doc));
+        close();
+    });
+}
+
+}  // namespace screens

@@ -1,0 +1,43 @@
+#pragma once
+#include "engine/stage.h"
+#include "shell/dialog.h"
+#include "shell/screen.h"
+
+namespace screens {
+
+// The campaign hub: balances, the energy countdown, ten level icons.
+class level_select : public shell::screen {
+public:
+    explicit level_select(documentClass& doc);
+
+    void updateScreen();
+    void update_energy_info();
+    void icon_click(int n);
+    void back_click();
+    void army_click();
+    void quests_click();
+    void gems_click();
+    bool key_down(engine::key k);
+    void remove_me() override;
+
+protected:
+    void added_to_stage() override;
+
+private:
+    engine::stage::handler_id keys_ = 0;
+};
+
+// Why a level cannot be started: picture 1, the player level is too low; 2, not enough energy.
+class level_locked : public shell::dialog {
+public:
+    level_locked(documentClass& doc, int picture, level_select& holder);
+    void activate_buy_func();
+
+protected:
+    void added_to_stage() override { slide_in(15); }
+
+private:
+    level_select& holder_;
+};
+
+}  // namespace screens

@@ -1,0 +1,82 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "engine/scheduler.h"
+#include "engine/stage.h"
+#include "platform/platform.h"
+#include "shell/profile.h"
+#include "shell/screen.h"
+
+// The application object: the player profile, the save store, the screen switches and every sound.
+class documentClass : public shell::player_profile {
+public:
+    struct settings {
+        std::string rating_url = "https://lanedefence.example.com/rate";
+    };
+
+    documentClass(platform::services& services, engine::scheduler& scheduler,
+                  std::shared_ptr<engine::stage> stage, settings config);
+    ~documentClass();
+
+    // Opens the game: start counter, keep-awake, window handlers, clock, main menu.
+    void start();
+
+    // Save file.
+    void save_game();
+    void load_game();
+    void delete_save();
+
+    // Screen switches; `old` is the screen being left, or null.
+    void add_main_menu(shell::screen* old);
+    void add_level_select(shell::screen* old);
+    void add_level(int n, shell::screen* old);
+    void add_army_screen(shell::screen* old);
+    void add_quests_screen(shell::screen* old);
+    void obj_to_remove(shell::screen* old);
+
+    // Sounds.
+    void clickSound();
+    void play_cash_sound();
+    void play_cash_sound_02();
+    void play_gem_sound();
+    void play_error_sound();
+    void play_level_start_sound();
+    void playLevelSound();
+    void play_win_sound();
+    void play_loss_sound();
+    void play_soldier_deploy();
+    void play_shovel_sound();
+    void playShoot01();
+    void playShoot02();
+    void play_bomb_sound();
+    void playZombieSound();
+    void play_attack_sound_01();
+    void play_main_theme();
+    void set_main_theme_volume(double volume);
+    void stop_main_theme();
+
+    // Window handlers.
+    bool key_down(engine::key k);
+    void focus_off();
+    void focus_on();
+    void stage_click();
+
+    // The device, time and display the game runs on.
+    platform::services& device;
+    engine::scheduler& clock;
+    engine::stage& stage;
+    const settings config;
+
+    shell::screen* shown_screen() const { return shown_.get(); }
+    void exit_game();
+
+private:
+    void show(std::shared_ptr<shell::screen> s);
+    void log(const std::string& line) { device.dev.log(line); }
+    void play(const char* asset, double volume) { device.sound.play(asset, volume, 0, 0); }
+
+    std::shared_ptr<engine::stage> stage_ref_;
+    std::shared_ptr<shell::screen> shown_;
+    std::shared_ptr<engine::item> code_holder_;
+};
