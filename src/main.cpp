@@ -1,1 +1,3 @@
-int main() { return 0; }
+#include "sdl/app.h"
+
+int main(int argc, char** argv) { return sdl::run(argc, argv); }

@@ -25,4 +25,6 @@ std::shared_ptr<shell::screen> make_level_screen(documentClass& doc, int n) {
     return std::make_shared<battle_placeholder>(doc, n);
 }
 
+void start_quest(documentClass&, int) {}
+
 }  // namespace battle

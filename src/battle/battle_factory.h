@@ -8,4 +8,7 @@ namespace battle {
 // The battle screen of campaign level n.
 std::shared_ptr<shell::screen> make_level_screen(documentClass& doc, int n);
 
+// Starts quest n's battle straight away, as its card on the quests screen would (scripts use it).
+void start_quest(documentClass& doc, int n);
+
 }  // namespace battle

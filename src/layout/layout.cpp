@@ -4,6 +4,7 @@
 #include <string>
 
 #include "layout/pictures.h"
+#include "layout/tables.h"
 
 namespace layout {
 
@@ -93,6 +94,8 @@ std::map<std::string_view, node> declare() {
         m[cls] = pic("", "screen_bg", 0, 0,
                      {txt("title_txt", 80, 14, 640, 52, 30), txt("info_txt", 100, 170, 600, 160, 22),
                       pic("back_btn", "btn_back", 10, 12)});
+    declare_battle(m);
+    declare_units(m);
     return m;
 }
 

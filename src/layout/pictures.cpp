@@ -1,39 +1,46 @@
 #include "layout/pictures.h"
 
+#include "layout/tables.h"
+
 namespace layout {
 
 const std::vector<picture_decl>& all_pictures() {
-    static const std::vector<picture_decl> list = {
-        // menus
-        {"main_menu_bg", 800, 480},
-        {"btn_play", 240, 84},
-        {"btn_delete", 150, 52, 2},
-        {"btn_rate", 150, 52},
-        {"btn_fb", 52, 52},
-        {"level_select_bg", 800, 480},
-        {"hud_gems", 130, 44},
-        {"hud_plus", 40, 40},
-        {"hud_exp", 150, 44},
-        {"hud_energy", 140, 44},
-        {"hud_level", 96, 44},
-        {"btn_back", 64, 56},
-        {"btn_army", 170, 64},
-        {"btn_quests", 170, 64},
-        {"marker_new", 74, 30},
-        {"marker_new_zombie", 110, 30},
-        {"level_icon", 112, 112, 5},
-        // dialogs and popups
-        {"dim", 800, 480},
-        {"panel_level_locked", 480, 450, 2},
-        {"btn_ok", 150, 60},
-        {"btn_refill", 150, 60},
-        {"tutorial_05_panel", 520, 450},
-        {"sponsor_panel", 520, 450, 3},
-        {"facebook_panel", 460, 450},
-        {"panel_shop", 480, 450},
-        {"btn_close", 56, 56},
-        {"screen_bg", 800, 480},
-    };
+    static const std::vector<picture_decl> list = [] {
+        std::vector<picture_decl> all = {
+            // menus
+            {"main_menu_bg", 800, 480},
+            {"btn_play", 240, 84},
+            {"btn_delete", 150, 52, 2},
+            {"btn_rate", 150, 52},
+            {"btn_fb", 52, 52},
+            {"level_select_bg", 800, 480},
+            {"hud_gems", 130, 44},
+            {"hud_plus", 40, 40},
+            {"hud_exp", 150, 44},
+            {"hud_energy", 140, 44},
+            {"hud_level", 96, 44},
+            {"btn_back", 64, 56},
+            {"btn_army", 170, 64},
+            {"btn_quests", 170, 64},
+            {"marker_new", 74, 30},
+            {"marker_new_zombie", 110, 30},
+            {"level_icon", 112, 112, 5},
+            // dialogs and popups
+            {"dim", 800, 480},
+            {"panel_level_locked", 480, 450, 2},
+            {"btn_ok", 150, 60},
+            {"btn_refill", 150, 60},
+            {"tutorial_05_panel", 520, 450},
+            {"sponsor_panel", 520, 450, 3},
+            {"facebook_panel", 460, 450},
+            {"panel_shop", 480, 450},
+            {"btn_close", 56, 56},
+            {"screen_bg", 800, 480},
+        };
+        add_battle_pictures(all);
+        add_unit_pictures(all);
+        return all;
+    }();
     return list;
 }
 

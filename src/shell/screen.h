@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/item.h"
+#include "engine/json_writer.h"
 
 class documentClass;
 
@@ -13,6 +14,8 @@ public:
     screen(documentClass& doc, std::string cls) : engine::item(std::move(cls)), doc(doc) {}
     // Takes the screen off the display and ends its own key handling.
     virtual void remove_me();
+    // What a scripted dump shows of this screen beyond the display list.
+    virtual void dump_extra(engine::json_writer&) {}
 
 protected:
     documentClass& doc;

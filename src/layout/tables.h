@@ -1,0 +1,18 @@
+#pragma once
+#include <map>
+#include <string_view>
+#include <vector>
+
+#include "layout/layout.h"
+#include "layout/pictures.h"
+
+// The battle's and the units' own declarations, kept beside the menus' ones.
+namespace layout {
+
+void declare_battle(std::map<std::string_view, node>& m);
+void add_battle_pictures(std::vector<picture_decl>& pictures);
+
+void declare_units(std::map<std::string_view, node>& m);
+void add_unit_pictures(std::vector<picture_decl>& pictures);
+
+}  // namespace layout

@@ -1,0 +1,419 @@
+#include "sdl/app.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <charconv>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <future>
+#include <iostream>
+#include <sstream>
+
+#include "assets/sounds.h"
+#include "battle/battle_factory.h"
+#include "engine/scheduler.h"
+#include "engine/stage.h"
+#include "sdl/dump.h"
+#include "sdl/mixer_audio.h"
+#include "sdl/renderer.h"
+#include "sdl/script.h"
+#include "sdl/sqlite_store.h"
+#include "sdl/system_device.h"
+#include "shell/document_class.h"
+
+namespace sdl {
+
+namespace {
+
+struct options {
+    std::string store_dir;
+    std::string script;
+    std::string data_dir;
+    std::string rating_url = documentClass::settings{}.rating_url;
+    std::uint64_t seed = 0;
+    bool seeded = false;
+    int win_w = 1280, win_h = 768;
+    bool fullscreen = false;
+    bool exit_after_first_frame = false;
+};
+
+const char* usage =
+    "usage: lane-defence [--store-dir DIR] [--seed N] [--rating-url URL] [--window WxH] [--fullscreen]\n"
+    "                    [--data-dir DIR] [--script FILE]\n";
+
+bool parse_options(int argc, char** argv, options& o, std::string& error) {
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        auto value = [&](std::string& into) {
+            if (i + 1 >= argc) {
+                error = a + " needs a value";
+                return false;
+            }
+            into = argv[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--store-dir") {
+            if (!value(o.store_dir)) return false;
+        } else if (a == "--script") {
+            if (!value(o.script)) return false;
+        } else if (a == "--data-dir") {
+            if (!value(o.data_dir)) return false;
+        } else if (a == "--rating-url") {
+            if (!value(o.rating_url)) return false;
+        } else if (a == "--seed") {
+            if (!value(v)) return false;
+            auto r = std::from_chars(v.data(), v.data() + v.size(), o.seed);
+            if (r.ec != std::errc() || r.ptr != v.data() + v.size()) {
+                error = "--seed needs a whole number";
+                return false;
+            }
+            o.seeded = true;
+        } else if (a == "--window") {
+            if (!value(v)) return false;
+            char x = 0;
+            std::istringstream in(v);
+            if (!(in >> o.win_w >> x >> o.win_h) || x != 'x' || o.win_w < 160 || o.win_h < 96) {
+                error = "--window needs a size such as 1280x768";
+                return false;
+            }
+        } else if (a == "--fullscreen") {
+            o.fullscreen = true;
+        } else if (a == "--exit-after-first-frame") {
+            o.exit_after_first_frame = true;
+        } else {
+            error = "unknown option " + a;
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string find_font(const options& o) {
+    namespace fs = std::filesystem;
+    std::vector<fs::path> dirs;
+    if (!o.data_dir.empty()) dirs.push_back(o.data_dir);
+    else {
+        if (char* base = SDL_GetBasePath()) {
+            dirs.push_back(fs::path(base) / "data");
+            SDL_free(base);
+        }
+        dirs.push_back(LANE_DATA_DIR);
+    }
+    for (auto& d : dirs) {
+        auto f = d / "fonts" / "DejaVuSans-Bold.ttf";
+        std::error_code ec;
+        if (fs::is_regular_file(f, ec)) return f.string();
+    }
+    return {};
+}
+
+std::string default_store_dir() {
+    std::string dir;
+    if (char* pref = SDL_GetPrefPath("FiveLanes", "LaneDefence")) {
+        dir = pref;
+        SDL_free(pref);
+    }
+    return dir.empty() ? "." : dir;
+}
+
+std::map<std::string, assets::pcm_sound> synthesise_all() {
+    std::map<std::string, assets::pcm_sound> out;
+    for (auto& name : assets::sound_names()) out[name] = assets::synthesize(name);
+    return out;
+}
+
+// Everything that lives while the game runs.
+struct game {
+    options opt;
+    SDL_Window* window = nullptr;
+    SDL_Renderer* sdl_renderer = nullptr;
+    std::unique_ptr<renderer> draw;
+    std::unique_ptr<mixer_audio> sound;
+    std::unique_ptr<sqlite_store> save;
+    std::unique_ptr<system_device> dev;
+    std::unique_ptr<platform::local_clock> local;
+    script_clock* scripted_clock = nullptr;
+    std::unique_ptr<seeded_random> rng;
+    std::unique_ptr<platform::services> services;
+    engine::scheduler clock;
+    std::shared_ptr<engine::stage> stage = engine::stage::create();
+    std::unique_ptr<documentClass> doc;
+
+    ~game() {
+        doc.reset();
+        draw.reset();
+        sound.reset();
+        if (sdl_renderer) SDL_DestroyRenderer(sdl_renderer);
+        if (window) SDL_DestroyWindow(window);
+        TTF_Quit();
+        SDL_Quit();
+    }
+
+    void log(const std::string& line) { std::cerr << line << std::endl; }
+
+    // Window position to stage position, through the letterbox.
+    void to_stage(double wx, double wy, double& sx, double& sy) {
+        int ww = 1, wh = 1;
+        SDL_GetWindowSize(window, &ww, &wh);
+        double fit = std::min(ww / 800.0, wh / 480.0);
+        sx = (wx - (ww - 800 * fit) / 2) / fit;
+        sy = (wy - (wh - 480 * fit) / 2) / fit;
+    }
+
+    void handle(const SDL_Event& e, bool& stalled) {
+        double x, y;
+        int ww = 1, wh = 1;
+        switch (e.type) {
+            case SDL_QUIT: dev->exit_requested = true; break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+                to_stage(e.button.x, e.button.y, x, y);
+                e.type == SDL_MOUSEBUTTONDOWN ? stage->pointer_down(x, y) : stage->pointer_up(x, y);
+                break;
+            case SDL_MOUSEMOTION:
+                if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+                to_stage(e.motion.x, e.motion.y, x, y);
+                stage->pointer_move(x, y);
+                break;
+            case SDL_FINGERDOWN:
+            case SDL_FINGERUP:
+            case SDL_FINGERMOTION:
+                if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) break;
+                SDL_GetWindowSize(window, &ww, &wh);
+                to_stage(e.tfinger.x * ww, e.tfinger.y * wh, x, y);
+                if (e.type == SDL_FINGERDOWN) stage->pointer_down(x, y);
+                else if (e.type == SDL_FINGERUP) stage->pointer_up(x, y);
+                else stage->pointer_move(x, y);
+                break;
+            case SDL_KEYDOWN:
+                if (e.key.repeat) break;
+                stage->key_down(e.key.keysym.scancode == SDL_SCANCODE_AC_BACK ||
+                                        e.key.keysym.scancode == SDL_SCANCODE_ESCAPE
+                                    ? engine::key::back
+                                    : engine::key::other);
+                break;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) stage->focus(false);
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) stage->focus(true);
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || e.window.event == SDL_WINDOWEVENT_MOVED ||
+                    e.window.event == SDL_WINDOWEVENT_EXPOSED)
+                    stalled = true;
+                break;
+            case SDL_APP_WILLENTERBACKGROUND: stage->focus(false); break;
+            case SDL_APP_DIDENTERFOREGROUND:
+                stage->focus(true);
+                stalled = true;
+                break;
+            default: break;
+        }
+    }
+
+    int main_loop() {
+        Uint64 last = SDL_GetTicks64();
+        bool first = true;
+        while (!dev->exit_requested) {
+            bool stalled = false;
+            SDL_Event e;
+            while (!dev->exit_requested && SDL_PollEvent(&e)) handle(e, stalled);
+            if (dev->exit_requested) break;
+            Uint64 now = SDL_GetTicks64();
+            Uint64 elapsed = now - last;
+            last = now;
+            // After a stall (background, a dragged window, a breakpoint) carry on from here
+            // instead of fast-forwarding the battle.
+            if (stalled || elapsed > 250) elapsed = 1000 / engine::scheduler::ticks_per_second;
+            clock.advance(static_cast<std::int64_t>(elapsed));
+            if (dev->exit_requested) break;
+            draw->draw(*stage);
+            draw->present();
+            if (first && opt.exit_after_first_frame) break;
+            first = false;
+        }
+        return 0;
+    }
+
+    // Advances virtual time in display-tick steps so a run ends the moment the game exits.
+    void wait(std::int64_t ms) {
+        while (ms > 0 && !dev->exit_requested) {
+            std::int64_t step = std::min<std::int64_t>(ms, clock.next_tick_due() - clock.now());
+            clock.advance(std::max<std::int64_t>(1, step));
+            ms -= std::max<std::int64_t>(1, step);
+        }
+    }
+
+    bool set_field(const std::string& name, const std::string& value, std::string& error) {
+        for (auto& f : doc->all_fields()) {
+            if (f.key != name) continue;
+            if (auto* b = std::get_if<bool*>(&f.ptr)) {
+                if (value != "true" && value != "false") break;
+                **b = value == "true";
+                return true;
+            }
+            double* d = std::get<double*>(f.ptr);
+            if (value == "null") {
+                *d = shell::unset;
+                return true;
+            }
+            double v;
+            auto r = std::from_chars(value.data(), value.data() + value.size(), v);
+            if (r.ec != std::errc() || r.ptr != value.data() + value.size()) break;
+            *d = v;
+            return true;
+        }
+        error = "no profile field " + name + " that takes " + value;
+        return false;
+    }
+
+    int run_script(const std::vector<script_line>& lines) {
+        for (const auto& l : lines) {
+            if (dev->exit_requested) break;
+            std::string error;
+            const auto& a = l.args;
+            if (l.verb == "wait") {
+                wait(std::stoll(a[0]));
+            } else if (l.verb == "tap" && a.size() == 2) {
+                double x = std::stod(a[0]), y = std::stod(a[1]);
+                stage->pointer_down(x, y);
+                stage->pointer_up(x, y);
+            } else if (l.verb == "tap") {
+                auto* shown = doc->shown_screen();
+                auto target = shown ? shown->find(a[0]) : nullptr;
+                if (!target || !target->shown()) error = "no shown item " + a[0];
+                else {
+                    auto b = target->stage_box();
+                    stage->pointer_down(b.x + b.w / 2, b.y + b.h / 2);
+                    stage->pointer_up(b.x + b.w / 2, b.y + b.h / 2);
+                }
+            } else if (l.verb == "slide") {
+                double x1 = std::stod(a[0]), y1 = std::stod(a[1]), x2 = std::stod(a[2]), y2 = std::stod(a[3]);
+                stage->pointer_down(x1, y1);
+                for (int i = 1; i <= 20; ++i) stage->pointer_move(x1 + (x2 - x1) * i / 20, y1 + (y2 - y1) * i / 20);
+                stage->pointer_up(x2, y2);
+            } else if (l.verb == "key") {
+                stage->key_down(a[0] == "back" ? engine::key::back : engine::key::other);
+            } else if (l.verb == "focus") {
+                stage->focus(a[0] == "gained");
+            } else if (l.verb == "clock") {
+                int h = std::stoi(a[1].substr(0, 2)), m = std::stoi(a[1].substr(3, 2)), s = std::stoi(a[1].substr(6, 2));
+                scripted_clock->set(a[0][0] - '0', h, m, s);
+            } else if (l.verb == "shot") {
+                draw->draw(*stage);
+                if (!draw->save_png(a[0])) error = "cannot write " + a[0];
+            } else if (l.verb == "dump") {
+                std::ofstream out(a[0]);
+                out << dump_game(*doc) << '\n';
+                if (!out) error = "cannot write " + a[0];
+            } else if (l.verb == "set") {
+                set_field(a[0], a[1], error);
+            } else if (l.verb == "quest") {
+                int n = std::stoi(a[0]);
+                if (n < 1 || n > shell::quest_count) error = "no quest " + a[0];
+                else battle::start_quest(*doc, n);
+            } else if (l.verb == "quit") {
+                break;
+            }
+            if (!error.empty()) {
+                log("script line " + std::to_string(l.number) + ": " + error);
+                return 2;
+            }
+        }
+        return 0;
+    }
+};
+
+}  // namespace
+
+int run(int argc, char** argv) {
+    auto g = std::make_unique<game>();
+    std::string error;
+    if (!parse_options(argc, argv, g->opt, error)) {
+        std::cerr << "lane-defence: " << error << '\n' << usage;
+        return 2;
+    }
+    options& o = g->opt;
+    bool scripted = !o.script.empty();
+    std::vector<script_line> lines;
+    if (scripted) {
+        std::ifstream in(o.script);
+        if (!in) {
+            std::cerr << "lane-defence: cannot read script " << o.script << '\n';
+            return 2;
+        }
+        std::stringstream text;
+        text << in.rdbuf();
+        if (!parse_script(text.str(), lines, error)) {
+            std::cerr << "lane-defence: " << error << '\n';
+            return 2;
+        }
+        SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
+        SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+        o.win_w = 800;
+        o.win_h = 480;
+        o.fullscreen = false;
+    }
+    std::string font = find_font(o);
+    if (font.empty()) {
+        std::cerr << "lane-defence: the game font data/fonts/DejaVuSans-Bold.ttf is missing"
+                  << (o.data_dir.empty() ? "" : " from " + o.data_dir) << '\n';
+        return 2;
+    }
+
+    auto sounds = std::async(std::launch::async, synthesise_all);
+
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0 || TTF_Init() != 0) {
+        std::cerr << "lane-defence: cannot start SDL: " << SDL_GetError() << '\n';
+        return 1;
+    }
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (o.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    g->window = SDL_CreateWindow("Lane Defence", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.win_w, o.win_h, flags);
+    if (!g->window) {
+        std::cerr << "lane-defence: cannot open a window: " << SDL_GetError() << '\n';
+        return 1;
+    }
+    SDL_SetWindowMinimumSize(g->window, 320, 192);
+    g->sdl_renderer = SDL_CreateRenderer(g->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC |
+                                                            SDL_RENDERER_TARGETTEXTURE);
+    if (!g->sdl_renderer) g->sdl_renderer = SDL_CreateRenderer(g->window, -1, SDL_RENDERER_SOFTWARE);
+    if (!g->sdl_renderer) {
+        std::cerr << "lane-defence: cannot draw: " << SDL_GetError() << '\n';
+        return 1;
+    }
+    int pw = 0, ph = 0;
+    SDL_GetRendererOutputSize(g->sdl_renderer, &pw, &ph);
+    double density = std::clamp(std::min(pw / 800.0, ph / 480.0), 1.0, 3.0);
+    if (scripted) density = 1;
+    g->draw = std::make_unique<renderer>(g->sdl_renderer, density, font);
+    g->draw->rasterise_all();
+
+    g->dev = std::make_unique<system_device>(!scripted);
+    auto log = [dev = g->dev.get()](const std::string& line) { dev->log(line); };
+    g->sound = std::make_unique<mixer_audio>(log);
+    g->save = std::make_unique<sqlite_store>(o.store_dir.empty() ? default_store_dir() : o.store_dir, log);
+    if (scripted) {
+        auto c = std::make_unique<script_clock>([gp = g.get()] { return gp->clock.now(); });
+        g->scripted_clock = c.get();
+        g->local = std::move(c);
+    } else {
+        g->local = std::make_unique<system_clock>();
+    }
+    g->rng = std::make_unique<seeded_random>(o.seeded ? o.seed : std::random_device{}());
+    g->services = std::make_unique<platform::services>(
+        platform::services{*g->sound, *g->save, *g->dev, *g->local, *g->rng});
+    g->sound->load(sounds.get());
+
+    g->clock.on_tick([st = g->stage.get()] { st->advance_animations(); });
+    g->doc = std::make_unique<documentClass>(*g->services, g->clock, g->stage,
+                                             documentClass::settings{o.rating_url});
+    g->doc->start();
+    return scripted ? g->run_script(lines) : g->main_loop();
+}
+
+}  // namespace sdl

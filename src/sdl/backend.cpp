@@ -1,2 +1,0 @@
-// SDL backend: filled in as the device layer lands.
-namespace sdl {}

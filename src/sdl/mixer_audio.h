@@ -1,0 +1,40 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "assets/sounds.h"
+#include "platform/audio.h"
+
+struct Mix_Chunk;
+
+namespace sdl {
+
+// Sound playback through SDL_mixer. Effects overlap without limit: when every channel is busy
+// the channel count doubles. Without an audio device the game runs silent.
+class mixer_audio : public platform::audio {
+public:
+    explicit mixer_audio(std::function<void(const std::string&)> log);
+    ~mixer_audio() override;
+
+    // Hands over the synthesised sounds; plays before this are silent.
+    void load(std::map<std::string, assets::pcm_sound> sounds);
+    bool silent() const { return !open_; }
+
+    platform::playback play(const std::string& asset, double volume, double pan, int repeats) override;
+    void set_volume(platform::playback p, double volume) override;
+    void stop(platform::playback p) override;
+
+private:
+    int channel_of(platform::playback p) const;
+    int free_channel() const;
+
+    bool open_ = false;
+    std::map<std::string, assets::pcm_sound> pcm_;
+    std::map<std::string, Mix_Chunk*> chunks_;
+    std::vector<platform::playback> channel_owner_;  // which playback each channel carries
+    platform::playback next_ = 1;
+};
+
+}  // namespace sdl
