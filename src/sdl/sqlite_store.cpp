@@ -1,0 +1,400 @@
+#include "sdl/sqlite_store.h"
+
+#include <sqlite3.h>
+
+#include <cmath>
+#include <exception>
+#include <limits>
+#include <system_error>
+
+namespace sdl {
+
+namespace fs = std::filesystem;
+using platform::stored_value;
+
+namespace {
+
+// "LANE" in ASCII at byte 68 of the header: a file of ours whatever it is called.
+constexpr int application_id = 0x4C414E45;
+// Layout of the file; a file with any other number was not written by this code.
+constexpr int schema_version = 1;
+// The one table. A file whose schema differs in any way is not ours, so this text is also what
+// the schema of an opened file is compared with.
+constexpr const char* create_table =
+    "CREATE TABLE entries(key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL, value) WITHOUT ROWID";
+constexpr const char* put_sql = "INSERT OR REPLACE INTO entries(key, kind, value) VALUES(?1, ?2, ?3)";
+constexpr const char* remove_sql = "DELETE FROM entries WHERE key = ?1";
+// An "other" value is written with a kind no reader knows, so it reads back as "other" again.
+constexpr const char* kind_flag = "flag";
+constexpr const char* kind_number = "number";
+constexpr const char* kind_other = "other";
+// Siblings that SQLite keeps beside the file and that belong with it when it is set aside.
+constexpr const char* sibling_suffixes[] = {"-journal", "-wal", "-shm"};
+// Another copy of the game may hold the file for the few milliseconds of its own commit.
+constexpr int busy_wait_ms = 1000;
+constexpr int max_aside_names = 10000;
+
+struct finalizer {
+    void operator()(sqlite3_stmt* s) const { sqlite3_finalize(s); }
+};
+using statement = std::unique_ptr<sqlite3_stmt, finalizer>;
+
+int prepare(sqlite3* db, const char* sql, statement& out) {
+    sqlite3_stmt* raw = nullptr;
+    int rc = sqlite3_prepare_v2(db, sql, -1, &raw, nullptr);
+    out.reset(raw);
+    return rc;
+}
+
+bool is_damage(int rc) {
+    int primary = rc & 0xff;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+std::string column_string(sqlite3_stmt* s, int col) {
+    const unsigned char* text = sqlite3_column_text(s, col);
+    int bytes = sqlite3_column_bytes(s, col);
+    if (text == nullptr) return {};
+    return std::string(reinterpret_cast<const char*>(text), static_cast<std::size_t>(bytes));
+}
+
+// Anything that is not exactly what write_rows() puts down reads as "other", except a whole number
+// under "number", which is what a hand edit of a number most likely leaves.
+stored_value read_value(sqlite3_stmt* s, int kind_col, int value_col) {
+    stored_value other{stored_value::kind::other, false, 0};
+    if (sqlite3_column_type(s, kind_col) != SQLITE_TEXT) return other;
+    std::string kind = column_string(s, kind_col);
+    int type = sqlite3_column_type(s, value_col);
+    if (kind == kind_flag) {
+        if (type != SQLITE_INTEGER) return other;
+        sqlite3_int64 n = sqlite3_column_int64(s, value_col);
+        if (n != 0 && n != 1) return other;
+        return stored_value::of_flag(n == 1);
+    }
+    if (kind == kind_number) {
+        // SQLite cannot hold NaN and turns it into NULL, so NULL is how NaN is written.
+        if (type == SQLITE_NULL) return stored_value::of_number(std::numeric_limits<double>::quiet_NaN());
+        if (type == SQLITE_FLOAT || type == SQLITE_INTEGER)
+            return stored_value::of_number(sqlite3_column_double(s, value_col));
+    }
+    return other;
+}
+
+int bind_value(sqlite3_stmt* s, const stored_value& v) {
+    switch (v.k) {
+        case stored_value::kind::flag: {
+            int rc = sqlite3_bind_text(s, 2, kind_flag, -1, SQLITE_STATIC);
+            return rc != SQLITE_OK ? rc : sqlite3_bind_int(s, 3, v.flag ? 1 : 0);
+        }
+        case stored_value::kind::number: {
+            int rc = sqlite3_bind_text(s, 2, kind_number, -1, SQLITE_STATIC);
+            if (rc != SQLITE_OK) return rc;
+            return std::isnan(v.number) ? sqlite3_bind_null(s, 3) : sqlite3_bind_double(s, 3, v.number);
+        }
+        default: {
+            int rc = sqlite3_bind_text(s, 2, kind_other, -1, SQLITE_STATIC);
+            return rc != SQLITE_OK ? rc : sqlite3_bind_null(s, 3);
+        }
+    }
+}
+
+int bind_key(sqlite3_stmt* s, const std::string& key) {
+    return sqlite3_bind_text64(s, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
+}
+
+stored_value normalised(const stored_value& v) {
+    switch (v.k) {
+        case stored_value::kind::flag:
+            return stored_value::of_flag(v.flag);
+        case stored_value::kind::number:
+            return stored_value::of_number(v.number);
+        default:
+            return {v.k, false, 0};
+    }
+}
+
+fs::path with_suffix(const fs::path& p, const std::string& suffix) {
+    fs::path out = p;
+    out += suffix;
+    return out;
+}
+
+// A name that cannot be looked at counts as taken, so that nothing is ever renamed over it.
+bool taken(const fs::path& p) {
+    std::error_code ec;
+    return fs::exists(p, ec) || ec;
+}
+
+}  // namespace
+
+void sqlite_store::closer::operator()(sqlite3* db) const {
+    sqlite3_close(db);
+}
+
+sqlite_store::sqlite_store(const fs::path& folder, log_function log) : log_(std::move(log)) {
+    try {
+        file_ = folder / "aca.sqlite";
+        open(folder);
+    } catch (const std::exception& e) {
+        db_.reset();
+        note("Save store could not be opened (" + std::string(e.what()) +
+             "); progress is kept for this run only.");
+    } catch (...) {
+        db_.reset();
+    }
+}
+
+sqlite_store::~sqlite_store() = default;
+
+void sqlite_store::open(const fs::path& folder) {
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    if (ec) {
+        note("Save folder " + folder.string() + " cannot be used (" + ec.message() +
+             "); progress is kept for this run only.");
+        return;
+    }
+    bool existed = fs::exists(file_, ec);
+    if (ec) {
+        note("Save file " + file_.string() + " cannot be used (" + ec.message() +
+             "); progress is kept for this run only.");
+        return;
+    }
+
+    std::string why;
+    outcome result = connect(existed, why);
+    if (result == outcome::damaged) {
+        db_.reset();
+        values_.clear();
+        fs::path aside = set_aside();
+        if (aside.empty()) {
+            note("Save file " + file_.string() + " is not a readable save (" + why +
+                 ") and could not be set aside; progress is kept for this run only.");
+            return;
+        }
+        note("Save file " + file_.string() + " is not a readable save (" + why + "); set aside as " +
+             aside.string() + ", starting with an empty save.");
+        result = connect(false, why);
+    }
+    if (result != outcome::ready) {
+        db_.reset();
+        note("Save file " + file_.string() + " cannot be used (" + why +
+             "); progress is kept for this run only.");
+    }
+}
+
+sqlite_store::outcome sqlite_store::connect(bool existed, std::string& why) {
+    sqlite3* raw = nullptr;
+    int rc = sqlite3_open_v2(reinterpret_cast<const char*>(file_.u8string().c_str()), &raw,
+                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    db_.reset(raw);
+    if (rc != SQLITE_OK) {
+        why = raw != nullptr ? sqlite3_errmsg(raw) : sqlite3_errstr(rc);
+        return outcome::unusable;
+    }
+    sqlite3_extended_result_codes(raw, 1);
+    sqlite3_busy_timeout(raw, busy_wait_ms);
+
+    if (!existed) {
+        if (set_pragmas() && create_schema()) return outcome::ready;
+        why = sqlite3_errmsg(raw);
+        return outcome::unusable;
+    }
+    outcome result = read_all(why);
+    if (result != outcome::ready) {
+        values_.clear();
+        return result;
+    }
+    // After reading, so that a file left in WAL mode by hand is folded back into one file.
+    if (!set_pragmas()) {
+        why = sqlite3_errmsg(raw);
+        return outcome::unusable;
+    }
+    return outcome::ready;
+}
+
+sqlite_store::outcome sqlite_store::read_all(std::string& why) {
+    sqlite3* db = db_.get();
+    auto failed = [&](int rc) {
+        why = sqlite3_errmsg(db);
+        return is_damage(rc) ? outcome::damaged : outcome::unusable;
+    };
+    auto not_ours = [&](const std::string& reason) {
+        why = reason;
+        return outcome::damaged;
+    };
+
+    // One read transaction, so the checks and the rows all see the same state of the file.
+    if (!exec("BEGIN")) return failed(sqlite3_errcode(db));
+    statement s;
+    int rc = prepare(db, "PRAGMA application_id", s);
+    if (rc == SQLITE_OK) rc = sqlite3_step(s.get());
+    if (rc != SQLITE_ROW) return failed(rc);
+    if (sqlite3_column_int64(s.get(), 0) != application_id)
+        return not_ours("not a save of this game: application id " + column_string(s.get(), 0));
+
+    rc = prepare(db, "PRAGMA user_version", s);
+    if (rc == SQLITE_OK) rc = sqlite3_step(s.get());
+    if (rc != SQLITE_ROW) return failed(rc);
+    if (sqlite3_column_int64(s.get(), 0) != schema_version)
+        return not_ours("unknown layout version " + column_string(s.get(), 0));
+
+    rc = prepare(db, "SELECT type, name, sql FROM sqlite_master", s);
+    if (rc != SQLITE_OK) return failed(rc);
+    int objects = 0;
+    bool ours = false;
+    while ((rc = sqlite3_step(s.get())) == SQLITE_ROW) {
+        ++objects;
+        ours = column_string(s.get(), 0) == "table" && column_string(s.get(), 1) == "entries" &&
+               column_string(s.get(), 2) == create_table;
+    }
+    if (rc != SQLITE_DONE) return failed(rc);
+    if (objects != 1 || !ours) return not_ours("unexpected tables");
+
+    // The scan below reads every page of the table; this also looks at the pages it does not.
+    rc = prepare(db, "PRAGMA quick_check", s);
+    if (rc == SQLITE_OK) rc = sqlite3_step(s.get());
+    if (rc != SQLITE_ROW) return failed(rc);
+    std::string verdict = column_string(s.get(), 0);
+    if (verdict != "ok") return not_ours("integrity check: " + verdict);
+
+    rc = prepare(db, "SELECT key, kind, value FROM entries", s);
+    if (rc != SQLITE_OK) return failed(rc);
+    while ((rc = sqlite3_step(s.get())) == SQLITE_ROW) {
+        if (sqlite3_column_type(s.get(), 0) != SQLITE_TEXT) return not_ours("a key that is not text");
+        values_.insert_or_assign(column_string(s.get(), 0), read_value(s.get(), 1, 2));
+    }
+    if (rc != SQLITE_DONE) return failed(rc);
+    s.reset();
+    if (!exec("COMMIT")) return failed(sqlite3_errcode(db));
+    return outcome::ready;
+}
+
+bool sqlite_store::set_pragmas() {
+    // The rollback journal keeps the save in one file whenever no commit is under way, on every
+    // file system; commits are rare, so the extra sync they cost over WAL does not matter.
+    return exec("PRAGMA journal_mode=DELETE") && exec("PRAGMA synchronous=FULL");
+}
+
+bool sqlite_store::create_schema() {
+    std::string sql = "BEGIN IMMEDIATE; PRAGMA application_id=" + std::to_string(application_id) +
+                      "; PRAGMA user_version=" + std::to_string(schema_version) + "; " + create_table +
+                      "; COMMIT;";
+    if (exec(sql.c_str())) return true;
+    if (sqlite3_get_autocommit(db_.get()) == 0) exec("ROLLBACK");
+    return false;
+}
+
+fs::path sqlite_store::set_aside() {
+    std::error_code ec;
+    for (int n = 1; n <= max_aside_names; ++n) {
+        fs::path aside = with_suffix(file_, ".damaged-" + std::to_string(n));
+        bool in_use = taken(aside);
+        for (const char* suffix : sibling_suffixes) in_use = in_use || taken(with_suffix(aside, suffix));
+        if (in_use) continue;
+        fs::rename(file_, aside, ec);
+        if (ec) return {};
+        // Named so that SQLite still pairs the set-aside file with its journal when it is opened
+        // to look into it.
+        for (const char* suffix : sibling_suffixes) {
+            fs::path sibling = with_suffix(file_, suffix);
+            if (fs::exists(sibling, ec)) fs::rename(sibling, with_suffix(aside, suffix), ec);
+        }
+        return aside;
+    }
+    return {};
+}
+
+stored_value sqlite_store::get(const std::string& key) const {
+    auto it = values_.find(key);
+    return it == values_.end() ? stored_value{} : it->second;
+}
+
+void sqlite_store::set(const std::string& key, const stored_value& v) {
+    try {
+        if (v.k == stored_value::kind::absent)
+            values_.erase(key);
+        else
+            values_.insert_or_assign(key, normalised(v));
+        staged_.insert(key);
+    } catch (const std::exception& e) {
+        note("Save store could not keep " + key + " (" + e.what() + ").");
+    }
+}
+
+void sqlite_store::commit() {
+    try {
+        if (staged_.empty() && !wipe_staged_) return;
+        if (!db_) {
+            report_failure("the save file could not be opened");
+            return;
+        }
+        if (!write_staged()) return;
+        failure_reported_ = false;
+    } catch (const std::exception& e) {
+        report_failure(e.what());
+    }
+}
+
+void sqlite_store::clear() {
+    try {
+        values_.clear();
+        staged_.clear();
+        wipe_staged_ = true;
+        if (!db_) return;
+        if (write_staged()) failure_reported_ = false;
+    } catch (const std::exception& e) {
+        report_failure(e.what());
+    }
+}
+
+bool sqlite_store::write_staged() {
+    if (write(wipe_staged_)) {
+        staged_.clear();
+        wipe_staged_ = false;
+        return true;
+    }
+    // Read before ROLLBACK replaces it.
+    std::string why = sqlite3_errmsg(db_.get());
+    if (sqlite3_get_autocommit(db_.get()) == 0) exec("ROLLBACK");
+    report_failure(why);
+    return false;
+}
+
+bool sqlite_store::write(bool wipe) {
+    sqlite3* db = db_.get();
+    statement put, remove;
+    if (prepare(db, put_sql, put) != SQLITE_OK || prepare(db, remove_sql, remove) != SQLITE_OK) return false;
+    if (!exec("BEGIN IMMEDIATE")) return false;
+    if (wipe && !exec("DELETE FROM entries")) return false;
+    for (const std::string& key : staged_) {
+        auto it = values_.find(key);
+        sqlite3_stmt* s = it == values_.end() ? remove.get() : put.get();
+        int rc = bind_key(s, key);
+        if (rc == SQLITE_OK && it != values_.end()) rc = bind_value(s, it->second);
+        if (rc == SQLITE_OK) rc = sqlite3_step(s);
+        if (rc != SQLITE_DONE) return false;
+        sqlite3_reset(s);
+    }
+    return exec("COMMIT");
+}
+
+bool sqlite_store::exec(const char* sql) {
+    return sqlite3_exec(db_.get(), sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+void sqlite_store::report_failure(const std::string& what) {
+    if (failure_reported_) return;
+    failure_reported_ = true;
+    note("Save not written to " + file_.string() + " (" + what + "); it is kept in memory.");
+}
+
+void sqlite_store::note(const std::string& line) const noexcept {
+    try {
+        if (log_) log_(line);
+    } catch (...) {
+        // A log that fails must not take the save down with it.
+    }
+}
+
+}  // namespace sdl

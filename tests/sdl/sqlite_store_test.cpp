@@ -1,0 +1,419 @@
+#include "sdl/sqlite_store.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <limits>
+#include <memory>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using platform::stored_value;
+using kind = stored_value::kind;
+
+constexpr int save_keys = 112;
+
+std::string key_name(int i) {
+    return "key_" + std::to_string(i);
+}
+
+std::string read_bytes(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void write_bytes(const fs::path& p, const std::string& bytes) {
+    std::ofstream out(p, std::ios::binary | std::ios::trunc);
+    out << bytes;
+}
+
+std::string random_bytes(std::size_t n, unsigned seed) {
+    std::mt19937 rng(seed);
+    std::uniform_int_distribution<int> byte(0, 255);
+    std::string out(n, '\0');
+    for (char& c : out) c = static_cast<char>(byte(rng));
+    return out;
+}
+
+// Works on the file behind the store's back, as a hand edit or another program would.
+void run_sql(const fs::path& file, const std::string& sql) {
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open(file.c_str(), &db);
+    char* error = nullptr;
+    if (rc == SQLITE_OK) rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error);
+    std::string message = error != nullptr ? error : "";
+    sqlite3_free(error);
+    sqlite3_close(db);
+    ASSERT_EQ(rc, SQLITE_OK) << sql << ": " << message;
+}
+
+bool same_value(const stored_value& a, const stored_value& b) {
+    if (a.k != b.k) return false;
+    if (a.k == kind::flag) return a.flag == b.flag;
+    if (a.k != kind::number) return true;
+    if (std::isnan(a.number) || std::isnan(b.number)) return std::isnan(a.number) && std::isnan(b.number);
+    return a.number == b.number && std::signbit(a.number) == std::signbit(b.number);
+}
+
+std::string describe(const stored_value& v) {
+    switch (v.k) {
+        case kind::absent:
+            return "absent";
+        case kind::flag:
+            return v.flag ? "flag true" : "flag false";
+        case kind::number:
+            return "number " + std::to_string(v.number);
+        case kind::other:
+            return "other";
+    }
+    return "?";
+}
+
+// A fresh folder per test. Its helpers are public so that the table of damaged files can use them.
+class sqlite_store_test : public ::testing::Test {
+public:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "lane-store-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        root = pattern;
+        folder = root / "save";
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::remove_all(root, ec);
+    }
+
+    std::unique_ptr<sdl::sqlite_store> open() {
+        return std::make_unique<sdl::sqlite_store>(folder,
+                                                   [this](const std::string& line) { log.push_back(line); });
+    }
+    fs::path file() const { return folder / "aca.sqlite"; }
+    fs::path aside(int n) const { return folder / ("aca.sqlite.damaged-" + std::to_string(n)); }
+
+    // A save as the game writes it: flags and numbers under save_keys keys.
+    void write_save() {
+        auto s = open();
+        for (int i = 0; i < save_keys; ++i)
+            s->set(key_name(i), i % 2 == 0 ? stored_value::of_number(i) : stored_value::of_flag(true));
+        s->commit();
+    }
+
+    fs::path root;
+    fs::path folder;
+    std::vector<std::string> log;
+};
+
+TEST_F(sqlite_store_test, values_survive_reopening) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const std::vector<std::pair<std::string, stored_value>> values = {
+        {"flag_true", stored_value::of_flag(true)},
+        {"flag_false", stored_value::of_flag(false)},
+        {"zero", stored_value::of_number(0)},
+        {"negative_zero", stored_value::of_number(-0.0)},
+        {"fraction", stored_value::of_number(1.25)},
+        {"negative", stored_value::of_number(-7)},
+        {"largest", stored_value::of_number(std::numeric_limits<double>::max())},
+        {"tiniest", stored_value::of_number(std::numeric_limits<double>::denorm_min())},
+        {"infinity", stored_value::of_number(inf)},
+        {"minus_infinity", stored_value::of_number(-inf)},
+        {"unset_stamp", stored_value::of_number(nan)},
+        {"other", stored_value{kind::other, false, 0}},
+        {"", stored_value::of_number(1)},
+        {"it's'; DROP TABLE entries; --", stored_value::of_number(2)},
+        {"énergie 能量", stored_value::of_flag(true)},
+    };
+    {
+        auto s = open();
+        for (const auto& [key, v] : values) s->set(key, v);
+        s->set("removed", stored_value::of_number(5));
+        s->commit();
+        s->set("removed", stored_value{});
+        s->commit();
+    }
+    auto s = open();
+    for (const auto& [key, v] : values)
+        EXPECT_TRUE(same_value(s->get(key), v))
+            << key << ": " << describe(s->get(key)) << ", wrote " << describe(v);
+    EXPECT_EQ(s->get("removed").k, kind::absent);
+    EXPECT_EQ(s->get("never_set").k, kind::absent);
+    EXPECT_TRUE(log.empty()) << log.front();
+    EXPECT_FALSE(fs::exists(aside(1)));
+}
+
+TEST_F(sqlite_store_test, staged_values_reach_the_file_only_on_commit) {
+    {
+        auto s = open();
+        s->set("energy", stored_value::of_number(7));
+        s->commit();
+        s->set("energy", stored_value::of_number(3));
+        s->set("game_rated", stored_value::of_flag(true));
+        EXPECT_EQ(s->get("energy").number, 3);
+        EXPECT_TRUE(s->get("game_rated").is_true());
+    }
+    auto s = open();
+    EXPECT_EQ(s->get("energy").number, 7);
+    EXPECT_EQ(s->get("game_rated").k, kind::absent);
+}
+
+TEST_F(sqlite_store_test, clear_removes_every_key_without_a_commit) {
+    {
+        auto s = open();
+        s->set("a", stored_value::of_number(1));
+        s->set("b", stored_value::of_flag(true));
+        s->commit();
+        s->set("c", stored_value::of_number(3));
+        s->clear();
+        for (const char* key : {"a", "b", "c"}) EXPECT_EQ(s->get(key).k, kind::absent) << key;
+    }
+    {
+        auto s = open();
+        for (const char* key : {"a", "b", "c"}) EXPECT_EQ(s->get(key).k, kind::absent) << key;
+        s->set("d", stored_value::of_number(4));
+        s->commit();
+    }
+    auto s = open();
+    EXPECT_EQ(s->get("d").number, 4);
+    EXPECT_EQ(s->get("a").k, kind::absent);
+    EXPECT_TRUE(log.empty());
+}
+
+TEST_F(sqlite_store_test, hand_edited_values_read_as_other) {
+    struct edit {
+        const char* key;
+        const char* assignment;
+        stored_value expected;
+    };
+    const std::vector<edit> edits = {
+        {"number_as_text", "value = 'abc'", {kind::other, false, 0}},
+        {"number_as_blob", "value = X'0102'", {kind::other, false, 0}},
+        {"flag_of_two", "kind = 'flag', value = 2", {kind::other, false, 0}},
+        {"flag_as_real", "kind = 'flag', value = 1.0", {kind::other, false, 0}},
+        {"flag_as_text", "kind = 'flag', value = 'true'", {kind::other, false, 0}},
+        {"unknown_kind", "kind = 'colour'", {kind::other, false, 0}},
+        {"kind_not_text", "kind = 5", {kind::other, false, 0}},
+        {"number_as_integer", "value = 7", stored_value::of_number(7)},
+        {"number_null", "value = NULL", stored_value::of_number(std::numeric_limits<double>::quiet_NaN())},
+    };
+    {
+        auto s = open();
+        for (const edit& e : edits) s->set(e.key, stored_value::of_number(1.5));
+        s->set("untouched", stored_value::of_flag(true));
+        s->commit();
+    }
+    for (const edit& e : edits)
+        run_sql(file(), std::string("UPDATE entries SET ") + e.assignment + " WHERE key = '" + e.key + "'");
+
+    {
+        auto s = open();
+        for (const edit& e : edits)
+            EXPECT_TRUE(same_value(s->get(e.key), e.expected)) << e.key << ": " << describe(s->get(e.key));
+        EXPECT_TRUE(s->get("untouched").is_true());
+        for (const edit& e : edits) s->set(e.key, stored_value::of_flag(false));
+        s->commit();
+    }
+    auto s = open();
+    for (const edit& e : edits) EXPECT_TRUE(same_value(s->get(e.key), stored_value::of_flag(false))) << e.key;
+    EXPECT_TRUE(log.empty()) << log.front();
+    EXPECT_FALSE(fs::exists(aside(1)));
+}
+
+TEST_F(sqlite_store_test, an_unusable_folder_keeps_values_in_memory) {
+    write_bytes(root / "file", "not a folder");
+    folder = root / "file" / "sub";
+    auto s = open();
+    EXPECT_EQ(log.size(), 1u);
+
+    s->set("energy", stored_value::of_number(10));
+    EXPECT_EQ(s->get("energy").number, 10);
+    EXPECT_NO_THROW(s->commit());
+    EXPECT_EQ(log.size(), 2u);
+    s->set("energy", stored_value::of_number(9));
+    EXPECT_NO_THROW(s->commit());
+    EXPECT_EQ(log.size(), 2u) << "a failing save is reported once, not on every commit";
+    EXPECT_EQ(s->get("energy").number, 9);
+    EXPECT_NO_THROW(s->clear());
+    EXPECT_EQ(s->get("energy").k, kind::absent);
+}
+
+TEST_F(sqlite_store_test, set_aside_files_are_never_overwritten) {
+    fs::create_directories(folder);
+    const std::string first = random_bytes(3000, 1);
+    const std::string second = random_bytes(5000, 2);
+    write_bytes(file(), first);
+    open().reset();
+    write_bytes(file(), second);
+    open().reset();
+    EXPECT_TRUE(read_bytes(aside(1)) == first);
+    EXPECT_TRUE(read_bytes(aside(2)) == second);
+    EXPECT_EQ(log.size(), 2u);
+}
+
+// Each case leaves something in place of the save that is not a save of ours.
+struct damage {
+    const char* name;
+    std::function<void(sqlite_store_test&)> make;
+};
+
+class sqlite_store_damage : public sqlite_store_test, public ::testing::WithParamInterface<damage> {};
+
+const damage damages[] = {
+    {"random_bytes",
+     [](sqlite_store_test& t) {
+         fs::create_directories(t.folder);
+         write_bytes(t.file(), random_bytes(4096, 7));
+     }},
+    {"empty_file",
+     [](sqlite_store_test& t) {
+         fs::create_directories(t.folder);
+         write_bytes(t.file(), "");
+     }},
+    {"truncated_save",
+     [](sqlite_store_test& t) {
+         t.write_save();
+         fs::resize_file(t.file(), fs::file_size(t.file()) / 2);
+     }},
+    {"damaged_table_page",
+     [](sqlite_store_test& t) {
+         t.write_save();
+         std::string bytes = read_bytes(t.file());
+         ASSERT_GE(bytes.size(), 8192u);
+         std::fill(bytes.begin() + 4096, bytes.begin() + 8192, '\x5a');
+         write_bytes(t.file(), bytes);
+     }},
+    {"foreign_database",
+     [](sqlite_store_test& t) {
+         fs::create_directories(t.folder);
+         run_sql(t.file(),
+                 "CREATE TABLE scores(name TEXT, points INTEGER); INSERT INTO scores VALUES('ann', 3);");
+     }},
+    {"our_table_in_a_foreign_file",
+     [](sqlite_store_test& t) {
+         fs::create_directories(t.folder);
+         run_sql(
+             t.file(),
+             "CREATE TABLE entries(key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL, value) WITHOUT ROWID;"
+             "INSERT INTO entries VALUES('key_0', 'number', 0);");
+     }},
+    {"our_mark_without_a_table",
+     [](sqlite_store_test& t) {
+         t.write_save();
+         run_sql(t.file(), "DROP TABLE entries;");
+     }},
+    {"odd_table",
+     [](sqlite_store_test& t) {
+         t.write_save();
+         run_sql(
+             t.file(),
+             "DROP TABLE entries; CREATE TABLE entries(key, value); INSERT INTO entries VALUES('key_0', 1);");
+     }},
+    {"extra_table",
+     [](sqlite_store_test& t) {
+         t.write_save();
+         run_sql(t.file(), "CREATE TABLE notes(text);");
+     }},
+    {"other_layout_version",
+     [](sqlite_store_test& t) {
+         t.write_save();
+         run_sql(t.file(), "PRAGMA user_version = 99;");
+     }},
+    {"key_that_is_not_text",
+     [](sqlite_store_test& t) {
+         t.write_save();
+         run_sql(t.file(), "INSERT INTO entries VALUES(X'00ff', 'flag', 1);");
+     }},
+};
+
+TEST_P(sqlite_store_damage, is_set_aside_and_the_store_starts_empty) {
+    GetParam().make(*this);
+    ASSERT_FALSE(HasFatalFailure());
+    log.clear();
+    const std::string damaged = read_bytes(file());
+    {
+        auto s = open();
+        ASSERT_EQ(log.size(), 1u);
+        EXPECT_NE(log.front().find(aside(1).string()), std::string::npos) << log.front();
+        EXPECT_TRUE(read_bytes(aside(1)) == damaged) << "the set-aside file differs from the damaged one";
+        for (int i = 0; i < save_keys; ++i) EXPECT_EQ(s->get(key_name(i)).k, kind::absent) << key_name(i);
+        s->set("energy", stored_value::of_number(10));
+        s->commit();
+    }
+    auto s = open();
+    EXPECT_EQ(s->get("energy").number, 10);
+    EXPECT_EQ(log.size(), 1u) << log.back();
+    EXPECT_FALSE(fs::exists(aside(2)));
+}
+
+INSTANTIATE_TEST_SUITE_P(files, sqlite_store_damage, ::testing::ValuesIn(damages),
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
+
+// Runs in the forked child: saves generation after generation until it is killed. Exits on its own
+// only when something is wrong (or after a few seconds, so an orphan never lingers).
+[[noreturn]] void save_generations(const fs::path& folder) {
+    bool logged = false;
+    sdl::sqlite_store s(folder, [&](const std::string&) { logged = true; });
+    double generation = s.get(key_name(0)).is_number() ? s.get(key_name(0)).number : 0;
+    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!logged && std::chrono::steady_clock::now() < give_up) {
+        ++generation;
+        for (int i = 0; i < save_keys; ++i) s.set(key_name(i), stored_value::of_number(generation));
+        s.commit();
+    }
+    _exit(logged ? 3 : 4);
+}
+
+TEST_F(sqlite_store_test, a_save_killed_midway_leaves_one_whole_generation) {
+    constexpr int rounds = 100;
+    std::mt19937 rng(1234);
+    std::uniform_int_distribution<int> delay_us(0, 30000);
+    fs::create_directories(folder);
+    double last = 0;
+    int rounds_with_a_journal = 0;
+    for (int round = 0; round < rounds; ++round) {
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) save_generations(folder);
+        std::this_thread::sleep_for(std::chrono::microseconds(delay_us(rng)));
+        kill(child, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped by itself with status " << status;
+        if (fs::exists(folder / "aca.sqlite-journal")) ++rounds_with_a_journal;
+
+        auto s = open();
+        stored_value first = s->get(key_name(0));
+        double generation = first.is_number() ? first.number : 0;
+        for (int i = 0; i < save_keys; ++i) {
+            stored_value v = s->get(key_name(i));
+            if (generation == 0)
+                ASSERT_EQ(v.k, kind::absent) << "round " << round << ", " << key_name(i);
+            else
+                ASSERT_TRUE(v.is_number() && v.number == generation)
+                    << "round " << round << ", " << key_name(i) << " is " << describe(v) << ", "
+                    << key_name(0) << " is " << generation;
+        }
+        ASSERT_GE(generation, last) << "round " << round << " lost a finished save";
+        last = generation;
+    }
+    EXPECT_GT(last, 0) << "no save finished before a kill";
+    EXPECT_GT(rounds_with_a_journal, 0) << "no kill landed inside a commit";
+    EXPECT_TRUE(log.empty()) << log.front();
+    EXPECT_FALSE(fs::exists(aside(1)));
+}
+
+}  // namespace
