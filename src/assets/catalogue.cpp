@@ -1,2 +1,0 @@
-// Asset library entry points live beside this file.
-namespace assets {}
