@@ -2,6 +2,8 @@
 
 #include "layout/tables.h"
 
+#include <unordered_map>
+
 namespace layout {
 
 const std::vector<picture_decl>& all_pictures() {
@@ -45,9 +47,13 @@ const std::vector<picture_decl>& all_pictures() {
 }
 
 const picture_decl* find_picture(std::string_view art) {
-    for (const auto& p : all_pictures())
-        if (p.art == art) return &p;
-    return nullptr;
+    static const std::unordered_map<std::string_view, const picture_decl*> index = [] {
+        std::unordered_map<std::string_view, const picture_decl*> m;
+        for (const auto& p : all_pictures()) m.emplace(p.art, &p);
+        return m;
+    }();
+    auto it = index.find(art);
+    return it == index.end() ? nullptr : it->second;
 }
 
 }  // namespace layout

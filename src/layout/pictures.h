@@ -11,6 +11,11 @@ struct picture_decl {
     double w, h;
     int variants = 1;
     int frames = 1;
+    // How many distinct drawings share those frames (0: one per frame). A 24-frame walk drawn
+    // 8 times shows each drawing for three display ticks and costs a third of the start-up.
+    int drawn = 0;
+    int drawings() const { return drawn > 0 && drawn < frames ? drawn : frames; }
+    int drawing_of(int frame) const { return frame * drawings() / frames; }
 };
 
 const std::vector<picture_decl>& all_pictures();

@@ -55,11 +55,13 @@ void renderer::rasterise_all() {
         int pw = std::max(1, static_cast<int>(std::ceil(decl.w * scale_)));
         int ph = std::max(1, static_cast<int>(std::ceil(decl.h * scale_)));
         for (int v = 1; v <= decl.variants; ++v)
-            for (int f = 0; f < decl.frames; ++f) {
+            for (int f = 0; f < decl.drawings(); ++f) {
                 cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pw, ph);
                 cairo_t* cr = cairo_create(surface);
                 cairo_scale(cr, scale_, scale_);
-                assets::draw_picture(cr, std::string(decl.art), v, f, decl.w, decl.h);
+                // A drawing stands for its first frame: the art sees frame numbers of the animation.
+                int first_frame = (f * decl.frames + decl.drawings() - 1) / decl.drawings();
+                assets::draw_picture(cr, std::string(decl.art), v, first_frame, decl.w, decl.h);
                 cairo_destroy(cr);
                 cairo_surface_flush(surface);
                 unsigned char* data = cairo_image_surface_get_data(surface);
@@ -90,8 +92,10 @@ void renderer::draw_item(const engine::item& it, double ox, double oy, double al
     if (a <= 0.003) return;
     double x = ox + it.x, y = oy + it.y;
     if (!it.pic.art.empty()) {
-        auto found = pictures_.find({it.pic.art, it.pic.variant, it.pic.frame});
-        if (found == pictures_.end()) found = pictures_.find({it.pic.art, it.pic.variant, 0});
+        const auto* decl = layout::find_picture(it.pic.art);
+        int drawing = decl ? decl->drawing_of(std::clamp(it.pic.frame, 0, decl->frames - 1)) : 0;
+        auto found = pictures_.find({it.pic.art, it.pic.variant, drawing});
+        if (found == pictures_.end()) found = pictures_.find({it.pic.art, 1, drawing});
         if (found != pictures_.end()) {
             SDL_FRect dst{static_cast<float>((x + it.box_x) * scale_), static_cast<float>((y + it.box_y) * scale_),
                           static_cast<float>(it.w * scale_), static_cast<float>(it.h * scale_)};
