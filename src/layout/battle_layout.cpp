@@ -1,8 +1,172 @@
+#include <string>
+
 #include "layout/tables.h"
 
 namespace layout {
 
-void declare_battle(std::map<std::string_view, node>&) {}
-void add_battle_pictures(std::vector<picture_decl>&) {}
+namespace {
+
+using align = engine::text_style::align;
+constexpr std::uint32_t ink = 0xff1b1b2f;
+
+// The battlefield grid: 9 columns of cells on each of the five lanes. A cell's bottom edge sits one
+// unit above its lane, and its anchor `point_mc` on that edge, so a soldier stands on the lane.
+constexpr double lane_y[] = {150, 230, 310, 390, 470};
+constexpr int field_columns = 9;
+constexpr double field_left = 70, cell_w = 70, cell_h = 76;
+
+// Cards on the slot bar: page 1 shows cards 1, 2, 3 and 7 in these places, page 2 cards 4, 5, 6.
+constexpr double card_x[] = {6, 74, 142, 210};
+constexpr double card_y = 4;
+
+const std::string& numbered(const char* stem, int n, const char* tail = "") {
+    static std::map<std::string, std::string> names;  // keeps the views into it valid
+    auto s = stem + std::to_string(n) + tail;
+    return names.try_emplace(s, s).first->second;
+}
+
+node with_class(node n, std::string_view cls) {
+    n.cls = cls;
+    return n;
+}
+
+// A battle dialog: a dimmed backdrop that takes the taps behind it, and the panel `mc`.
+node battle_dialog(std::string_view panel_art, double panel_x, std::vector<node> panel_children) {
+    return group("", 0, 0,
+                 {pic("dim", "dim", 0, 0), pic("mc", panel_art, panel_x, panel_start_y, std::move(panel_children))});
+}
+
+std::vector<node> panel_texts() {
+    return {txt("title_txt", 0, 24, 480, 50, 30), txt("info_txt", 40, 90, 400, 150, 20, align::center, ink)};
+}
+
+std::vector<node> panel_texts_and(std::vector<node> more) {
+    auto all = panel_texts();
+    for (auto& n : more) all.push_back(std::move(n));
+    return all;
+}
+
+node battle_screen(bool quest) {
+    std::vector<node> kids;
+    for (int lane = 0; lane < 5; ++lane)
+        for (int col = 0; col < field_columns; ++col)
+            kids.push_back(with_class(group("", field_left + col * cell_w, lane_y[lane] - cell_h, {}), "field_mc"));
+    kids.push_back(with_class(group("level_info_mc", 448, 46, {}), "level_info_mc"));
+    kids.push_back(with_class(group("gemMC", 626, 60, {}), "gem_mc"));
+    kids.push_back(pic("lives_mc", "lives", 668, 46));
+    kids.push_back(pic("hud_mc", "battle_hud", 448, 2,
+                       {txt("money_txt", 36, 0, 80, 40, 19, align::left), txt("exp_txt", 150, 0, 100, 40, 17, align::left),
+                        txt("gems_txt", 282, 0, 66, 40, 19, align::left)}));
+    if (quest) kids.push_back(pic("add_btn", "btn_add_money", 402, 4));
+    kids.push_back(with_class(group("some_mc", 0, 0, {}), "some_menu"));
+    return pic("", "battle_bg", 0, 0, std::move(kids));
+}
+
+node slot_bar() {
+    std::vector<node> kids;
+    const int page_1[] = {1, 2, 3, 7};
+    for (int i = 0; i < 4; ++i)
+        kids.push_back(with_class(group(numbered("slot_0", page_1[i]), card_x[i], card_y, {}),
+                                  numbered("soldier_", page_1[i], "_slot")));
+    for (int t = 4; t <= 6; ++t)
+        kids.push_back(with_class(group(numbered("slot_0", t), card_x[t - 4], card_y, {}),
+                                  numbered("soldier_", t, "_slot")));
+    kids.push_back(pic("next_btn", "btn_slot_page", 282, 10));
+    return pic("", "slot_bar", 0, 0, std::move(kids));
+}
+
+node tutorial(std::string_view panel_art) {
+    return group("", 0, 0,
+                 {pic("dim", "dim", 0, 0),
+                  pic("mc", panel_art, 140, panel_start_y,
+                      {txt("info_txt", 30, 40, 460, 260, 21, align::center, ink),
+                       pic("next_btn", "btn_tutorial_next", 370, 330)})});
+}
+
+}  // namespace
+
+void declare_battle(std::map<std::string_view, node>& m) {
+    for (int n = 1; n <= 10; ++n) m[numbered("level_", n, "_screen")] = battle_screen(false);
+    m["level_quest_screen"] = battle_screen(true);
+
+    // The anchor is a bare point: where the cell's soldier puts its feet.
+    m["field_mc"] = pic("", "field_cell", 0, 0, {group("point_mc", cell_w / 2, cell_h - 1, {})});
+    m["some_menu"] = slot_bar();
+    for (int t = 1; t <= 7; ++t)
+        m[numbered("soldier_", t, "_slot")] =
+            pic("", numbered("card_soldier_", t), 0, 0, {txt("price_txt", 0, 50, 62, 16, 13)});
+    m["cover_mc"] = pic("", "card_cover", 0, 0, {pic("mc", "cover_gauge", 52, 66)});
+    m["error_01"] = pic("", "error_mark", 0, 0);
+    m["level_info_mc"] = group("", 0, 0, {txt("info_txt", 0, 0, 200, 28, 17, align::left)});
+
+    m["pause_screen"] = battle_dialog("panel_battle", 160,
+                                      panel_texts_and({pic("cont_btn", "btn_continue", 165, 150),
+                                                       pic("menu_btn", "btn_menu", 165, 230),
+                                                       pic("gold_btn", "btn_gold", 165, 310)}));
+    m["level_done_mc"] = battle_dialog("panel_battle", 160,
+                                       panel_texts_and({pic("mc", "stars", 120, 236),
+                                                        pic("menu_btn", "btn_menu", 12, 350),
+                                                        pic("restart_btn", "btn_restart", 165, 350),
+                                                        pic("next_btn", "btn_next_level", 318, 350)}));
+    m["game_over_screen"] = battle_dialog("panel_battle", 160, panel_texts());
+    m["unlocked_mc"] = battle_dialog("panel_unlocked", 160, panel_texts());
+    for (auto cls : {"reward_mc", "reward_mc2", "reward_mc3"})
+        m[cls] = battle_dialog("panel_reward", 160, panel_texts());
+    m["buy_screen_coins"] =
+        battle_dialog("panel_battle", 160, panel_texts_and({pic("close_btn", "btn_close", 414, 10)}));
+    m["tutorial_02"] = tutorial("tutorial_02_panel");
+    m["tutorial_04"] = tutorial("tutorial_04_panel");
+}
+
+void add_battle_pictures(std::vector<picture_decl>& pictures) {
+    const picture_decl battle[] = {
+        // Grass battlefield, five worn lane paths at y 150..470, a fence at the left edge.
+        {"battle_bg", 800, 480},
+        // One patch of turf a soldier can stand on; 1 and 2 light and dark, laid as a checkerboard.
+        {"field_cell", 70, 76, 2},
+        // Wooden slot bar; 1 with the first page dot lit, 2 with the second.
+        {"slot_bar", 346, 76, 2},
+        // Soldier cards with the soldier's portrait; 1 plain, 2 glowing when selected.
+        {"card_soldier_1", 62, 68, 2},  // rifleman
+        {"card_soldier_2", 62, 68, 2},  // damage bomb
+        {"card_soldier_3", 62, 68, 2},  // sniper
+        {"card_soldier_4", 62, 68, 2},  // frost gunner
+        {"card_soldier_5", 62, 68, 2},  // slowing bomb
+        {"card_soldier_6", 62, 68, 2},  // heavy gunner
+        {"card_soldier_7", 62, 68, 2},  // money maker (gold sack)
+        // Page arrow of the slot bar; 1 points to page 2, 2 back to page 1.
+        {"btn_slot_page", 56, 56, 2},
+        // Dark veil over card 7 while it refills.
+        {"card_cover", 62, 68},
+        // Green refill bar of the veil, stretched to its height as it grows.
+        {"cover_gauge", 8, 20},
+        // Red cross over a cell the battle money cannot pay for.
+        {"error_mark", 70, 76},
+        // HUD strip: coin, star and gem icons before the three numbers.
+        {"battle_hud", 350, 40},
+        // Lives: 1, 2 or 3 hearts lit.
+        {"lives", 126, 28, 3},
+        // Round "+" coin button of the quest battle.
+        {"btn_add_money", 40, 40},
+        // Wooden dialog panel for the battle's pause, end and shop placeholders.
+        {"panel_battle", 480, 450},
+        // Unlock panel; variant k shows soldier type k + 1 stepping forward.
+        {"panel_unlocked", 480, 450, 5},
+        // Reward chest panel; 1 with 350 gems, 2 and 3 with 500 gems.
+        {"panel_reward", 480, 450, 3},
+        // Stars of a won level: 1, 2 or 3 gold stars.
+        {"stars", 240, 76, 3},
+        {"btn_continue", 150, 60},    // "Continue"
+        {"btn_menu", 150, 60},        // "Menu"
+        {"btn_gold", 150, 60},        // "Gold" with a coin
+        {"btn_restart", 150, 60},     // circular arrow
+        {"btn_next_level", 150, 60},  // "Next" with an arrow
+        // Tutorial boards; each variant one page: 02 about experience and gems, 04 about placing soldiers.
+        {"tutorial_02_panel", 520, 400, 3},
+        {"tutorial_04_panel", 520, 400, 4},
+        {"btn_tutorial_next", 120, 50},  // "Next"
+    };
+    pictures.insert(pictures.end(), std::begin(battle), std::end(battle));
+}
 
 }  // namespace layout
