@@ -1,9 +1,56 @@
 #include "units/unit_api.h"
 
 #include "battle/battle_screen.h"
+#include "layout/layout.h"
+#include "shell/document_class.h"
 
 namespace units {
 
+unit::unit(documentClass& d, std::string cls) : engine::item(std::move(cls)), doc(d) {
+    layout::populate(*this, this->cls);
+    takes_taps = false;
+    children_take_taps = false;
+}
+
 battle::battle_screen* unit::battle() const { return dynamic_cast<battle::battle_screen*>(parent()); }
+
+void unit::added_to_stage() {
+    if (added_) return;
+    added_ = true;
+    onAdd();
+}
+
+std::function<void()> unit::guarded(std::function<void()> fn) {
+    return [this, fn = std::move(fn)] {
+        auto keep = shared_from_this();
+        fn();
+    };
+}
+
+unit::job unit::every(int period_ms, std::function<void()> fn) {
+    return doc.clock.every(period_ms, guarded(std::move(fn)), weak_from_this());
+}
+
+unit::job unit::each_tick(std::function<void()> fn) { return doc.clock.on_tick(guarded(std::move(fn)), weak_from_this()); }
+
+void unit::stop(job& j) {
+    if (j) doc.clock.cancel(j);
+    j = 0;
+}
+
+engine::item& unit::part(std::string_view part_name) {
+    if (auto found = child(part_name)) return *found;
+    auto made = std::make_shared<engine::item>();
+    made->name = std::string(part_name);
+    add_child(made);
+    return *made;
+}
+
+void unit::show(int variant) {
+    auto& mc = part("mc");
+    if (mc.pic.variant != variant) mc.goto_variant(variant);
+}
+
+int unit::shown_variant() { return part("mc").pic.variant; }
 
 }  // namespace units

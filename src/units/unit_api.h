@@ -1,8 +1,11 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/item.h"
+#include "engine/scheduler.h"
 
 class documentClass;
 
@@ -13,13 +16,36 @@ class battle_screen;
 namespace units {
 
 // What every unit on the battlefield shares: the game it belongs to and the battle it stands on
-// (its parent; null once it has left the battle screen).
+// (its parent; null once it has left the battle screen). A unit is built from the layout of its
+// class and takes no taps, so that taps reach the field cells below it.
 class unit : public engine::item {
 public:
-    unit(documentClass& d, std::string cls) : engine::item(std::move(cls)), doc(d) {}
+    unit(documentClass& d, std::string cls);
     battle::battle_screen* battle() const;
 
     documentClass& doc;
+
+protected:
+    // Runs once, the first time the unit joins the stage.
+    virtual void onAdd() {}
+
+    // Repeating timers and display-tick work that run only while the unit is on the stage. The
+    // unit is kept alive for the whole callback, so a callback may take the unit off the battle.
+    using job = engine::scheduler::id;
+    job every(int period_ms, std::function<void()> fn);
+    job each_tick(std::function<void()> fn);
+    void stop(job& j);
+
+    // A named part of the layout; an undrawn one is made if the layout leaves it out.
+    engine::item& part(std::string_view part_name);
+    // The picture variant of the inner animation `mc`; switching restarts the animation.
+    void show(int variant);
+    int shown_variant();
+
+private:
+    void added_to_stage() final;
+    std::function<void()> guarded(std::function<void()> fn);
+    bool added_ = false;
 };
 
 // A zombie, as soldiers, bullets, bombs and the battle see it.
@@ -46,7 +72,7 @@ public:
     virtual void remove_me() { remove_from_parent(); }
 };
 
-// Factories the battle and the field cells use.
+// Factories the battle and the field cells use; null for a kind or type outside those listed.
 std::shared_ptr<zombie> make_zombie(documentClass& doc, int kind);      // 1: enemy_01, 2: enemy_02
 std::shared_ptr<soldier> make_soldier(documentClass& doc, int type);    // 1..7: soldier_01..soldier_07
 std::shared_ptr<engine::item> make_gem_indicator(documentClass& doc);  // gem_mc, shown as gemMC

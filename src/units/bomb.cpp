@@ -1,0 +1,112 @@
+#include "units/bomb.h"
+
+#include <algorithm>
+
+#include "battle/battle_screen.h"
+#include "shell/document_class.h"
+#include "shell/profile.h"
+#include "units/bounds.h"
+#include "units/explosion_mc.h"
+#include "units/range_mc.h"
+
+namespace units {
+
+namespace {
+
+constexpr int fuse_ticks = 60;
+constexpr double swell = 1.003;
+
+int digit_of(int type) {
+    type = std::clamp(type, 1, static_cast<int>(bomb_types.size()) - 1);
+    return bomb_types[static_cast<std::size_t>(type)].cls.empty() ? 2 : type;
+}
+
+// The layout draws the blast area; the bomb's own range_mc takes its place so that it fades.
+void adopt_blast_area(engine::item& bomb, std::shared_ptr<range_mc> area) {
+    area->name = "range";
+    auto drawn = bomb.child("range");
+    if (!drawn) {
+        bomb.add_child_at(std::move(area), 0);
+        return;
+    }
+    area->x = drawn->x;
+    area->y = drawn->y;
+    area->w = drawn->w;
+    area->h = drawn->h;
+    area->pic = drawn->pic;
+    auto index = bomb.child_index(drawn.get());
+    bomb.remove_child(drawn.get());
+    bomb.add_child_at(std::move(area), index);
+}
+
+// Grows a picture about the point it stands on, the middle of its bottom edge.
+void grow_on_feet(engine::item& mc, double factor) {
+    double w = mc.w * factor, h = mc.h * factor;
+    mc.x -= (w - mc.w) / 2;
+    mc.y -= h - mc.h;
+    mc.w = w;
+    mc.h = h;
+}
+
+}  // namespace
+
+bomb::bomb(documentClass& d, int type)
+    : soldier(d, std::string(bomb_types[static_cast<std::size_t>(digit_of(type))].cls)),
+      digit_(digit_of(type)),
+      type_(bomb_types[static_cast<std::size_t>(digit_)]) {
+    this->type = "bomb";
+    adopt_blast_area(*this, std::make_shared<range_mc>(d));
+}
+
+void bomb::onAdd() {
+    auto& area = part("range");
+    double more = blast_growth[static_cast<std::size_t>(
+        shell::clamped_index(doc.soldier_range[static_cast<std::size_t>(digit_)], 1, upgrade_levels))];
+    area.x -= more / 2;
+    area.y -= more / 2;
+    area.w += more;
+    area.h += more;
+    ticking_ = each_tick([this] { onTick(); });
+}
+
+void bomb::onTick() {
+    auto* b = battle();
+    if (!b) {
+        stop(ticking_);
+        return;
+    }
+    if (!b->game_running) return;
+    timer += 1;
+    grow_on_feet(part("mc"), swell);
+    if (timer > fuse_ticks) explode();
+}
+
+void bomb::explode() {
+    doc.play_bomb_sound();
+    timer = 0;
+    stop(ticking_);
+    damage_enemies();
+    auto* b = battle();
+    auto blast = std::make_shared<explosion_mc>(doc);
+    b->add_child(blast);
+    blast->x = x;
+    blast->y = y;
+    remove_me();
+}
+
+// Whatever touches the blast area is hit, whatever its lane.
+void bomb::damage_enemies() {
+    auto* b = battle();
+    const auto blast = bounds(*this, part("range"));
+    for (std::size_t i = 0; i < b->zombies_array.size(); ++i) {
+        auto z = b->zombies_array[i];
+        if (!z || z->parent() != b || !touches(blast, bounds(*z))) continue;
+        if (type_.effect == hit_effect::damage) {
+            z->damage_me(type_.strength);
+        } else {
+            for (int n = 0; n < type_.strength; ++n) z->slow_me();
+        }
+    }
+}
+
+}  // namespace units

@@ -1,0 +1,28 @@
+#pragma once
+#include "units/unit_api.h"
+#include "units/unit_tables.h"
+
+namespace units {
+
+// The damage bomb soldier_02 and the slowing bomb soldier_05: it swells on its cell for 61
+// running ticks, then blows up once over its blast area `range` and is gone. Zombies walk over it.
+class bomb : public soldier {
+public:
+    bomb(documentClass& d, int type);
+
+    double timer = 0;  // running display ticks since placement
+
+protected:
+    void onAdd() override;
+
+private:
+    void onTick();
+    void explode();
+    void damage_enemies();
+
+    int digit_;
+    const bomb_type& type_;
+    job ticking_ = 0;
+};
+
+}  // namespace units

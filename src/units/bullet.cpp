@@ -1,0 +1,67 @@
+#include "units/bullet.h"
+
+#include <algorithm>
+
+#include "battle/battle_screen.h"
+#include "shell/document_class.h"
+#include "units/bounds.h"
+
+namespace units {
+
+namespace {
+
+constexpr double step = 30;
+constexpr double field_end_x = 800;
+
+const bullet_kind& kind_of(int kind) {
+    return bullet_kinds[static_cast<std::size_t>(std::clamp(kind, 1, static_cast<int>(bullet_kinds.size()) - 1))];
+}
+
+}  // namespace
+
+bullet::bullet(documentClass& d, int kind) : unit(d, std::string(kind_of(kind).cls)), kind_(kind_of(kind)) {}
+
+void bullet::onAdd() {
+    getEnemy();
+    flight_ = each_tick([this] { move_right(); });
+    doc.playShoot01();
+    if (!enemy) leave();
+}
+
+// The front zombie of the lane, alive or not; on equal x the one listed first.
+void bullet::getEnemy() {
+    auto* b = battle();
+    if (!b || !soldier) return;
+    for (std::size_t i = 0; i < b->zombies_array.size(); ++i) {
+        auto& z = b->zombies_array[i];
+        if (z && z->parent() == b && z->y == soldier->y && (!enemy || z->x < enemy->x)) enemy = z;
+    }
+}
+
+// Flies whether or not the battle runs.
+void bullet::move_right() {
+    auto* b = battle();
+    if (!b) {
+        stop(flight_);
+        return;
+    }
+    x += step;
+    if (enemy && touches(bounds(*this), bounds(*enemy))) {
+        if (kind_.effect == hit_effect::slow)
+            enemy->slow_me();
+        else
+            enemy->damage_me(dmg);
+        stop(flight_);
+        b->add_experience(enemy->exp_gain);
+        leave();
+        return;
+    }
+    if (x > field_end_x) leave();
+}
+
+void bullet::leave() {
+    stop(flight_);
+    remove_from_parent();
+}
+
+}  // namespace units

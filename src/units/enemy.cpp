@@ -1,0 +1,127 @@
+#include "units/enemy.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "battle/battle_screen.h"
+#include "shell/document_class.h"
+#include "units/bounds.h"
+#include "units/pickup.h"
+
+namespace units {
+
+namespace {
+
+constexpr int decision_ticks = 30;
+constexpr double walk_step = 0.6, slowed_step = 0.3;
+constexpr double left_edge = -15;
+constexpr double strike_damage = 10;
+constexpr double slowed_ticks_per_hit = 100;
+constexpr int gem_frame = 9;  // the dying animation leaves the gem at its 10th picture
+
+const zombie_kind& kind_of(int kind) {
+    return zombie_kinds[static_cast<std::size_t>(std::clamp(kind, 1, static_cast<int>(zombie_kinds.size()) - 1))];
+}
+
+}  // namespace
+
+enemy::enemy(documentClass& d, int kind) : zombie(d, std::string(kind_of(kind).cls)), kind_(kind_of(kind)) {
+    health = kind_.health;
+    part("mc").pic.playing = true;
+}
+
+void enemy::onAdd() {
+    if (std::floor(doc.device.rng.next() * 3) == 2) doc.playZombieSound();
+    if (kind_.news_on_first_add && !doc.zombie_02_shown) {
+        doc.zombie_02_shown = true;
+        doc.new_zombie = true;
+        doc.unlocked_zombies = 2;
+    }
+    ticking_ = each_tick([this] { onTick(); });
+}
+
+void enemy::onTick() {
+    auto* b = battle();
+    if (!b) {
+        remove_me();
+        return;
+    }
+    if (b->game_running) enemyMove();
+}
+
+void enemy::enemyMove() {
+    abc_timer += 1;
+    if (abc_timer > decision_ticks) {
+        abc_timer = 1;
+        atc_or_go = getGoOrAttach();
+    }
+    if (atc_or_go == "go") {
+        if (slow_timer > 0) {
+            slow_timer -= 1;
+            x -= slowed_step;
+        } else {
+            x -= walk_step;
+        }
+        if (x < left_edge) {
+            battle()->decreaseLife();
+            remove_me();
+        }
+    } else if (part("mc").pic.frame == 0 && soldier_obj) {
+        doc.play_attack_sound_01();
+        soldier_obj->damage_me(strike_damage);
+    }
+}
+
+// The last soldier in the list that this zombie touches becomes its target. A decision that
+// finds none walks on and leaves soldier_obj as it was; nothing reads it while walking.
+std::string enemy::getGoOrAttach() {
+    std::string result = "go";
+    auto* b = battle();
+    const auto me = bounds(*this);
+    for (std::size_t i = 0; i < b->soldiers_array.size(); ++i) {
+        auto s = b->soldiers_array[i];
+        if (!s || s->parent() != b || s->type == "bomb") continue;
+        auto marker = s->child("point_mc");
+        if (marker && touches(me, bounds(*s, *marker)) && y == s->y && s->alive && x + 15 > s->x) {
+            soldier_obj = s;
+            result = "attack";
+        }
+    }
+    return result;
+}
+
+void enemy::damage_me(double n) {
+    health -= n;
+    if (health < 1 && alive) {
+        alive = false;
+        stop(ticking_);
+        show(2);
+        ticking_ = each_tick([this] { wait_to_die(); });
+    }
+}
+
+void enemy::slow_me() { slow_timer += slowed_ticks_per_hit; }
+
+// Runs whether or not the battle runs, so a zombie killed during a pause still leaves its gem.
+void enemy::wait_to_die() {
+    auto* b = battle();
+    if (!b || gem_left_) {
+        remove_me();
+        return;
+    }
+    if (part("mc").pic.frame >= gem_frame) {
+        auto gem = std::make_shared<gem_anim>(doc);
+        gem->quantity = kind_.gem_quantity;
+        b->add_child(gem);
+        gem->x = x + 10;
+        gem->y = y + 15;
+        gem_left_ = true;
+    }
+}
+
+void enemy::remove_me() {
+    stop(ticking_);
+    remove_from_parent();
+}
+
+}  // namespace units

@@ -1,0 +1,39 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "units/unit_api.h"
+#include "units/unit_tables.h"
+
+namespace units {
+
+// A zombie of either kind (enemy_01, enemy_02): walks left along its lane, stops to strike a
+// soldier it touches, and dies leaving a gem, or walks off the left edge and costs a life.
+class enemy : public zombie {
+public:
+    enemy(documentClass& d, int kind);
+
+    double slow_timer = 0;          // walking ticks still to take at half speed
+    double abc_timer = 0;           // running ticks since the last decision
+    std::string atc_or_go = "go";   // "go" or "attack"
+    std::shared_ptr<soldier> soldier_obj;
+
+    void damage_me(double n) override;
+    void slow_me() override;
+    void remove_me() override;
+
+protected:
+    void onAdd() override;
+
+private:
+    void onTick();
+    void enemyMove();
+    std::string getGoOrAttach();
+    void wait_to_die();
+
+    const zombie_kind& kind_;
+    job ticking_ = 0;
+    bool gem_left_ = false;
+};
+
+}  // namespace units

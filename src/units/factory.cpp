@@ -1,0 +1,33 @@
+#include "units/bomb.h"
+#include "units/enemy.h"
+#include "units/gem_mc.h"
+#include "units/money_maker.h"
+#include "units/shooter.h"
+
+namespace units {
+
+std::shared_ptr<zombie> make_zombie(documentClass& doc, int kind) {
+    if (kind != 1 && kind != 2) return nullptr;
+    return std::make_shared<enemy>(doc, kind);
+}
+
+std::shared_ptr<soldier> make_soldier(documentClass& doc, int type) {
+    switch (type) {
+        case 1:
+        case 3:
+        case 4:
+        case 6:
+            return std::make_shared<shooter>(doc, type);
+        case 2:
+        case 5:
+            return std::make_shared<bomb>(doc, type);
+        case 7:
+            return std::make_shared<money_maker>(doc);
+        default:
+            return nullptr;
+    }
+}
+
+std::shared_ptr<engine::item> make_gem_indicator(documentClass& doc) { return std::make_shared<gem_mc>(doc); }
+
+}  // namespace units

@@ -1,0 +1,32 @@
+#include "units/gem_mc.h"
+
+#include <algorithm>
+
+namespace units {
+
+namespace {
+
+constexpr int shown_ticks = 150;
+constexpr double fade_step = 0.015;
+
+}  // namespace
+
+void gem_mc::onAdd() { ticking_ = each_tick([this] { onTick(); }); }
+
+void gem_mc::onTick() {
+    if (!battle()) {
+        stop(ticking_);
+        return;
+    }
+    if (!fading_) {
+        timer += 1;
+        if (timer > shown_ticks) {
+            timer = 0;
+            fading_ = true;
+        }
+        return;
+    }
+    if (opacity > 0) opacity = std::max(0.0, opacity - fade_step);
+}
+
+}  // namespace units

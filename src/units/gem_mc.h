@@ -1,0 +1,22 @@
+#pragma once
+#include "units/unit_api.h"
+
+namespace units {
+
+// The battle's gem indicator (gemMC): shown for a while after the battle starts, then fading.
+// The battle makes it fully opaque again at each level-up, and it fades again straight away.
+class gem_mc : public unit {
+public:
+    explicit gem_mc(documentClass& d) : unit(d, "gem_mc") {}
+    double timer = 0;  // display ticks counted before the fade
+
+protected:
+    void onAdd() override;
+
+private:
+    void onTick();
+    job ticking_ = 0;
+    bool fading_ = false;
+};
+
+}  // namespace units

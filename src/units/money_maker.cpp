@@ -1,0 +1,63 @@
+#include "units/money_maker.h"
+
+#include "battle/battle_screen.h"
+#include "shell/document_class.h"
+#include "units/pickup.h"
+
+namespace units {
+
+namespace {
+
+constexpr int period_ms = 1000;
+constexpr double shine_starts = 11, drop_after = 16, shine_seconds = 6;
+constexpr double drop_money = 40;
+constexpr double dimmed = 0.7;
+
+}  // namespace
+
+money_maker::money_maker(documentClass& d) : soldier(d, "soldier_07") {
+    type = "bomb";
+    part("mc").pic.playing = true;
+}
+
+void money_maker::onAdd() { timer_ = every(period_ms, [this] { onTickTimer(); }); }
+
+void money_maker::onTickTimer() {
+    auto* b = battle();
+    if (!b) {
+        stop(timer_);
+        return;
+    }
+    if (!b->game_running) return;
+    gold_timer += 1;
+    if (gold_timer == shine_starts) {
+        stop(shine_);
+        shine_ = every(period_ms, [this] { shineTimer(); });
+    }
+    if (gold_timer > drop_after) {
+        doc.device.sound.play("fruitSound", 1, 0, 0);
+        gold_timer = 0;
+        auto cash = std::make_shared<money_anim>(doc);
+        cash->money = drop_money;
+        opacity = dimmed;
+        b->add_child(cash);
+        cash->x = x + 25;
+        cash->y = y + 5;
+    }
+}
+
+// Counts whether or not the battle runs.
+void money_maker::shineTimer() {
+    if (!battle()) {
+        stop(shine_);
+        return;
+    }
+    tajmer += 1;
+    if (tajmer == shine_seconds) {
+        tajmer = 0;
+        opacity = 1;
+        stop(shine_);
+    }
+}
+
+}  // namespace units

@@ -1,0 +1,26 @@
+#pragma once
+#include "units/unit_api.h"
+
+namespace units {
+
+// The money maker soldier_07: drops 40 battle money every 17 running seconds for as long as the
+// battle lasts. It has no hit points and zombies walk over it.
+class money_maker : public soldier {
+public:
+    explicit money_maker(documentClass& d);
+
+    double gold_timer = 0;  // running seconds since the last drop
+    double tajmer = 0;      // seconds counted by the shine countdown
+
+protected:
+    void onAdd() override;
+
+private:
+    void onTickTimer();
+    void shineTimer();
+
+    job timer_ = 0;
+    job shine_ = 0;
+};
+
+}  // namespace units

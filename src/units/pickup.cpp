@@ -1,0 +1,73 @@
+#include "units/pickup.h"
+
+#include "battle/battle_screen.h"
+#include "shell/document_class.h"
+
+namespace units {
+
+namespace {
+
+constexpr int period_ms = 1000;
+// Pictures 1-14 show the pickup arriving, once; 15-21 then loop while it lies there.
+constexpr int first_lying_frame = 14, last_frame = 20;
+// Where a pickup that fell off the reachable field is put back.
+constexpr double max_x = 800, back_x = 750, max_y = 450, back_y = 400;
+
+}  // namespace
+
+pickup::pickup(documentClass& d, std::string cls) : unit(d, std::move(cls)) {
+    takes_taps = true;
+    children_take_taps = true;
+    on_tap = [this] { onOver(); };
+    on_pointer_enter = [this] { onOver(); };
+}
+
+// The timer starts when the pickup joins the battle; every creator adds it straight away.
+void pickup::onAdd() {
+    if (auto* b = battle()) b->money_array.push_back(shared_from_this());
+    timer_ = every(period_ms, [this] { onTick(); });
+    picture_ = each_tick([this] { step_picture(); });
+}
+
+void pickup::onTick() {
+    auto* b = battle();
+    if (!b) {
+        stop(timer_);
+        return;
+    }
+    if (!b->game_running) {
+        credit();
+        leave();
+        return;
+    }
+    b->set_child_index(this, b->children().size());
+    if (x > max_x) x = back_x;
+    if (y > max_y) y = back_y;
+}
+
+void pickup::onOver() {
+    if (already_rolled) return;
+    doc.play_cash_sound_02();
+    already_rolled = true;
+    credit();
+    leave();
+}
+
+void pickup::step_picture() {
+    auto& mc = part("mc");
+    mc.pic.frame = mc.pic.frame >= last_frame ? first_lying_frame : mc.pic.frame + 1;
+}
+
+void pickup::leave() {
+    stop(timer_);
+    stop(picture_);
+    remove_from_parent();
+}
+
+void money_anim::credit() {
+    if (auto* b = battle()) b->money += money;
+}
+
+void gem_anim::credit() { doc.gems += quantity; }
+
+}  // namespace units

@@ -1,0 +1,20 @@
+#pragma once
+#include "units/unit_api.h"
+
+namespace units {
+
+// A bomb's blast area. It shows when the bomb is placed and fades out whether or not the battle
+// runs; faded, it still marks what the blast reaches.
+class range_mc : public unit {
+public:
+    explicit range_mc(documentClass& d) : unit(d, "range_mc") {}
+
+protected:
+    void onAdd() override;
+
+private:
+    void fade();
+    job ticking_ = 0;
+};
+
+}  // namespace units

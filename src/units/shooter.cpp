@@ -1,0 +1,147 @@
+#include "units/shooter.h"
+
+#include <algorithm>
+
+#include "battle/battle_screen.h"
+#include "shell/document_class.h"
+#include "shell/profile.h"
+#include "units/bounds.h"
+#include "units/bullet.h"
+
+namespace units {
+
+namespace {
+
+constexpr double sight_limit_x = 800;  // zombies still beyond the field are never in sight
+constexpr int shot_done_frame = 9;     // the firing animation ends at its 10th picture
+constexpr int fallen_frame = 19;       // the fall ends at its 20th picture
+constexpr double fade_step = 0.03, gone_below = 0.1;
+
+int digit_of(int type) {
+    type = std::clamp(type, 1, static_cast<int>(shooter_types.size()) - 1);
+    return shooter_types[static_cast<std::size_t>(type)].cls.empty() ? 1 : type;
+}
+
+// A damaged save may hold any level; level 0 and below play as level 1.
+std::size_t level_index(double stored) {
+    return static_cast<std::size_t>(shell::clamped_index(stored, 1, upgrade_levels) - 1);
+}
+
+}  // namespace
+
+shooter::shooter(documentClass& d, int type)
+    : soldier(d, std::string(shooter_types[static_cast<std::size_t>(digit_of(type))].cls)),
+      digit_(digit_of(type)),
+      type_(shooter_types[static_cast<std::size_t>(digit_)]) {
+    time_to_shoot = type_.time_to_shoot;
+    part("mc").pic.playing = true;
+    part("range").takes_taps = false;
+}
+
+void shooter::onAdd() {
+    checkUpgrades();
+    timer_ = every(shooter_period_ms, [this] { onTickTimer(); });
+}
+
+void shooter::checkUpgrades() {
+    const auto t = static_cast<std::size_t>(digit_);
+    health = type_.health[level_index(doc.soldier_health[t])];
+    dmg = type_.dmg[level_index(doc.soldier_damage[t])];
+    part("range").w = type_.range_width[level_index(doc.soldier_range[t])];
+}
+
+void shooter::onTickTimer() {
+    auto* b = battle();
+    if (!b) {
+        stop(timer_);
+        return;
+    }
+    if (b->game_running && alive) {
+        checkEnemyOnSight();
+        checkShoot();
+    }
+}
+
+void shooter::checkEnemyOnSight() {
+    auto* b = battle();
+    const auto sight = bounds(*this);
+    bool seen = false;
+    for (std::size_t i = 0; i < b->zombies_array.size(); ++i) {
+        auto& z = b->zombies_array[i];
+        if (z && z->parent() == b && z->x < sight_limit_x && z->y == y && z->alive && touches(sight, bounds(*z)))
+            seen = true;
+    }
+    if (!shooting) show(seen ? aiming : idle);
+}
+
+void shooter::checkShoot() {
+    if (shown_variant() != aiming) return;
+    shoot_timer += 1;
+    if (shoot_timer > time_to_shoot) {
+        shooting = true;
+        shoot_timer = 0;
+        shoot();
+    }
+}
+
+void shooter::shoot() {
+    if (type_.sound == shot_sound::shoot_01)
+        doc.playShoot01();
+    else
+        doc.playShoot02();
+    auto shot = std::make_shared<bullet>(doc, type_.bullet);
+    shot->dmg = dmg;
+    shot->soldier = std::static_pointer_cast<soldier>(shared_from_this());
+    battle()->add_child(shot);
+    shot->x = x;
+    shot->y = y;
+    show(firing);
+    tracking_ = each_tick([this] { trackShooting(); });
+}
+
+// Runs whether or not the battle runs: a shot under way always finishes.
+void shooter::trackShooting() {
+    if (shown_variant() == firing && part("mc").pic.frame >= shot_done_frame) {
+        shooting = false;
+        show(aiming);
+        stop(tracking_);
+    }
+}
+
+void shooter::damage_me(double n) {
+    health -= n;
+    if (health < 1 && alive) {
+        alive = false;
+        die();
+    }
+}
+
+void shooter::die() {
+    show(dying);
+    stop(timer_);
+    stop(tracking_);
+    dying_ = each_tick([this] { checkDieFunc(); });
+}
+
+void shooter::checkDieFunc() {
+    auto& mc = part("mc");
+    if (!fading_) {
+        if (mc.pic.frame >= fallen_frame) {
+            mc.pic.frame = fallen_frame;
+            mc.pic.playing = false;
+            fading_ = true;
+        }
+        return;
+    }
+    opacity -= fade_step;
+    if (opacity < gone_below) remove_me();
+}
+
+void shooter::remove_me() {
+    stop(timer_);
+    stop(tracking_);
+    stop(dying_);
+    remove_from_parent();
+}
+
+}  // namespace units

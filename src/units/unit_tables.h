@@ -1,0 +1,66 @@
+#pragma once
+#include <array>
+#include <string_view>
+
+// The fixed numbers of the units, indexed by family number (index 0, and the numbers a family
+// does not use, stay empty).
+namespace units {
+
+struct zombie_kind {
+    std::string_view cls;
+    double health;
+    double gem_quantity;     // worth of the gem it leaves at death
+    bool news_on_first_add;  // the level select announces it the first time it ever appears
+};
+inline constexpr std::array<zombie_kind, 3> zombie_kinds = {{
+    {},
+    {"enemy_01", 35, 5, false},
+    {"enemy_02", 60, 15, true},
+}};
+
+enum class hit_effect { damage, slow };
+struct bullet_kind {
+    std::string_view cls;
+    hit_effect effect;
+};
+inline constexpr std::array<bullet_kind, 4> bullet_kinds = {{
+    {},
+    {"bullet_01", hit_effect::damage},
+    {"bullet_02", hit_effect::slow},
+    {"bullet_03", hit_effect::damage},
+}};
+
+constexpr int upgrade_levels = 5;
+using by_level = std::array<double, upgrade_levels>;  // level 1 at [0]
+enum class shot_sound { shoot_01, shoot_02 };
+struct shooter_type {
+    std::string_view cls;
+    by_level health, range_width, dmg;
+    double time_to_shoot;  // eligible timer ticks that pass without a shot; 0 fires on every one
+    shot_sound sound;
+    int bullet;  // index into bullet_kinds
+};
+inline constexpr std::array<shooter_type, 7> shooter_types = {{
+    {},
+    {"soldier_01", {20, 30, 45, 60, 80}, {150, 175, 200, 230, 260}, {2, 3, 5, 8, 10}, 0, shot_sound::shoot_01, 1},
+    {},
+    {"soldier_03", {10, 15, 20, 25, 30}, {150, 175, 200, 500, 1000}, {1, 3, 10, 15, 20}, 3, shot_sound::shoot_02, 3},
+    {"soldier_04", {10, 15, 20, 25, 30}, {150, 175, 200, 500, 1000}, {1, 2, 3, 4, 5}, 3, shot_sound::shoot_02, 2},
+    {},
+    {"soldier_06", {10, 15, 20, 25, 30}, {150, 175, 200, 400, 800}, {1, 3, 20, 30, 40}, 3, shot_sound::shoot_02, 1},
+}};
+
+struct bomb_type {
+    std::string_view cls;
+    hit_effect effect;
+    double strength;  // damage dealt, or how many times each zombie is slowed
+};
+inline constexpr std::array<bomb_type, 6> bomb_types = {{
+    {}, {}, {"soldier_02", hit_effect::damage, 50}, {}, {}, {"soldier_05", hit_effect::slow, 5},
+}};
+// Units added to the blast area's width and height, by range level (the art is drawn for level 3).
+inline constexpr std::array<double, upgrade_levels + 1> blast_growth = {0, 0, 0, 0, 25, 50};
+
+constexpr int shooter_period_ms = 700;
+
+}  // namespace units
