@@ -52,7 +52,9 @@ void level_select::updateScreen() {
         else picture = 5;
         icon->goto_variant(picture);
         icon->child("info_txt")->text = std::to_string(n);
-        if (picture == 4) icon->child("lvl_txt")->text = "Lv. " + num(doc.level_lvl[n]);
+        auto lvl = icon->child("lvl_txt");
+        if (picture == 4) lvl->text = "Lv. " + num(doc.level_lvl[n]);
+        lvl->visible = picture == 4;  // the requirement plate is drawn only on open icons
     }
 }
 
