@@ -9,7 +9,11 @@ void bind(engine::item& root, std::string_view path, std::function<void()> fn) {
     if (auto it = root.find(path)) it->on_tap = std::move(fn);
 }
 
-dialog::dialog(documentClass& d, std::string cls) : engine::item(cls), doc(d) { layout::populate(*this, cls); }
+// A dialog is known on its holder by its class name ("sponsor_mc", "level_locked").
+dialog::dialog(documentClass& d, std::string cls) : engine::item(cls), doc(d) {
+    name = cls;
+    layout::populate(*this, cls);
+}
 
 void dialog::slide_in(double stop_y) {
     if (slide_) doc.clock.cancel(slide_);
