@@ -14,11 +14,16 @@ inline void to_main_menu(game_harness& h) {
     h.dismiss_sponsor();
 }
 
+// Closes the level select's welcome panel if it is up.
+inline void close_tutorial(game_harness& h) {
+    if (h.screen().child("tutorial_05")) h.tap("tutorial_05");
+}
+
 // From a fresh start through Play to the level select, its welcome panel closed.
 inline void to_level_select(game_harness& h) {
     to_main_menu(h);
     h.tap("play_btn");
-    if (h.screen().child("tutorial_05")) h.tap("tutorial_05");
+    close_tutorial(h);
 }
 
 inline void press_key(game_harness& h, engine::key k) { h.stage->key_down(k); }
