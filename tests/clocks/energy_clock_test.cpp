@@ -37,7 +37,13 @@ TEST(energy_refill, two_points_for_each_full_500_seconds_up_to_10_and_a_new_day_
         {"a step never goes past 10", {mon, 10, 0, 0}, 9, {mon, 10, 8, 20}, 10, true, 1},
         {"from 0, a full day's worth", {mon, 0, 0, 0}, 0, {mon, 23, 59, 59}, 10, true, 5},
         {"one minute across midnight", {mon, 23, 59, 0}, 0, {tue, 0, 0, 30}, 10, true, 0},
-        {"the same weekday a week later, earlier in the day", {mon, 12, 0, 0}, 3, {mon, 9, 0, 0}, 3, false, 0},
+        {"the same weekday a week later, earlier in the day",
+         {mon, 12, 0, 0},
+         3,
+         {mon, 9, 0, 0},
+         3,
+         false,
+         0},
         {"full energy: the stamp stays", {mon, 10, 0, 0}, 10, {mon, 10, 50, 0}, 10, false, 0},
         {"above full on the same day: untouched", {mon, 10, 0, 0}, 100, {mon, 10, 50, 0}, 100, false, 0},
         {"above full on a new day: back to 10", {mon, 10, 0, 0}, 100, {tue, 10, 0, 0}, 10, true, 0},
@@ -45,7 +51,13 @@ TEST(energy_refill, two_points_for_each_full_500_seconds_up_to_10_and_a_new_day_
         {"no stamp yet", {none, none, none, none}, 123, {mon, 10, 0, 0}, 10, true, 0},
         {"a weekday out of range counts as another day", {9, 10, 0, 0}, 4, {mon, 10, 0, 0}, 10, true, 0},
         {"a damaged time of day refills nothing", {mon, none, 0, 0}, 4, {mon, 23, 0, 0}, 4, false, 0},
-        {"an absurd time of day is still a bounded loop", {mon, -1e300, 0, 0}, 4, {mon, 10, 0, 0}, 10, true, 3},
+        {"an absurd time of day is still a bounded loop",
+         {mon, -1e300, 0, 0},
+         4,
+         {mon, 10, 0, 0},
+         10,
+         true,
+         3},
     };
     for (const auto& c : cases) {
         game_harness h;
@@ -85,7 +97,7 @@ TEST(energy_refill, time_spent_at_full_energy_counts_once_energy_is_spent) {
     extras::to_level_select(h);
     EXPECT_EQ(h.doc->energy, 10);
     EXPECT_EQ(h.doc->energy_added_m, 0);
-    h.tap("icon_1");  // costs 2
+    h.tap("icon_1");    // costs 2
     h.tap("back_btn");  // back to the level select: saved with 8
     h.tap("back_btn");  // to the main menu
     auto before = h.fake.sound.count("LevelStartSound");
@@ -102,10 +114,21 @@ struct countdown_case {
 
 TEST(energy_countdown, shows_the_wait_left_of_600_seconds_in_minutes_and_seconds) {
     const countdown_case cases[] = {
-        {0, "10:0s"},   {1, "09:59s"},   {535, "01:05s"},  {540, "01:00s"}, {590, "00:10s"},
-        {591, "00:09s"}, {600, "00:00s"}, {601, "08:20s"}, {3000, "08:20s"},
+        {0, "10:0s"},
+        {1, "09:59s"},
+        {535, "01:05s"},
+        {540, "01:00s"},
+        {590, "00:10s"},
+        {591, "00:09s"},
+        {600, "00:00s"},
+        {601, "08:20s"},
+        {3000, "08:20s"},
         // A clock set back: up to 20 minutes, without a leading zero from 10 minutes on.
-        {-125, "12:5s"}, {-119, "11:59s"}, {-599, "19:59s"}, {-600, "20:0s"}, {-40000, "20:0s"},
+        {-125, "12:5s"},
+        {-119, "11:59s"},
+        {-599, "19:59s"},
+        {-600, "20:0s"},
+        {-40000, "20:0s"},
     };
     game_harness h;
     auto& doc = *h.doc;

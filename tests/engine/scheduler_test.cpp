@@ -25,8 +25,8 @@ TEST_F(scheduler_fixture, ticks_fill_each_second_with_thirty_frames) {
     struct point {
         std::int64_t ms, ticks;
     };
-    for (auto [ms, ticks] : {point{33, 1}, point{34, 1}, point{66, 2}, point{999, 29}, point{1000, 30},
-                             point{30000, 900}}) {
+    for (auto [ms, ticks] :
+         {point{33, 1}, point{34, 1}, point{66, 2}, point{999, 29}, point{1000, 30}, point{30000, 900}}) {
         scheduler fresh;
         fresh.advance(ms);
         EXPECT_EQ(fresh.ticks(), ticks) << "after " << ms << " ms";
@@ -45,8 +45,9 @@ TEST_F(scheduler_fixture, timers_repeat_on_their_period_and_come_before_the_tick
     clock.every(500, note("fast"));
     clock.every(700, note("shooter"));
     clock.advance(2000);
-    EXPECT_EQ(log, (std::vector<std::string>{"fast@500", "shooter@700", "tick@700", "slow@1000", "fast@1000", "tick@1000",
-                                             "shooter@1400", "fast@1500", "slow@2000", "fast@2000"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"fast@500", "shooter@700", "tick@700", "slow@1000", "fast@1000",
+                                        "tick@1000", "shooter@1400", "fast@1500", "slow@2000", "fast@2000"}));
 }
 
 TEST_F(scheduler_fixture, nothing_runs_for_a_zero_or_negative_advance) {
@@ -130,7 +131,8 @@ struct owned_fixture : scheduler_fixture {
 TEST_F(owned_fixture, owned_entries_stop_for_good_once_the_owner_leaves_the_stage) {
     stage->add_child(owner);
     int timer_runs = 0, tick_runs = 0;
-    auto t = clock.every(100, [&] { ++timer_runs; }, owner);
+    auto t = clock.every(
+        100, [&] { ++timer_runs; }, owner);
     auto k = clock.on_tick([&] { ++tick_runs; }, owner);
     clock.advance(200);
     EXPECT_EQ(timer_runs, 2);
@@ -150,7 +152,8 @@ TEST_F(owned_fixture, owned_entries_stop_for_good_once_the_owner_leaves_the_stag
 TEST_F(owned_fixture, an_owner_that_is_destroyed_stops_its_entries) {
     stage->add_child(owner);
     int runs = 0;
-    auto t = clock.every(100, [&] { ++runs; }, owner);
+    auto t = clock.every(
+        100, [&] { ++runs; }, owner);
     owner->remove_from_parent();
     owner.reset();
     clock.advance(500);
@@ -191,7 +194,8 @@ TEST_F(owned_fixture, an_owned_callback_may_take_its_owner_off_the_stage_and_dro
 
 TEST_F(owned_fixture, an_owner_off_the_stage_holds_its_entries_from_the_first_due_time) {
     int runs = 0;
-    clock.every(100, [&] { ++runs; }, owner);  // owner never put on the stage
+    clock.every(
+        100, [&] { ++runs; }, owner);  // owner never put on the stage
     clock.advance(300);
     EXPECT_EQ(runs, 0);
 }

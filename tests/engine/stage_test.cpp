@@ -56,8 +56,8 @@ const hit_case hit_cases[] = {
     {"the later sibling is in front", [](item&, item&, item&, item&) {}, 160, 160, "front"},
     {"a hidden front item lets the tap through",
      [](item&, item&, item&, item& front) { front.visible = false; }, 160, 160, "back"},
-    {"a fully transparent item still takes taps",
-     [](item&, item&, item&, item& front) { front.opacity = 0; }, 160, 160, "front"},
+    {"a fully transparent item still takes taps", [](item&, item&, item&, item& front) { front.opacity = 0; },
+     160, 160, "front"},
     {"an item that takes no taps lets them through",
      [](item&, item&, item&, item& front) { front.takes_taps = false; }, 160, 160, "back"},
     {"an item that takes no taps keeps its children's",
@@ -66,14 +66,14 @@ const hit_case hit_cases[] = {
      [](item&, item& panel, item&, item&) { panel.takes_taps = false; }, 55, 55, "back"},
     {"a parent whose children take no taps takes them itself",
      [](item&, item& panel, item&, item&) { panel.children_take_taps = false; }, 70, 70, "panel"},
-    {"a hidden parent hides its children",
-     [](item&, item& panel, item&, item&) { panel.visible = false; }, 70, 70, "back"},
-    {"an item without a box is never hit",
-     [](item&, item& panel, item&, item&) { panel.w = panel.h = 0; }, 55, 55, "back"},
+    {"a hidden parent hides its children", [](item&, item& panel, item&, item&) { panel.visible = false; },
+     70, 70, "back"},
+    {"an item without a box is never hit", [](item&, item& panel, item&, item&) { panel.w = panel.h = 0; },
+     55, 55, "back"},
     {"the box may be offset from the origin",
      [](item&, item&, item& button, item&) { button.box_x = button.box_y = -10; }, 55, 55, "button"},
-    {"a moved parent moves its children",
-     [](item&, item& panel, item&, item&) { panel.x = 0; }, 20, 70, "button"},
+    {"a moved parent moves its children", [](item&, item& panel, item&, item&) { panel.x = 0; }, 20, 70,
+     "button"},
     {"nothing under the point", [](item&, item&, item&, item&) {}, 500, 400, "-"},
 };
 
@@ -166,13 +166,32 @@ TEST_F(stage_fixture, a_tap_handler_may_tear_down_its_whole_branch) {
     EXPECT_TRUE(root->children().empty());
 }
 
+TEST_F(stage_fixture, an_item_put_in_front_by_a_tap_handler_takes_only_the_next_tap) {
+    auto button = box("button", 0, 0, 100, 100);
+    root->add_child(button);
+    button->on_tap = [this] {
+        log.push_back("button");
+        auto cover = box("cover", 0, 0, 800, 480);
+        cover->on_tap = [this, raw = cover.get()] {
+            log.push_back("cover");
+            raw->remove_from_parent();
+        };
+        root->add_child(cover);
+    };
+    tap(50, 50);
+    EXPECT_EQ(log, (std::vector<std::string>{"button"}));
+    tap(50, 50);
+    tap(50, 50);
+    EXPECT_EQ(log, (std::vector<std::string>{"button", "cover", "button"}));
+}
+
 TEST_F(stage_fixture, a_handler_may_replace_or_clear_itself_while_it_runs) {
     auto a = box("a", 0, 0, 100, 100);
     root->add_child(a);
     auto shared = std::make_shared<std::string>("first");
     a->on_tap = [this, shared, raw = a.get()] {
-        raw->on_tap = nullptr;      // frees this very closure's copy in the item
-        log.push_back(*shared);     // the captures must still be usable
+        raw->on_tap = nullptr;   // frees this very closure's copy in the item
+        log.push_back(*shared);  // the captures must still be usable
     };
     a->on_pointer_enter = [this, shared, raw = a.get()] {
         raw->on_pointer_enter = [this] { log.push_back("second enter"); };

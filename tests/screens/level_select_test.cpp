@@ -60,7 +60,9 @@ TEST_F(level_select_test, icons_show_won_open_and_closed_levels) {
         {"three won", {3, 1, 2}, {3, 1, 2, 4, 5, 5, 5, 5, 5, 5}},
         {"all won", {1, 2, 3, 1, 2, 3, 1, 2, 3, 3}, {1, 2, 3, 1, 2, 3, 1, 2, 3, 3}},
         {"a level won out of order opens the next one only", {0, 0, 0, 0, 3}, {4, 5, 5, 5, 3, 4, 5, 5, 5, 5}},
-        {"damaged stars on a won level stay within the three", {NAN, -1, 7, 2.5}, {1, 1, 3, 2, 4, 5, 5, 5, 5, 5}},
+        {"damaged stars on a won level stay within the three",
+         {NAN, -1, 7, 2.5},
+         {1, 1, 3, 2, 4, 5, 5, 5, 5, 5}},
     };
     for (const auto& c : cases) {
         doc.level_beaten.fill(false);
@@ -74,7 +76,8 @@ TEST_F(level_select_test, icons_show_won_open_and_closed_levels) {
         EXPECT_EQ(pictures(), c.pictures) << c.what;
         for (int n = 1; n <= 10; ++n) {
             if (c.pictures[n - 1] != 4) continue;
-            EXPECT_EQ(extras::text_of(h, icon(n) + "/lvl_txt"), "Lv. " + shell::num(doc.level_lvl[n])) << c.what;
+            EXPECT_EQ(extras::text_of(h, icon(n) + "/lvl_txt"), "Lv. " + shell::num(doc.level_lvl[n]))
+                << c.what;
         }
     }
 }
@@ -146,7 +149,8 @@ TEST_F(level_select_test, with_100_energy_a_level_costs_2_and_the_bar_reads_full
 }
 
 TEST_F(level_select_test, the_countdown_shows_below_20_energy) {
-    for (auto [energy, text] : {std::pair{10.0, "10:0s"}, std::pair{19.0, "10:0s"}, std::pair{20.0, "Energy full."}}) {
+    for (auto [energy, text] :
+         {std::pair{10.0, "10:0s"}, std::pair{19.0, "10:0s"}, std::pair{20.0, "Energy full."}}) {
         doc.energy = energy;
         refresh();
         EXPECT_EQ(extras::text_of(h, "info_txt"), text) << energy;
@@ -218,9 +222,10 @@ TEST_F(level_select_test, the_buttons_lead_to_their_screens_and_dialogs) {
         const char* screen;
         const char* dialog;
     };
-    for (const auto& w : {way{"back_btn", "main_menu", ""}, way{"army_btn", "army_screen", ""},
-                          way{"quests_btn", "quests_screen", ""}, way{"gems_btn", "level_select", "buy_screen_gems"},
-                          way{"get_gems_btn", "level_select", "buy_screen_gems"}}) {
+    for (const auto& w :
+         {way{"back_btn", "main_menu", ""}, way{"army_btn", "army_screen", ""},
+          way{"quests_btn", "quests_screen", ""}, way{"gems_btn", "level_select", "buy_screen_gems"},
+          way{"get_gems_btn", "level_select", "buy_screen_gems"}}) {
         game_harness g;
         extras::to_level_select(g);
         auto before = g.fake.sound.plays.size();

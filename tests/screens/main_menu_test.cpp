@@ -90,7 +90,8 @@ TEST_F(main_menu_test, each_play_loads_the_save_again) {
     EXPECT_EQ(extras::text_of(h, "money_txt"), "40");
 }
 
-TEST_F(main_menu_test, rating_opens_the_page_once_ever_and_the_next_play_pays_500_gems_on_the_loaded_balance) {
+TEST_F(main_menu_test,
+       rating_opens_the_page_once_ever_and_the_next_play_pays_500_gems_on_the_loaded_balance) {
     saved_before(6, 40);
     h.fake.time.set(1, 10, 1, 0);
     extras::to_main_menu(h);

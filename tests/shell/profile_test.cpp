@@ -51,15 +51,15 @@ TEST(level_up_rule, follows_the_variant_of_the_battle) {
 
 // The order every save writes, key by key.
 std::vector<std::string> expected_save_keys() {
-    std::vector<std::string> k = {"thereIsSave",    "firstRefill",    "kestle_money",   "game_rated",
-                                  "totalTimesGameStarted", "energy_added_d", "energy_added_h", "energy_added_m",
-                                  "energy_added_s"};
+    std::vector<std::string> k = {"thereIsSave",    "firstRefill",           "kestle_money",
+                                  "game_rated",     "totalTimesGameStarted", "energy_added_d",
+                                  "energy_added_h", "energy_added_m",        "energy_added_s"};
     for (int h = 0; h <= 23; ++h) k.push_back("training_received_" + std::to_string(h));
     for (const char* s : {"training_added_d", "training_added_h", "training_allowed", "energy",
-                          "game_started_first_time_ever", "player_level", "reward_shown_lvl5", "reward_shown_lvl7",
-                          "new_soldier", "new_zombie", "gems", "gem_exp_needed", "experience", "exp_tutorial_shown",
-                          "unlocked_zombies", "zombie_02_shown", "tutorial_01_shown", "tutorial_03_shown",
-                          "tutorial_05_shown"})
+                          "game_started_first_time_ever", "player_level", "reward_shown_lvl5",
+                          "reward_shown_lvl7", "new_soldier", "new_zombie", "gems", "gem_exp_needed",
+                          "experience", "exp_tutorial_shown", "unlocked_zombies", "zombie_02_shown",
+                          "tutorial_01_shown", "tutorial_03_shown", "tutorial_05_shown"})
         k.push_back(s);
     for (int q = 1; q <= 20; ++q) k.push_back("quest_" + std::to_string(q) + "_beaten");
     for (int n = 1; n <= 10; ++n) k.push_back("level_" + std::to_string(n) + "_beaten");
@@ -67,7 +67,8 @@ std::vector<std::string> expected_save_keys() {
     k.push_back("unlocked_soldiers");
     k.push_back("level1_item_unlocked");
     for (int t = 1; t <= 6; ++t)
-        for (const char* a : {"health", "range", "damage"}) k.push_back("soldier_0" + std::to_string(t) + "_" + a);
+        for (const char* a : {"health", "range", "damage"})
+            k.push_back("soldier_0" + std::to_string(t) + "_" + a);
     return k;
 }
 
@@ -133,26 +134,28 @@ TEST(fixed_tables, upgrade_price_lists_as_shown) {
     };
     using enum attribute;
     const list_case cases[] = {
-        {1, health, "0 0 100 300 500 800 MAX"}, {1, range, "0 0 200 300 400 500 MAX"},
-        {1, damage, "0 0 200 350 600 1000 MAX"}, {2, health, "0 N/A 200 300 400 500 MAX"},
-        {2, range, "0 300 500 800 400 500 MAX"}, {2, damage, "0 N/A 200 300 400 500 MAX"},
-        {3, health, "0 0 100 200 300 400 MAX"}, {3, range, "0 0 200 500 600 500 MAX"},
-        {3, damage, "0 0 300 400 300 300 MAX"}, {4, health, "0 0 100 200 300 400 MAX"},
-        {4, range, "0 0 200 300 400 500 MAX"}, {4, damage, "0 0 300 400 300 300 MAX"},
+        {1, health, "0 0 100 300 500 800 MAX"},   {1, range, "0 0 200 300 400 500 MAX"},
+        {1, damage, "0 0 200 350 600 1000 MAX"},  {2, health, "0 N/A 200 300 400 500 MAX"},
+        {2, range, "0 300 500 800 400 500 MAX"},  {2, damage, "0 N/A 200 300 400 500 MAX"},
+        {3, health, "0 0 100 200 300 400 MAX"},   {3, range, "0 0 200 500 600 500 MAX"},
+        {3, damage, "0 0 300 400 300 300 MAX"},   {4, health, "0 0 100 200 300 400 MAX"},
+        {4, range, "0 0 200 300 400 500 MAX"},    {4, damage, "0 0 300 400 300 300 MAX"},
         {5, health, "0 N/A 200 300 400 500 MAX"}, {5, range, "0 300 500 800 400 500 MAX"},
         {5, damage, "0 N/A 200 300 400 500 MAX"}, {6, health, "0 0 100 200 300 400 MAX"},
-        {6, range, "0 0 200 300 400 500 MAX"}, {6, damage, "0 0 300 400 500 600 MAX"},
+        {6, range, "0 0 200 300 400 500 MAX"},    {6, damage, "0 0 300 400 500 600 MAX"},
     };
     for (const auto& c : cases) {
         std::string shown;
-        for (const auto& e : player_profile::prices(c.type, c.a)) shown += (shown.empty() ? "" : " ") + e.text();
+        for (const auto& e : player_profile::prices(c.type, c.a))
+            shown += (shown.empty() ? "" : " ") + e.text();
         EXPECT_EQ(shown, c.entries) << "type " << c.type << " attribute " << static_cast<int>(c.a);
     }
 }
 
 TEST(fixed_tables, a_damaged_type_number_still_names_a_real_price_list) {
     // Upgrade levels and type numbers come back from the store; a wild one must not index past the table.
-    for (int t : {-5, 0, 7, 1000000}) EXPECT_EQ(player_profile::prices(t, attribute::range)[6].text(), "MAX") << t;
+    for (int t : {-5, 0, 7, 1000000})
+        EXPECT_EQ(player_profile::prices(t, attribute::range)[6].text(), "MAX") << t;
     EXPECT_EQ(shell::clamped_index(std::nan(""), 1, 3), 1);
     EXPECT_EQ(shell::clamped_index(0, 1, 3), 1);
     EXPECT_EQ(shell::clamped_index(2, 1, 3), 2);

@@ -12,7 +12,9 @@ namespace {
 using platform::stored_value;
 using strings = std::vector<std::string>;
 
-bool same(double a, double b) { return a == b || (std::isnan(a) && std::isnan(b)); }
+bool same(double a, double b) {
+    return a == b || (std::isnan(a) && std::isnan(b));
+}
 
 struct save_file : ::testing::Test {
     game_harness h;
@@ -158,7 +160,8 @@ TEST_F(save_file, a_load_brings_back_every_saved_field_and_leaves_the_store_as_i
     EXPECT_FALSE(doc.firstRefill);
     EXPECT_EQ(doc.cur_level, 3);
 
-    EXPECT_EQ(h.fake.dev.lines, (strings{"Game loaded.", "Data recognized! It's 2", "Data recognized! It's 4"}));
+    EXPECT_EQ(h.fake.dev.lines,
+              (strings{"Game loaded.", "Data recognized! It's 2", "Data recognized! It's 4"}));
     EXPECT_TRUE(store.order.empty());
     EXPECT_EQ(store.commits, 0);
     EXPECT_EQ(store.disk.size(), before_load.size());
@@ -195,31 +198,59 @@ struct repair_case {
     double loaded;
 };
 
-stored_value n(double v) { return stored_value::of_number(v); }
-stored_value f(bool b) { return stored_value::of_flag(b); }
-stored_value damaged() { return stored_value{stored_value::kind::other}; }
-stored_value missing() { return {}; }
+stored_value n(double v) {
+    return stored_value::of_number(v);
+}
+stored_value f(bool b) {
+    return stored_value::of_flag(b);
+}
+stored_value damaged() {
+    return stored_value{stored_value::kind::other};
+}
+stored_value missing() {
+    return {};
+}
 constexpr double inf = std::numeric_limits<double>::infinity();
 
 TEST_F(save_file, damaged_numbers_are_repaired_field_by_field) {
     const repair_case cases[] = {
-        {"energy", n(7), 7},         {"energy", n(0), 0},          {"energy", n(10), 10},
-        {"energy", n(11), 100},      {"energy", n(2.5), 100},      {"energy", n(-1), 100},
-        {"energy", n(100), 100},     {"energy", n(NAN), 100},      {"energy", n(inf), 100},
-        {"energy", missing(), 100},  {"energy", f(true), 100},     {"energy", damaged(), 100},
-        {"kestle_money", n(999), 999}, {"kestle_money", n(0), 0},  {"kestle_money", n(1000), 0},
-        {"kestle_money", n(12.5), 0}, {"kestle_money", n(-3), 0},  {"kestle_money", missing(), 0},
-        {"kestle_money", damaged(), 0}, {"player_level", n(8), 8}, {"player_level", n(NAN), 1},
-        {"player_level", missing(), 1}, {"player_level", f(true), 1}, {"player_level", damaged(), 1},
+        {"energy", n(7), 7},
+        {"energy", n(0), 0},
+        {"energy", n(10), 10},
+        {"energy", n(11), 100},
+        {"energy", n(2.5), 100},
+        {"energy", n(-1), 100},
+        {"energy", n(100), 100},
+        {"energy", n(NAN), 100},
+        {"energy", n(inf), 100},
+        {"energy", missing(), 100},
+        {"energy", f(true), 100},
+        {"energy", damaged(), 100},
+        {"kestle_money", n(999), 999},
+        {"kestle_money", n(0), 0},
+        {"kestle_money", n(1000), 0},
+        {"kestle_money", n(12.5), 0},
+        {"kestle_money", n(-3), 0},
+        {"kestle_money", missing(), 0},
+        {"kestle_money", damaged(), 0},
+        {"player_level", n(8), 8},
+        {"player_level", n(NAN), 1},
+        {"player_level", missing(), 1},
+        {"player_level", f(true), 1},
+        {"player_level", damaged(), 1},
         // Numbers without a repair of their own come back unset.
-        {"gems", missing(), NAN},    {"gems", f(true), NAN},       {"gems", n(-4), -4},
+        {"gems", missing(), NAN},
+        {"gems", f(true), NAN},
+        {"gems", n(-4), -4},
         {"level_2_stars", damaged(), NAN},
     };
     for (const auto& c : cases) {
         game_harness fresh;
         fresh.doc->save_game();
-        if (c.stored.k == stored_value::kind::absent) fresh.fake.save.staged.erase(c.key);
-        else fresh.fake.save.staged[c.key] = c.stored;
+        if (c.stored.k == stored_value::kind::absent)
+            fresh.fake.save.staged.erase(c.key);
+        else
+            fresh.fake.save.staged[c.key] = c.stored;
         fresh.doc->load_game();
         double got = 0;
         for (auto& fld : fresh.doc->saved_fields())
@@ -234,14 +265,16 @@ TEST_F(save_file, a_flag_reads_true_only_when_the_store_holds_the_flag_true) {
         stored_value stored;
         bool loaded;
     };
-    const flag_case cases[] = {{f(true), true}, {f(false), false}, {n(1), false},
-                               {missing(), false}, {damaged(), false}};
+    const flag_case cases[] = {
+        {f(true), true}, {f(false), false}, {n(1), false}, {missing(), false}, {damaged(), false}};
     for (const char* key : {"game_rated", "level_1_beaten", "new_soldier", "training_received_5"}) {
         for (const auto& c : cases) {
             game_harness fresh;
             fresh.doc->save_game();
-            if (c.stored.k == stored_value::kind::absent) fresh.fake.save.staged.erase(key);
-            else fresh.fake.save.staged[key] = c.stored;
+            if (c.stored.k == stored_value::kind::absent)
+                fresh.fake.save.staged.erase(key);
+            else
+                fresh.fake.save.staged[key] = c.stored;
             fresh.doc->load_game();
             bool got = !c.loaded;
             for (auto& fld : fresh.doc->saved_fields())
@@ -256,7 +289,8 @@ TEST_F(save_file, a_save_without_stamps_gets_the_present_time_and_logs_it) {
     write_fresh_save();  // a fresh profile writes its unset stamps
     store.staged.erase("training_added_h");
     doc.load_game();
-    EXPECT_EQ(h.fake.dev.lines, (strings{"Game loaded.", "No recognizable date", "No recognizable training date"}));
+    EXPECT_EQ(h.fake.dev.lines,
+              (strings{"Game loaded.", "No recognizable date", "No recognizable training date"}));
     EXPECT_EQ(doc.energy_added_d, 3);
     EXPECT_EQ(doc.energy_added_h, 14);
     EXPECT_EQ(doc.energy_added_m, 25);
@@ -275,7 +309,8 @@ TEST_F(save_file, a_stamp_is_judged_by_its_weekday_alone) {
     };
     const stamp_case cases[] = {
         {"Sunday is a weekday like any other", n(0), n(23), "Data recognized! It's 0", 0, 23},
-        {"a stored weekday stands even if its hour is missing", n(5), missing(), "Data recognized! It's 5", 5, NAN},
+        {"a stored weekday stands even if its hour is missing", n(5), missing(), "Data recognized! It's 5", 5,
+         NAN},
         {"a weekday that is a flag is no date", f(true), n(9), "No recognizable date", 3, 14},
         {"a damaged weekday is no date", damaged(), n(9), "No recognizable date", 3, 14},
         {"an unset weekday is no date", n(NAN), n(9), "No recognizable date", 3, 14},
@@ -286,14 +321,17 @@ TEST_F(save_file, a_stamp_is_judged_by_its_weekday_alone) {
         fresh.doc->save_game();
         auto& s = fresh.fake.save.staged;
         for (auto [key, v] : {std::pair{"energy_added_d", c.d}, std::pair{"energy_added_h", c.h}}) {
-            if (v.k == stored_value::kind::absent) s.erase(key);
-            else s[key] = v;
+            if (v.k == stored_value::kind::absent)
+                s.erase(key);
+            else
+                s[key] = v;
         }
         s["training_added_d"] = n(1);
         s["training_added_h"] = n(2);
         fresh.fake.dev.lines.clear();
         fresh.doc->load_game();
-        EXPECT_EQ(fresh.fake.dev.lines, (strings{"Game loaded.", c.line, "Data recognized! It's 1"})) << c.what;
+        EXPECT_EQ(fresh.fake.dev.lines, (strings{"Game loaded.", c.line, "Data recognized! It's 1"}))
+            << c.what;
         EXPECT_TRUE(same(fresh.doc->energy_added_d, c.d_after)) << c.what;
         EXPECT_TRUE(same(fresh.doc->energy_added_h, c.h_after)) << c.what;
     }

@@ -14,6 +14,7 @@ using strings = std::vector<std::string>;
 
 TEST(start_up, a_first_start_shows_the_main_menu_with_the_theme_and_loads_nothing) {
     game_harness h;
+    EXPECT_TRUE(h.fake.sound.plays.empty());  // not started before the first menu
     h.start();
     EXPECT_EQ(h.screen_class(), "main_menu");
     EXPECT_EQ(h.doc->totalTimesGameStarted, 0);
@@ -171,7 +172,8 @@ TEST_F(switches, army_and_quests_screens_come_and_go_through_the_level_select) {
 TEST_F(switches, only_one_screen_and_one_screen_key_handler_at_a_time) {
     h.tap("play_btn");
     h.tap("tutorial_05");
-    for (const char* way : {"army_btn", "back_btn", "quests_btn", "back_btn", "icon_1", "back_btn", "back_btn"}) {
+    for (const char* way :
+         {"army_btn", "back_btn", "quests_btn", "back_btn", "icon_1", "back_btn", "back_btn"}) {
         h.tap(way);
         int screens = 0;
         for (auto& c : h.stage->children()) screens += dynamic_cast<shell::screen*>(c.get()) != nullptr;

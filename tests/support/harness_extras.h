@@ -26,7 +26,9 @@ inline void to_level_select(game_harness& h) {
     close_tutorial(h);
 }
 
-inline void press_key(game_harness& h, engine::key k) { h.stage->key_down(k); }
+inline void press_key(game_harness& h, engine::key k) {
+    h.stage->key_down(k);
+}
 
 // The sound assets played from position `from` of the fake's list on.
 inline std::vector<std::string> sounds_since(const game_harness& h, std::size_t from) {
@@ -36,7 +38,9 @@ inline std::vector<std::string> sounds_since(const game_harness& h, std::size_t 
 }
 
 // Volume of the main theme playback the game holds now.
-inline double theme_volume(const game_harness& h) { return h.fake.sound.volumes.at(h.doc->mainThemeChannel); }
+inline double theme_volume(const game_harness& h) {
+    return h.fake.sound.volumes.at(h.doc->mainThemeChannel);
+}
 
 inline bool theme_stopped(const game_harness& h) {
     for (int p : h.fake.sound.stopped)
@@ -51,9 +55,13 @@ inline platform::stored_value on_disk(const game_harness& h, const std::string& 
 }
 
 // The text of a named item of the shown screen.
-inline std::string text_of(const game_harness& h, const std::string& path) { return h.find(path)->text; }
+inline std::string text_of(const game_harness& h, const std::string& path) {
+    return h.find(path)->text;
+}
 
-inline int variant_of(const game_harness& h, const std::string& path) { return h.find(path)->pic.variant; }
+inline int variant_of(const game_harness& h, const std::string& path) {
+    return h.find(path)->pic.variant;
+}
 
 // Moves the fake wall clock by whole seconds within the same weekday.
 inline void wall_clock_forward(game_harness& h, int seconds) {
