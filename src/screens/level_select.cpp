@@ -19,6 +19,9 @@ level_select::level_select(documentClass& d) : shell::screen(d, "level_select") 
     shell::bind(*this, "get_gems_btn", [this] { gems_click(); });
     for (int n = 1; n <= shell::level_count; ++n)
         shell::bind(*this, "icon_" + std::to_string(n), [this, n] { icon_click(n); });
+    // The markers are drawn over the corner of the army button and must not swallow its taps.
+    child("new_soldier_mc")->takes_taps = false;
+    child("new_zombie_mc")->takes_taps = false;
 }
 
 void level_select::added_to_stage() {
