@@ -25,10 +25,9 @@ void item::remove_child(item* c) {
     auto it = std::find_if(children_.begin(), children_.end(), [c](auto& p) { return p.get() == c; });
     if (it == children_.end()) return;
     auto keep = *it;  // the child may hold the last reference to whoever is calling us
-    bool was_on_stage = on_stage();
     children_.erase(it);
     keep->parent_ = nullptr;
-    if (was_on_stage) keep->notify_removed();
+    keep->notify_removed();
 }
 
 void item::remove_from_parent() {
@@ -103,7 +102,11 @@ void item::goto_variant(int variant) {
     pic.frame = 0;
 }
 
+// Each item hears of joining and of leaving the stage once, in pairs, even when a parent's
+// handler adds or removes children while the news is passed down.
 void item::notify_added() {
+    if (told_on_stage_) return;
+    told_on_stage_ = true;
     auto keep = shared_from_this();
     added_to_stage();
     auto snapshot = children_;
@@ -112,6 +115,8 @@ void item::notify_added() {
 }
 
 void item::notify_removed() {
+    if (!told_on_stage_) return;
+    told_on_stage_ = false;
     auto keep = shared_from_this();
     removed_from_stage();
     auto snapshot = children_;

@@ -99,6 +99,7 @@ private:
     std::vector<std::shared_ptr<item>> children_;
     item* parent_ = nullptr;
     bool root_ = false;
+    bool told_on_stage_ = false;  // added_to_stage ran and removed_from_stage has not yet
 };
 
 }  // namespace engine

@@ -41,9 +41,11 @@ void scheduler::sweep() {
 }
 
 // Returns false when the entry's owner has gone, which cancels the entry.
+// The owner is held for the whole call, so a callback may take it off the stage and drop it.
 bool scheduler::run(entry& e) {
+    std::shared_ptr<const item> owner;
     if (e.owned) {
-        auto owner = e.owner.lock();
+        owner = e.owner.lock();
         if (!owner || !owner->on_stage()) {
             e.cancelled = true;
             return false;

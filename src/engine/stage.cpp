@@ -92,7 +92,10 @@ void stage::pointer_move(double px, double py) {
     under_pointer_.assign(chain.begin(), chain.end());
     for (auto& it : chain) {
         bool was_under = std::any_of(before.begin(), before.end(), [&](auto& w) { return w.lock() == it; });
-        if (!was_under && it->on_pointer_enter && it->on_stage()) it->on_pointer_enter();
+        if (!was_under && it->on_pointer_enter && it->on_stage()) {
+            auto fn = it->on_pointer_enter;  // the handler may replace or clear itself
+            fn();
+        }
     }
 }
 

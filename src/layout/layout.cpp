@@ -127,6 +127,9 @@ static void apply(engine::item& it, const node& n) {
         it.style.size = n.text_size;
         it.style.alignment = n.alignment;
         it.style.color = n.color;
+        // Light words get a dark edge to stand out on pictures; dark words sit on plain cards.
+        double lum = 0.3 * ((n.color >> 16) & 0xff) + 0.59 * ((n.color >> 8) & 0xff) + 0.11 * (n.color & 0xff);
+        it.style.outline = lum > 128;
     }
     for (const auto& c : n.children) it.add_child(build(c));
 }

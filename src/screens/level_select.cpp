@@ -19,6 +19,9 @@ level_select::level_select(documentClass& d) : shell::screen(d, "level_select") 
     shell::bind(*this, "get_gems_btn", [this] { gems_click(); });
     for (int n = 1; n <= shell::level_count; ++n)
         shell::bind(*this, "icon_" + std::to_string(n), [this, n] { icon_click(n); });
+    // The markers are drawn over the corner of the army button and must not swallow its taps.
+    child("new_soldier_mc")->takes_taps = false;
+    child("new_zombie_mc")->takes_taps = false;
 }
 
 void level_select::added_to_stage() {
@@ -52,7 +55,9 @@ void level_select::updateScreen() {
         else picture = 5;
         icon->goto_variant(picture);
         icon->child("info_txt")->text = std::to_string(n);
-        if (picture == 4) icon->child("lvl_txt")->text = "Lv. " + num(doc.level_lvl[n]);
+        auto lvl = icon->child("lvl_txt");
+        if (picture == 4) lvl->text = "Lv. " + num(doc.level_lvl[n]);
+        lvl->visible = picture == 4;  // the requirement plate is drawn only on open icons
     }
 }
 

@@ -138,7 +138,11 @@ SDL_Texture* renderer::text_texture(const engine::item& it, int& tw, int& th) {
     int plain_w = 0;
     TTF_SizeUTF8(fill, it.text.c_str(), &plain_w, nullptr);
     multi = multi || (wrap > 0 && plain_w > wrap);
+    int wrapped_align = it.style.alignment == engine::text_style::align::center  ? TTF_WRAPPED_ALIGN_CENTER
+                        : it.style.alignment == engine::text_style::align::right ? TTF_WRAPPED_ALIGN_RIGHT
+                                                                                 : TTF_WRAPPED_ALIGN_LEFT;
     auto render = [&](TTF_Font* f, SDL_Color c) {
+        TTF_SetFontWrappedAlign(f, wrapped_align);
         return multi ? TTF_RenderUTF8_Blended_Wrapped(f, it.text.c_str(), c, static_cast<Uint32>(std::max(1, wrap)))
                      : TTF_RenderUTF8_Blended(f, it.text.c_str(), c);
     };

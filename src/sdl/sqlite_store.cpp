@@ -24,9 +24,9 @@ constexpr const char* create_table =
     "CREATE TABLE entries(key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL, value) WITHOUT ROWID";
 constexpr const char* put_sql = "INSERT OR REPLACE INTO entries(key, kind, value) VALUES(?1, ?2, ?3)";
 constexpr const char* remove_sql = "DELETE FROM entries WHERE key = ?1";
-// An "other" value is written with a kind no reader knows, so it reads back as "other" again.
 constexpr const char* kind_flag = "flag";
 constexpr const char* kind_number = "number";
+// An "other" value is written with a kind no reader knows, so it reads back as "other" again.
 constexpr const char* kind_other = "other";
 // Siblings that SQLite keeps beside the file and that belong with it when it is set aside.
 constexpr const char* sibling_suffixes[] = {"-journal", "-wal", "-shm"};
@@ -58,7 +58,7 @@ std::string column_string(sqlite3_stmt* s, int col) {
     return std::string(reinterpret_cast<const char*>(text), static_cast<std::size_t>(bytes));
 }
 
-// Anything that is not exactly what write_rows() puts down reads as "other", except a whole number
+// Anything that is not exactly what bind_value() puts down reads as "other", except a whole number
 // under "number", which is what a hand edit of a number most likely leaves.
 stored_value read_value(sqlite3_stmt* s, int kind_col, int value_col) {
     stored_value other{stored_value::kind::other, false, 0};

@@ -9,7 +9,10 @@ void bind(engine::item& root, std::string_view path, std::function<void()> fn) {
     if (auto it = root.find(path)) it->on_tap = std::move(fn);
 }
 
-dialog::dialog(documentClass& d, std::string cls) : engine::item(cls), doc(d) { layout::populate(*this, cls); }
+dialog::dialog(documentClass& d, std::string cls) : engine::item(cls), doc(d) {
+    layout::populate(*this, cls);
+    name = cls;  // so a script path such as level_locked/mc/ok_btn finds it
+}
 
 void dialog::slide_in(double stop_y) {
     if (slide_) doc.clock.cancel(slide_);

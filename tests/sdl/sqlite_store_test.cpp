@@ -251,6 +251,31 @@ TEST_F(sqlite_store_test, an_unusable_folder_keeps_values_in_memory) {
     EXPECT_EQ(s->get("energy").k, kind::absent);
 }
 
+TEST_F(sqlite_store_test, a_failed_commit_keeps_its_values_for_the_next) {
+    auto s = open();
+    s->set("energy", stored_value::of_number(10));
+    s->commit();
+    // The open file stays reachable, but its journal cannot be created while the folder is away.
+    fs::rename(folder, root / "away");
+    write_bytes(folder, "in the way");
+    s->set("energy", stored_value::of_number(8));
+    s->set("game_rated", stored_value::of_flag(true));
+    EXPECT_NO_THROW(s->commit());
+    EXPECT_NO_THROW(s->commit());
+    EXPECT_EQ(log.size(), 1u);
+
+    fs::remove(folder);
+    fs::rename(root / "away", folder);
+    s->set("kestle_money", stored_value::of_number(5));
+    s->commit();
+    s.reset();
+    s = open();
+    EXPECT_EQ(s->get("energy").number, 8);
+    EXPECT_TRUE(s->get("game_rated").is_true());
+    EXPECT_EQ(s->get("kestle_money").number, 5);
+    EXPECT_EQ(log.size(), 1u) << log.back();
+}
+
 TEST_F(sqlite_store_test, set_aside_files_are_never_overwritten) {
     fs::create_directories(folder);
     const std::string first = random_bytes(3000, 1);

@@ -1,0 +1,12 @@
+#pragma once
+// Full-screen backgrounds: main menu, camp map, generic menu screen, and the dialog dimmer.
+#include "assets/art_common.h"
+
+namespace assets {
+
+void draw_main_menu_bg(cairo_t* cr, const picture_box& b);
+void draw_level_select_bg(cairo_t* cr, const picture_box& b);
+void draw_screen_bg(cairo_t* cr, const picture_box& b);
+void draw_dim(cairo_t* cr, const picture_box& b);
+
+}  // namespace assets

@@ -1,0 +1,207 @@
+#include "assets/art_dialogs.h"
+
+#include <string_view>
+
+#include "assets/art_figures.h"
+#include "assets/art_icons.h"
+#include "assets/art_scenery.h"
+#include "assets/art_text.h"
+#include "assets/art_widgets.h"
+
+namespace assets {
+
+namespace {
+
+constexpr rgb facebook_blue = hex(0x3b5998);
+constexpr double header_h = 62;
+constexpr double body_size = 21;
+constexpr double body_line = 29;
+
+struct dialog {
+    rect card;
+    rgb header;
+    icon_fn icon;
+    std::string_view title;
+};
+
+// Card with a coloured header holding the title; returns the body's left, top, width, height.
+rect dialog_card(cairo_t* cr, const dialog& d) {
+    card(cr, d.card, header_h, d.header);
+    card_title(cr, d.card.x + d.card.w / 2, d.card.y + header_h / 2, d.card.w - 40, d.icon, d.title, 28);
+    return {d.card.x + 24, d.card.y + header_h, d.card.w - 48, d.card.h - header_h};
+}
+
+void footer(cairo_t* cr, std::string_view text, double cx, double cy) {
+    draw_text(cr, text, cx, cy, {.size = 17, .fill = palette::brown, .outline = 0, .shadow = 0});
+}
+
+void facebook_badge(cairo_t* cr, double cx, double cy, double s) {
+    rounded_rect(cr, cx - s / 2, cy - s / 2, s, s, s * 0.22);
+    fill_vertical(cr, cy - s / 2, cy + s / 2, palette::white, hex(0xdfe6f5));
+    stroke_ink(cr);
+    draw_text(cr, "f", cx + s * 0.05, cy + s * 0.08,
+              {.size = s * 0.85, .fill = facebook_blue, .outline = 0, .shadow = 0});
+}
+
+// A framed picture on a popup page; the scene is drawn clipped inside the frame.
+template <class Scene>
+void framed_scene(cairo_t* cr, rect r, Scene&& scene) {
+    auto frame = [&] { rounded_rect(cr, r.x, r.y, r.w, r.h, 16); };
+    cairo_save(cr);
+    frame();
+    cairo_clip(cr);
+    scene();
+    cairo_restore(cr);
+    frame();
+    stroke_ink(cr, 3);
+    rounded_rect(cr, r.x + 3, r.y + 3, r.w - 6, r.h - 6, 13);
+    set_colour(cr, palette::white, 0.25);
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+}
+
+void night_backdrop(cairo_t* cr, rect r) {
+    cairo_rectangle(cr, r.x, r.y, r.w, r.h);
+    fill_stops(cr, r.y, r.y + r.h, {{0, hex(0x0e1230)}, {0.6, palette::night_light}, {1, hex(0x7a4f8c)}});
+    cairo_new_path(cr);
+    night_stars(cr, r, 40, 21);
+}
+
+// Studio emblem: a shield striped with five lanes.
+void studio_emblem(cairo_t* cr, double cx, double cy, double s) {
+    shield_frame(cr, cx, cy, s);
+    cairo_save(cr);
+    shield_path(cr, cx, cy, s * 0.74);
+    cairo_clip(cr);
+    for (int i = 0; i < 5; ++i) {
+        const double y = cy - 0.3 * s + i * 0.14 * s;
+        cairo_rectangle(cr, cx - s / 2, y, s, 0.14 * s);
+        set_colour(cr, mix(palette::grass, palette::grass_dark, i % 2 ? 0.6 : 0.1));
+        cairo_fill(cr);
+    }
+    cairo_restore(cr);
+    shield_path(cr, cx, cy, s * 0.74);
+    stroke_ink(cr, 2);
+    star_path(cr, cx, cy - 0.02 * s, 0.15 * s, 0.07 * s);
+    fill_solid(cr, palette::gold);
+    stroke_ink(cr, 2);
+}
+
+void studio_page(cairo_t* cr, rect pic) {
+    framed_scene(cr, pic, [&] {
+        night_backdrop(cr, pic);
+        moon(cr, pic.x + pic.w - 60, pic.y + 44, 22);
+        studio_emblem(cr, pic.x + pic.w / 2, pic.y + 68, 92);
+        draw_text(
+            cr, "Lane Defence", pic.x + pic.w / 2, pic.y + 142,
+            {.size = 40, .fill = lighter(palette::gold, 0.55), .fill_bottom = palette::orange, .outline = 4});
+    });
+    draw_text(cr, "A game by", 260, 236, ink_text(19));
+    draw_text(cr, "Five Lanes Studio", 260, 272, {.size = 30, .fill = palette::orange});
+}
+
+void how_to_play_page(cairo_t* cr, rect pic) {
+    framed_scene(cr, pic, [&] {
+        lawn_lanes(cr, {pic.x, pic.y - 14, pic.w, pic.h + 28}, 4);
+        soldier_figure(cr, pic.x + 90, pic.y + 126, 96);
+        for (double x : {pic.x + 175, pic.x + 215}) {
+            rounded_rect(cr, x, pic.y + 61, 18, 8, 4);
+            fill_solid(cr, palette::gold);
+            stroke_ink(cr, 2);
+        }
+        sparkle(cr, pic.x + 152, pic.y + 65, 12);
+        zombie_figure(cr, pic.x + pic.w - 90, pic.y + 138, 108, zombie_in_colour());
+    });
+    draw_paragraph(cr, "Place soldiers on the lanes. Stop the zombies before they cross!", 260, 262, 420,
+                   ink_text(body_size), body_line);
+}
+
+void rate_page(cairo_t* cr, rect pic) {
+    framed_scene(cr, pic, [&] {
+        night_backdrop(cr, pic);
+        const double cx = pic.x + pic.w / 2;
+        const double lift[] = {0, 14, 22, 14, 0};
+        for (int i = 0; i < 5; ++i) {
+            const double s = i == 2 ? 66 : 54;
+            icon_star(cr, cx + (i - 2) * 70, pic.y + 100 - lift[i], s);
+        }
+        sparkle(cr, cx - 150, pic.y + 40, 10);
+        sparkle(cr, cx + 160, pic.y + 44, 8);
+        sparkle(cr, cx + 40, pic.y + 148, 9);
+    });
+    draw_text(cr, "Enjoying the game?", 260, 238, ink_text(24));
+    draw_text(cr, "Rate it!", 260, 280, {.size = 34, .fill = palette::gold, .fill_bottom = palette::orange});
+}
+
+}  // namespace
+
+void draw_panel_level_locked(cairo_t* cr, const picture_box& b) {
+    const bool energy = b.variant == 2;
+    const rect body = dialog_card(cr, {{40, 60, b.w - 80, 330},
+                                       energy ? palette::night_light : hex(0x6b6f80),
+                                       energy ? icon_lightning : icon_padlock,
+                                       energy ? "Not enough energy" : "Level locked"});
+    const std::string_view message = energy
+                                         ? "Each battle costs 2 energy. Wait for it to refill, or refill now."
+                                         : "Reach a higher player level to play this level.";
+    draw_paragraph(cr, message, body.x + body.w / 2, 206, body.w - 10, ink_text(body_size + 1),
+                   body_line + 1);
+}
+
+void draw_btn_ok(cairo_t* cr, const picture_box& b) {
+    labelled_button(cr, b, palette::grass, nullptr, 0, "OK", 30);
+}
+
+void draw_btn_refill(cairo_t* cr, const picture_box& b) {
+    labelled_button(cr, b, palette::orange, icon_lightning, 30, "Refill", 25);
+}
+
+void draw_tutorial_05_panel(cairo_t* cr, const picture_box& b) {
+    const rect body =
+        dialog_card(cr, {{20, 90, b.w - 40, 270}, palette::grass_dark, icon_helmet, "Welcome to camp!"});
+    draw_paragraph(cr,
+                   "Tap a level to start a battle. Each battle costs 2 energy, and energy refills over time.",
+                   body.x + body.w / 2, 232, body.w - 20, ink_text(body_size + 1), body_line + 1);
+    footer(cr, "Tap anywhere to continue", body.x + body.w / 2, 332);
+}
+
+void draw_sponsor_panel(cairo_t* cr, const picture_box& b) {
+    card(cr, {8, 2, b.w - 16, b.h - 10});
+    const rect pic{36, 28, b.w - 72, 172};
+    if (b.variant == 2)
+        how_to_play_page(cr, pic);
+    else if (b.variant == 3)
+        rate_page(cr, pic);
+    else
+        studio_page(cr, pic);
+    footer(cr, "Tap to continue", b.w / 2, 404);
+    page_dots(cr, b.w / 2, 428, 3, b.variant);
+}
+
+void draw_facebook_panel(cairo_t* cr, const picture_box& b) {
+    const double x = 30, y = 75, w = b.w - 60;
+    card(cr, {x, y, w, 300}, 84, facebook_blue);
+    facebook_badge(cr, x + 58, y + 42, 50);
+    draw_text(cr, "Follow us!", x + w / 2 + 28, y + 42, {.size = 34});
+    draw_paragraph(cr, "News, tips and new levels on our page.", x + w / 2, 246, w - 70,
+                   ink_text(body_size + 2), body_line + 2);
+    footer(cr, "Tap to close", x + w / 2, 345);
+}
+
+void draw_panel_shop(cairo_t* cr, const picture_box& b) {
+    card(cr, {8, 6, b.w - 16, b.h - 14});
+    rounded_rect(cr, 28, 90, b.w - 56, 240, 14);
+    set_colour(cr, darker(palette::parchment, 0.1), 0.35);
+    cairo_fill_preserve(cr);
+    set_colour(cr, darker(palette::parchment, 0.3), 0.6);
+    cairo_set_line_width(cr, 1.6);
+    cairo_stroke(cr);
+    ribbon(cr, {64, 18, b.w - 128, 52}, palette::orange);
+}
+
+void draw_btn_close(cairo_t* cr, const picture_box& b) {
+    const point c = round_button(cr, b.w / 2, b.h / 2 - 1.5, b.w / 2 - 4, palette::red);
+    icon_cross(cr, c.x, c.y, b.w * 0.62);
+}
+
+}  // namespace assets

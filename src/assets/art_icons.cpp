@@ -1,0 +1,242 @@
+#include "assets/art_icons.h"
+
+#include <algorithm>
+#include <numbers>
+
+#include "assets/art_text.h"
+
+namespace assets {
+
+namespace {
+
+constexpr double pi = std::numbers::pi;
+
+// Fills the current path with a vertical gradient over the icon's square, then outlines it.
+void fill_and_outline(cairo_t* cr, double cy, double s, rgb top, rgb bottom) {
+    fill_vertical(cr, cy - s / 2, cy + s / 2, top, bottom);
+    stroke_ink(cr, std::min(outline_width, s * 0.09));
+}
+
+}  // namespace
+
+void sparkle(cairo_t* cr, double cx, double cy, double r, double alpha) {
+    star_path(cr, cx, cy, r, r * 0.28, 4);
+    set_colour(cr, palette::white, alpha);
+    cairo_fill(cr);
+}
+
+void icon_gem(cairo_t* cr, double cx, double cy, double s) {
+    const rgb base = palette::cyan;
+    polygon(cr, {{-0.46, -0.12}, {-0.25, -0.38}, {0.25, -0.38}, {0.46, -0.12}, {0, 0.42}}, cx, cy, s);
+    fill_vertical(cr, cy - s / 2, cy + s / 2, lighter(base, 0.35), darker(base, 0.25));
+    cairo_new_path(cr);
+    // facets: a bright crown and a shaded right side
+    polygon(cr, {{-0.25, -0.38}, {0.25, -0.38}, {0.14, -0.12}, {-0.14, -0.12}}, cx, cy, s);
+    fill_solid(cr, lighter(base, 0.6));
+    cairo_new_path(cr);
+    polygon(cr, {{0.14, -0.12}, {0.46, -0.12}, {0, 0.42}}, cx, cy, s);
+    fill_solid(cr, darker(base, 0.3));
+    cairo_new_path(cr);
+    polygon(cr, {{-0.46, -0.12}, {-0.14, -0.12}, {0, 0.42}}, cx, cy, s);
+    fill_solid(cr, lighter(base, 0.2));
+    cairo_new_path(cr);
+    polygon(cr, {{-0.46, -0.12}, {-0.25, -0.38}, {0.25, -0.38}, {0.46, -0.12}, {0, 0.42}}, cx, cy, s);
+    stroke_ink(cr, std::min(outline_width, s * 0.09));
+    sparkle(cr, cx - s * 0.18, cy - s * 0.26, s * 0.14);
+}
+
+void icon_star(cairo_t* cr, double cx, double cy, double s) {
+    const double r = s * 0.5 - outline_width / 2;
+    star_path(cr, cx, cy + s * 0.04, r, r * 0.5);
+    fill_and_outline(cr, cy, s, lighter(palette::gold, 0.45), mix(palette::gold, palette::orange, 0.7));
+    cairo_save(cr);
+    cairo_translate(cr, cx - s * 0.12, cy - s * 0.06);
+    cairo_scale(cr, 1, 0.6);
+    circle(cr, 0, 0, s * 0.1);
+    cairo_restore(cr);
+    set_colour(cr, palette::white, 0.7);
+    cairo_fill(cr);
+}
+
+void icon_star_empty(cairo_t* cr, double cx, double cy, double s) {
+    const double r = s * 0.5 - outline_width / 2;
+    star_path(cr, cx, cy + s * 0.04, r, r * 0.5);
+    fill_solid(cr, palette::ink, 0.45);
+    stroke_ink(cr, std::min(outline_width, s * 0.09));
+    star_path(cr, cx, cy + s * 0.04, r * 0.62, r * 0.31);
+    set_colour(cr, palette::white, 0.18);
+    cairo_fill(cr);
+}
+
+void icon_lightning(cairo_t* cr, double cx, double cy, double s) {
+    polygon(cr,
+            {{0.02, -0.48},
+             {0.34, -0.48},
+             {0.14, -0.12},
+             {0.36, -0.12},
+             {-0.18, 0.5},
+             {-0.04, 0.04},
+             {-0.3, 0.04}},
+            cx, cy, s);
+    fill_and_outline(cr, cy, s, lighter(palette::gold, 0.55), mix(palette::gold, palette::orange, 0.8));
+    polygon(cr, {{0.06, -0.42}, {0.2, -0.42}, {-0.06, 0.0}, {-0.2, 0.0}}, cx, cy, s);
+    set_colour(cr, palette::white, 0.55);
+    cairo_fill(cr);
+}
+
+void icon_helmet(cairo_t* cr, double cx, double cy, double s) {
+    const rgb olive = hex(0x6f8f3a);
+    const double w = outline_width * 0.9;
+    // strap
+    cairo_move_to(cr, cx - s * 0.26, cy + s * 0.12);
+    cairo_curve_to(cr, cx - s * 0.2, cy + s * 0.45, cx + s * 0.2, cy + s * 0.45, cx + s * 0.26,
+                   cy + s * 0.12);
+    stroke_bordered(cr, s * 0.06, hex(0x8a5a32), w * 0.8);
+    // dome
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, cx, cy + s * 0.12, s * 0.36, pi, 2 * pi);
+    cairo_close_path(cr);
+    fill_vertical(cr, cy - s * 0.25, cy + s * 0.12, lighter(olive, 0.3), darker(olive, 0.2));
+    stroke_ink(cr, w);
+    // brim
+    rounded_rect(cr, cx - s * 0.47, cy + s * 0.06, s * 0.94, s * 0.14, s * 0.07);
+    fill_vertical(cr, cy + s * 0.06, cy + s * 0.2, olive, darker(olive, 0.35));
+    stroke_ink(cr, w);
+    // emblem and shine
+    star_path(cr, cx, cy - s * 0.06, s * 0.1, s * 0.045);
+    fill_solid(cr, palette::gold);
+    cairo_new_path(cr);
+    cairo_arc(cr, cx, cy + s * 0.12, s * 0.27, pi * 1.15, pi * 1.45);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    set_colour(cr, palette::white, 0.45);
+    cairo_set_line_width(cr, s * 0.05);
+    cairo_stroke(cr);
+}
+
+void icon_scroll(cairo_t* cr, double cx, double cy, double s) {
+    const double w = std::min(outline_width, s * 0.09);
+    rounded_rect(cr, cx - s * 0.3, cy - s * 0.36, s * 0.6, s * 0.72, s * 0.04);
+    fill_vertical(cr, cy - s * 0.36, cy + s * 0.36, lighter(palette::parchment, 0.3), palette::parchment);
+    stroke_ink(cr, w);
+    for (int i = 0; i < 3; ++i) {
+        double y = cy - s * 0.14 + i * s * 0.13;
+        cairo_move_to(cr, cx - s * 0.18, y);
+        cairo_line_to(cr, cx + s * (i == 2 ? 0.06 : 0.18), y);
+    }
+    set_colour(cr, palette::brown, 0.8);
+    cairo_set_line_width(cr, s * 0.05);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_stroke(cr);
+    for (double y : {-0.4, 0.4}) {
+        rounded_rect(cr, cx - s * 0.42, cy + y * s - s * 0.08, s * 0.84, s * 0.16, s * 0.08);
+        fill_vertical(cr, cy + y * s - s * 0.08, cy + y * s + s * 0.08, hex(0xe8c98f), hex(0xb98a4e));
+        stroke_ink(cr, w);
+    }
+    circle(cr, cx + s * 0.2, cy + s * 0.24, s * 0.08);
+    fill_solid(cr, palette::red);
+    stroke_ink(cr, w * 0.7);
+}
+
+void icon_padlock(cairo_t* cr, double cx, double cy, double s) {
+    const double w = std::min(outline_width, s * 0.09);
+    cairo_move_to(cr, cx - s * 0.22, cy);
+    cairo_line_to(cr, cx - s * 0.22, cy - s * 0.16);
+    cairo_arc(cr, cx, cy - s * 0.16, s * 0.22, pi, 2 * pi);
+    cairo_line_to(cr, cx + s * 0.22, cy);
+    stroke_bordered(cr, s * 0.1, hex(0xc9ced8), w);
+    rounded_rect(cr, cx - s * 0.36, cy - s * 0.06, s * 0.72, s * 0.52, s * 0.1);
+    fill_and_outline(cr, cy + s * 0.2, s * 0.5, lighter(palette::gold, 0.35),
+                     mix(palette::gold, palette::orange, 0.75));
+    circle(cr, cx, cy + s * 0.14, s * 0.07);
+    polygon(cr, {{-0.04, 0}, {0.04, 0}, {0.06, 0.18}, {-0.06, 0.18}}, cx, cy + s * 0.14, s);
+    fill_solid(cr, palette::ink);
+    cairo_new_path(cr);
+    top_highlight(cr, cx - s * 0.3, cy - s * 0.02, s * 0.6, s * 0.12, s * 0.06, 0.45);
+}
+
+void icon_trash(cairo_t* cr, double cx, double cy, double s) {
+    const double w = std::min(outline_width, s * 0.09);
+    const rgb metal = hex(0xeef1f6);
+    polygon(cr, {{-0.3, -0.2}, {0.3, -0.2}, {0.24, 0.46}, {-0.24, 0.46}}, cx, cy, s);
+    fill_and_outline(cr, cy, s, metal, hex(0xb8bfcc));
+    for (double x : {-0.11, 0.0, 0.11}) {
+        cairo_move_to(cr, cx + x * s, cy - s * 0.08);
+        cairo_line_to(cr, cx + x * s * 0.9, cy + s * 0.36);
+    }
+    set_colour(cr, palette::ink, 0.55);
+    cairo_set_line_width(cr, s * 0.05);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_stroke(cr);
+    rounded_rect(cr, cx - s * 0.12, cy - s * 0.46, s * 0.24, s * 0.14, s * 0.04);
+    fill_solid(cr, metal);
+    stroke_ink(cr, w);
+    rounded_rect(cr, cx - s * 0.4, cy - s * 0.36, s * 0.8, s * 0.13, s * 0.05);
+    fill_and_outline(cr, cy, s, palette::white, hex(0xc8cdd8));
+}
+
+void icon_arrow_left(cairo_t* cr, double cx, double cy, double s) {
+    polygon(
+        cr,
+        {{-0.46, 0}, {-0.02, -0.4}, {-0.02, -0.15}, {0.42, -0.15}, {0.42, 0.15}, {-0.02, 0.15}, {-0.02, 0.4}},
+        cx, cy, s);
+    fill_and_outline(cr, cy, s, palette::white, hex(0xdde3ee));
+}
+
+void icon_play(cairo_t* cr, double cx, double cy, double s) {
+    polygon(cr, {{-0.3, -0.42}, {0.42, 0}, {-0.3, 0.42}}, cx, cy, s);
+    fill_and_outline(cr, cy, s, palette::white, hex(0xdde3ee));
+}
+
+void shield_path(cairo_t* cr, double cx, double cy, double s) {
+    cairo_new_sub_path(cr);
+    cairo_move_to(cr, cx - 0.4 * s, cy - 0.4 * s);
+    cairo_curve_to(cr, cx - 0.15 * s, cy - 0.34 * s, cx + 0.15 * s, cy - 0.34 * s, cx + 0.4 * s,
+                   cy - 0.4 * s);
+    cairo_line_to(cr, cx + 0.4 * s, cy + 0.02 * s);
+    cairo_curve_to(cr, cx + 0.38 * s, cy + 0.28 * s, cx + 0.14 * s, cy + 0.4 * s, cx, cy + 0.48 * s);
+    cairo_curve_to(cr, cx - 0.14 * s, cy + 0.4 * s, cx - 0.38 * s, cy + 0.28 * s, cx - 0.4 * s,
+                   cy + 0.02 * s);
+    cairo_close_path(cr);
+}
+
+void shield_frame(cairo_t* cr, double cx, double cy, double s) {
+    shield_path(cr, cx, cy, s);
+    fill_and_outline(cr, cy, s, lighter(palette::gold, 0.4), mix(palette::gold, palette::orange, 0.7));
+}
+
+void icon_shield(cairo_t* cr, double cx, double cy, double s) {
+    shield_frame(cr, cx, cy, s);
+    shield_path(cr, cx, cy, s * 0.74);
+    fill_vertical(cr, cy - s * 0.3, cy + s * 0.36, lighter(palette::sky_blue, 0.15), palette::night_light);
+    cairo_new_path(cr);
+    for (double y : {-0.08, 0.1}) {
+        cairo_move_to(cr, cx - s * 0.18, cy + (y + 0.1) * s);
+        cairo_line_to(cr, cx, cy + y * s);
+        cairo_line_to(cr, cx + s * 0.18, cy + (y + 0.1) * s);
+    }
+    stroke_bordered(cr, s * 0.07, palette::gold, s * 0.035);
+}
+
+void icon_cross(cairo_t* cr, double cx, double cy, double s) {
+    const double d = s * 0.28;
+    cairo_move_to(cr, cx - d, cy - d);
+    cairo_line_to(cr, cx + d, cy + d);
+    cairo_move_to(cr, cx + d, cy - d);
+    cairo_line_to(cr, cx - d, cy + d);
+    stroke_bordered(cr, s * 0.17, palette::white);
+}
+
+void icon_plus(cairo_t* cr, double cx, double cy, double s) {
+    const double d = s * 0.3;
+    cairo_move_to(cr, cx - d, cy);
+    cairo_line_to(cr, cx + d, cy);
+    cairo_move_to(cr, cx, cy - d);
+    cairo_line_to(cr, cx, cy + d);
+    stroke_bordered(cr, s * 0.17, palette::white);
+}
+
+void icon_facebook(cairo_t* cr, double cx, double cy, double s) {
+    draw_text(cr, "f", cx + s * 0.04, cy + s * 0.06, {.size = s * 0.95, .shadow = 0});
+}
+
+}  // namespace assets

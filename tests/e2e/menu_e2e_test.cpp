@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+
+#include "sdl/sqlite_store.h"
+#include "shell/profile.h"
+#include "support/run_game.h"
+
+namespace {
+
+// Closes the three sponsor pages of the first main menu, then presses Play.
+const char* play_script = "tap 400 240\ntap 400 240\ntap 400 240\ntap play_btn\nwait 1000\n";
+
+platform::stored_value stored(const std::filesystem::path& dir, const std::string& key) {
+    sdl::sqlite_store store(dir / "store", [](const std::string&) {});
+    return store.get(key);
+}
+
+}  // namespace
+
+TEST(menu_e2e, first_play_writes_a_whole_save_and_the_next_run_loads_it) {
+    temp_dir dir;
+    auto first = run_script(dir.path, std::string(play_script) + "dump " + (dir.path / "a.json").string() + "\n");
+    ASSERT_EQ(first.status, 0) << first.log;
+    EXPECT_NE(first.log.find("Game saved."), std::string::npos);
+    EXPECT_EQ(first.log.find("Game loaded."), std::string::npos);
+
+    sdl::sqlite_store store(dir.path / "store", [](const std::string&) {});
+    shell::player_profile names;
+    for (auto& f : names.saved_fields()) EXPECT_NE(store.get(f.key).k, platform::stored_value::kind::absent) << f.key;
+    EXPECT_TRUE(store.get("thereIsSave").is_true());
+    EXPECT_EQ(store.get("energy").number, 10);
+    EXPECT_TRUE(store.get("game_started_first_time_ever").is_flag());
+    EXPECT_FALSE(store.get("game_started_first_time_ever").flag);
+    EXPECT_EQ(store.get("totalTimesGameStarted").number, 0);
+    EXPECT_NE(read_text(dir.path / "a.json").find("\"screen\":\"level_select\""), std::string::npos);
+
+    auto second = run_script(dir.path, play_script);
+    ASSERT_EQ(second.status, 0) << second.log;
+    EXPECT_NE(second.log.find("Game loaded."), std::string::npos);
+    EXPECT_NE(second.log.find("Data recognized! It's 1"), std::string::npos) << second.log;
+    EXPECT_EQ(stored(dir.path, "totalTimesGameStarted").number, 1);
+}
+
+TEST(menu_e2e, a_key_on_the_level_select_saves_and_ends_the_run) {
+    temp_dir dir;
+    auto r = run_script(dir.path, std::string(play_script) + "set gems 77\nkey other\nset gems 5\nwait 1000\n");
+    ASSERT_EQ(r.status, 0) << r.log;
+    EXPECT_EQ(stored(dir.path, "gems").number, 77);
+}
+
+TEST(menu_e2e, deleting_the_save_ends_the_game_sixty_ticks_later_with_an_empty_store) {
+    temp_dir dir;
+    ASSERT_EQ(run_script(dir.path, play_script).status, 0);
+    auto r = run_script(dir.path, "tap 400 240\ntap 400 240\ntap 400 240\ntap delete_btn\nwait 1950\n"
+                                  "dump " + (dir.path / "d.json").string() + "\nwait 100\ndump " +
+                                      (dir.path / "late.json").string() + "\n");
+    ASSERT_EQ(r.status, 0) << r.log;
+    EXPECT_NE(r.log.find("Game deleted."), std::string::npos);
+    EXPECT_TRUE(std::filesystem::exists(dir.path / "d.json"));       // 59 ticks: still running
+    EXPECT_FALSE(std::filesystem::exists(dir.path / "late.json"));   // the 60th tick ended the run
+    EXPECT_EQ(stored(dir.path, "thereIsSave").k, platform::stored_value::kind::absent);
+}
+
+TEST(menu_e2e, bad_input_is_refused_before_the_window_opens) {
+    temp_dir dir;
+    struct case_ {
+        std::string script, flags, expected;
+    } cases[] = {
+        {"wait 10\ntap 1 2 3\n", "", "line 2"},
+        {"jump\n", "", "line 1"},
+        {"wait -5\n", "", "line 1"},
+        {"clock 7 10:00:00\n", "", "line 1"},
+        {"wait 10\n", "--data-dir " + (dir.path / "nowhere").string(), "font"},
+        {"wait 10\n", "--seed many", "--seed"},
+    };
+    for (auto& c : cases) {
+        auto r = run_script(dir.path, c.script, c.flags);
+        EXPECT_EQ(r.status, 2) << c.script;
+        EXPECT_NE(r.log.find(c.expected), std::string::npos) << r.log;
+        EXPECT_EQ(r.log.find("Game saved."), std::string::npos);
+    }
+}
+
+TEST(menu_e2e, a_tap_on_an_item_that_is_not_shown_stops_the_run_with_its_line) {
+    temp_dir dir;
+    auto r = run_script(dir.path, "wait 10\ntap level_locked/mc/ok_btn\n");
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.log.find("line 2"), std::string::npos) << r.log;
+}
+
+TEST(menu_e2e, a_damaged_store_is_set_aside_and_the_game_starts_without_a_save) {
+    temp_dir dir;
+    std::filesystem::create_directories(dir.path / "store");
+    std::mt19937 gen(7);
+    std::ofstream junk(dir.path / "store" / "aca.sqlite", std::ios::binary);
+    for (int i = 0; i < 5000; ++i) junk.put(static_cast<char>(gen()));
+    junk.close();
+    auto r = run_script(dir.path, std::string(play_script) + "dump " + (dir.path / "p.json").string() + "\n");
+    ASSERT_EQ(r.status, 0) << r.log;
+    EXPECT_EQ(r.log.find("Game loaded."), std::string::npos);
+    EXPECT_TRUE(std::filesystem::exists(dir.path / "store" / "aca.sqlite.damaged-1"));
+    EXPECT_TRUE(stored(dir.path, "thereIsSave").is_true());
+}
+
+TEST(menu_e2e, the_rating_page_is_logged_not_opened_and_only_web_addresses_pass) {
+    temp_dir dir;
+    const std::string rate = "tap 400 240\ntap 400 240\ntap 400 240\ntap rate_btn\n";
+    auto good = run_script(dir.path, rate, "--rating-url https://example.org/rate");
+    EXPECT_NE(good.log.find("Opening web page: https://example.org/rate"), std::string::npos) << good.log;
+    temp_dir other;
+    auto bad = run_script(other.path, rate, "--rating-url file:///etc/passwd");
+    EXPECT_EQ(bad.log.find("Opening web page"), std::string::npos) << bad.log;
+    EXPECT_NE(bad.log.find("not a web address"), std::string::npos) << bad.log;
+}

@@ -1,0 +1,203 @@
+#include "engine/scheduler.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/item.h"
+#include "engine/stage.h"
+
+namespace {
+
+using engine::scheduler;
+
+struct scheduler_fixture : ::testing::Test {
+    scheduler clock;
+    std::vector<std::string> log;
+    auto note(std::string what) {
+        return [this, what] { log.push_back(what + "@" + std::to_string(clock.now())); };
+    }
+};
+
+TEST_F(scheduler_fixture, ticks_fill_each_second_with_thirty_frames) {
+    clock.on_tick([] {});
+    struct point {
+        std::int64_t ms, ticks;
+    };
+    for (auto [ms, ticks] :
+         {point{33, 1}, point{34, 1}, point{66, 2}, point{999, 29}, point{1000, 30}, point{30000, 900}}) {
+        scheduler fresh;
+        fresh.advance(ms);
+        EXPECT_EQ(fresh.ticks(), ticks) << "after " << ms << " ms";
+        EXPECT_EQ(fresh.now(), ms);
+    }
+    // Split advances land on the same frames as one long one.
+    for (int i = 0; i < 1000; ++i) clock.advance(1);
+    EXPECT_EQ(clock.ticks(), 30);
+}
+
+TEST_F(scheduler_fixture, timers_repeat_on_their_period_and_come_before_the_tick_of_the_same_ms) {
+    clock.on_tick([this] {
+        if (clock.now() == 1000 || clock.now() == 700) log.push_back("tick@" + std::to_string(clock.now()));
+    });
+    clock.every(1000, note("slow"));
+    clock.every(500, note("fast"));
+    clock.every(700, note("shooter"));
+    clock.advance(2000);
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"fast@500", "shooter@700", "tick@700", "slow@1000", "fast@1000",
+                                        "tick@1000", "shooter@1400", "fast@1500", "slow@2000", "fast@2000"}));
+}
+
+TEST_F(scheduler_fixture, nothing_runs_for_a_zero_or_negative_advance) {
+    int runs = 0;
+    clock.every(1, [&] { ++runs; });
+    clock.advance(0);
+    clock.advance(-50);
+    EXPECT_EQ(runs, 0);
+    EXPECT_EQ(clock.now(), 0);
+    clock.advance(3);
+    EXPECT_EQ(runs, 3);
+}
+
+TEST_F(scheduler_fixture, callbacks_may_cancel_themselves_and_others_mid_dispatch) {
+    scheduler::id self = 0, victim = 0, later = 0;
+    int self_runs = 0, victim_runs = 0, later_runs = 0;
+    self = clock.every(100, [&] {
+        ++self_runs;
+        clock.cancel(self);
+        clock.cancel(victim);  // due at the same ms, after us
+    });
+    victim = clock.every(100, [&] { ++victim_runs; });
+    later = clock.every(150, [&] { ++later_runs; });
+    clock.advance(1000);
+    EXPECT_EQ(self_runs, 1);
+    EXPECT_EQ(victim_runs, 0);
+    EXPECT_EQ(later_runs, 6);
+    EXPECT_FALSE(clock.active(self));
+    EXPECT_FALSE(clock.active(victim));
+    EXPECT_TRUE(clock.active(later));
+}
+
+TEST_F(scheduler_fixture, tick_callbacks_cancelled_by_an_earlier_one_of_the_same_tick_do_not_run) {
+    scheduler::id second = 0;
+    int second_runs = 0;
+    clock.on_tick([&] { clock.cancel(second); });
+    second = clock.on_tick([&] { ++second_runs; });
+    clock.advance(100);
+    EXPECT_EQ(second_runs, 0);
+}
+
+TEST_F(scheduler_fixture, entries_added_mid_dispatch_wait_for_their_own_due_time) {
+    std::vector<std::int64_t> tick_times, timer_times;
+    bool added = false;
+    clock.on_tick([&] {
+        if (added) return;
+        added = true;
+        // Added during tick 1: first runs on tick 2.
+        clock.on_tick([&] { tick_times.push_back(clock.ticks()); });
+        clock.every(250, [&] { timer_times.push_back(clock.now()); });
+    });
+    clock.advance(1000);
+    ASSERT_FALSE(tick_times.empty());
+    EXPECT_EQ(tick_times.front(), 2);
+    EXPECT_EQ(tick_times.size(), 29u);
+    EXPECT_EQ(timer_times, (std::vector<std::int64_t>{283, 533, 783}));
+}
+
+TEST_F(scheduler_fixture, a_callback_may_replace_every_entry_with_new_ones) {
+    std::vector<scheduler::id> ids;
+    int old_runs = 0, new_runs = 0;
+    for (int i = 0; i < 5; ++i) ids.push_back(clock.every(10, [&] { ++old_runs; }));
+    clock.every(10, [&] {
+        for (auto id : ids) clock.cancel(id);
+        ids.clear();
+        for (int i = 0; i < 5; ++i) ids.push_back(clock.every(10, [&] { ++new_runs; }));
+    });
+    clock.advance(10);
+    EXPECT_EQ(old_runs, 5);  // they were due first
+    clock.advance(10);
+    EXPECT_EQ(old_runs, 5);
+    EXPECT_EQ(new_runs, 0);  // created at 10, they fall due at 20 after the replacer ran again
+}
+
+// Timers and tick callbacks tied to an item run only while it is on the stage.
+struct owned_fixture : scheduler_fixture {
+    std::shared_ptr<engine::stage> stage = engine::stage::create();
+    std::shared_ptr<engine::item> owner = std::make_shared<engine::item>();
+};
+
+TEST_F(owned_fixture, owned_entries_stop_for_good_once_the_owner_leaves_the_stage) {
+    stage->add_child(owner);
+    int timer_runs = 0, tick_runs = 0;
+    auto t = clock.every(
+        100, [&] { ++timer_runs; }, owner);
+    auto k = clock.on_tick([&] { ++tick_runs; }, owner);
+    clock.advance(200);
+    EXPECT_EQ(timer_runs, 2);
+    EXPECT_EQ(tick_runs, 6);
+
+    owner->remove_from_parent();
+    clock.advance(200);
+    EXPECT_FALSE(clock.active(t));
+    EXPECT_FALSE(clock.active(k));
+
+    stage->add_child(owner);  // coming back does not revive them
+    clock.advance(200);
+    EXPECT_EQ(timer_runs, 2);
+    EXPECT_EQ(tick_runs, 6);
+}
+
+TEST_F(owned_fixture, an_owner_that_is_destroyed_stops_its_entries) {
+    stage->add_child(owner);
+    int runs = 0;
+    auto t = clock.every(
+        100, [&] { ++runs; }, owner);
+    owner->remove_from_parent();
+    owner.reset();
+    clock.advance(500);
+    EXPECT_EQ(runs, 0);
+    EXPECT_FALSE(clock.active(t));
+}
+
+// An item whose timer takes it off the stage, as a dialog closing itself or a screen being
+// replaced does, and then still touches its own fields.
+struct closes_itself : engine::item {
+    int steps_after_close = 0;
+    void step() {
+        remove_from_parent();  // the stage held the last reference
+        ++steps_after_close;
+    }
+};
+
+TEST_F(owned_fixture, an_owned_callback_may_take_its_owner_off_the_stage_and_drop_it) {
+    auto popup = std::make_shared<closes_itself>();
+    stage->add_child(popup);
+    std::weak_ptr<engine::item> watch = popup;
+    int runs = 0;
+    auto* raw = popup.get();
+    clock.every(
+        100,
+        [&runs, raw, &watch] {
+            ++runs;
+            raw->step();
+            EXPECT_EQ(raw->steps_after_close, 1);
+            EXPECT_FALSE(watch.expired()) << "the owner must outlive its own callback";
+        },
+        popup);
+    popup.reset();
+    clock.advance(500);
+    EXPECT_EQ(runs, 1);
+    EXPECT_TRUE(watch.expired());
+}
+
+TEST_F(owned_fixture, an_owner_off_the_stage_holds_its_entries_from_the_first_due_time) {
+    int runs = 0;
+    clock.every(
+        100, [&] { ++runs; }, owner);  // owner never put on the stage
+    clock.advance(300);
+    EXPECT_EQ(runs, 0);
+}
+
+}  // namespace

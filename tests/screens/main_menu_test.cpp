@@ -1,0 +1,208 @@
+#include "screens/main_menu.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/harness_extras.h"
+
+namespace {
+
+using engine::key;
+using strings = std::vector<std::string>;
+
+struct main_menu_test : ::testing::Test {
+    game_harness h;
+    documentClass& doc = *h.doc;
+
+    // A save from an earlier run: Monday 10:00:00, with this much energy and these gems.
+    void saved_before(double energy, double gems) {
+        doc.energy = energy;
+        doc.gems = gems;
+        doc.energy_added_d = 1;
+        doc.energy_added_h = 10;
+        doc.energy_added_m = 0;
+        doc.energy_added_s = 0;
+        doc.training_added_d = 1;
+        doc.save_game();
+        doc.energy = 123;
+        doc.gems = 0;
+        h.fake.dev.lines.clear();
+    }
+    screens::main_menu& menu() { return dynamic_cast<screens::main_menu&>(h.screen()); }
+    std::size_t mark() const { return h.fake.sound.plays.size(); }
+};
+
+TEST_F(main_menu_test, the_first_menu_of_a_run_opens_the_sponsor_pages) {
+    h.start();
+    EXPECT_NE(h.screen().child("sponsor_mc"), nullptr);
+    EXPECT_FALSE(doc.firstPlayEver);
+    h.dismiss_sponsor();
+    EXPECT_EQ(h.screen().child("sponsor_mc"), nullptr);
+    EXPECT_FALSE(menu().tut_on_screen);
+
+    // The next run shows them again: the flag is never saved.
+    h.tap("play_btn");
+    game_harness next;
+    next.fake.save = h.fake.save;
+    next.start();
+    EXPECT_NE(next.screen().child("sponsor_mc"), nullptr);
+}
+
+TEST_F(main_menu_test, play_loads_refills_and_opens_the_level_select_in_that_order) {
+    saved_before(4, 40);
+    h.fake.time.set(1, 10, 41, 40);  // five refill steps later
+    extras::to_main_menu(h);
+    auto before = mark();
+    h.tap("play_btn");
+
+    EXPECT_EQ(extras::sounds_since(h, before),
+              (strings{"cashSound", "LevelStartSound", "LevelStartSound", "LevelStartSound", "clicksound"}));
+    EXPECT_EQ(h.fake.dev.lines,
+              (strings{"Game loaded.", "Data recognized! It's 1", "Data recognized! It's 1", "Game saved."}));
+    EXPECT_EQ(h.screen_class(), "level_select");
+    EXPECT_EQ(doc.energy, 10);
+    EXPECT_EQ(doc.gems, 40);
+    EXPECT_EQ(extras::on_disk(h, "energy").number, 10);  // the level select's entry saved the refill
+    EXPECT_EQ(extras::on_disk(h, "energy_added_m").number, 41);
+}
+
+TEST_F(main_menu_test, the_first_play_on_an_empty_store_fills_energy_and_writes_the_first_save) {
+    extras::to_main_menu(h);
+    h.tap("play_btn");
+    EXPECT_EQ(doc.energy, 10);
+    EXPECT_TRUE(extras::on_disk(h, "thereIsSave").is_true());
+    EXPECT_TRUE(extras::on_disk(h, "game_started_first_time_ever").is_flag());
+    EXPECT_FALSE(extras::on_disk(h, "game_started_first_time_ever").flag);
+    EXPECT_EQ(extras::on_disk(h, "energy").number, 10);
+    EXPECT_EQ(h.fake.dev.lines, strings{"Game saved."});
+}
+
+TEST_F(main_menu_test, each_play_loads_the_save_again) {
+    saved_before(6, 40);
+    h.fake.time.set(1, 10, 1, 0);
+    extras::to_level_select(h);
+    doc.gems = 999;  // changed after the last save
+    h.tap("back_btn");
+    h.tap("play_btn");
+    EXPECT_EQ(doc.gems, 40);
+    EXPECT_EQ(extras::text_of(h, "money_txt"), "40");
+}
+
+TEST_F(main_menu_test,
+       rating_opens_the_page_once_ever_and_the_next_play_pays_500_gems_on_the_loaded_balance) {
+    saved_before(6, 40);
+    h.fake.time.set(1, 10, 1, 0);
+    extras::to_main_menu(h);
+    auto before = mark();
+    auto commits = h.fake.save.commits;
+    h.tap("rate_btn");
+    EXPECT_EQ(extras::sounds_since(h, before), strings{"cashSound"});
+    EXPECT_EQ(h.fake.dev.pages, strings{documentClass::settings{}.rating_url});
+    EXPECT_TRUE(doc.game_rated);
+    EXPECT_TRUE(extras::on_disk(h, "game_rated").is_true());  // committed at once
+    EXPECT_EQ(h.fake.save.commits, commits + 1);
+    EXPECT_EQ(doc.gems, 0);  // not yet: the gems come with Play
+
+    h.tap("rate_btn");  // a second time: only the sound
+    EXPECT_EQ(h.fake.dev.pages.size(), 1u);
+    EXPECT_EQ(extras::sounds_since(h, before), (strings{"cashSound", "cashSound"}));
+
+    h.tap("play_btn");
+    EXPECT_EQ(doc.gems, 540);
+    EXPECT_EQ(extras::text_of(h, "money_txt"), "540");
+    EXPECT_EQ(extras::on_disk(h, "gems").number, 540);
+    extras::close_tutorial(h);
+
+    // Back in the menu and Play again: no second payment.
+    h.tap("back_btn");
+    h.tap("play_btn");
+    EXPECT_EQ(doc.gems, 540);
+}
+
+TEST_F(main_menu_test, a_rating_from_an_earlier_run_opens_nothing_and_pays_nothing) {
+    h.fake.save.put("game_rated", true);
+    extras::to_main_menu(h);
+    h.tap("rate_btn");
+    EXPECT_TRUE(h.fake.dev.pages.empty());
+    h.tap("play_btn");
+    EXPECT_EQ(doc.gems, 0);
+}
+
+TEST_F(main_menu_test, rating_and_leaving_without_play_pays_nothing_now_or_later) {
+    extras::to_main_menu(h);
+    h.tap("rate_btn");
+    extras::press_key(h, key::other);
+    EXPECT_EQ(h.fake.dev.exits, 1);
+    EXPECT_EQ(doc.gems, 0);
+
+    game_harness next;
+    next.fake.save = h.fake.save;
+    extras::to_main_menu(next);
+    next.tap("rate_btn");
+    next.tap("play_btn");
+    EXPECT_TRUE(next.fake.dev.pages.empty());
+    EXPECT_EQ(next.doc->gems, 0);
+}
+
+TEST_F(main_menu_test, delete_wipes_the_save_shows_it_and_ends_the_game_on_the_60th_tick) {
+    saved_before(6, 40);
+    extras::to_main_menu(h);
+    auto before = mark();
+    h.tap("delete_btn");
+    EXPECT_EQ(extras::sounds_since(h, before), strings{"clicksound"});
+    EXPECT_EQ(h.fake.dev.lines, strings{"Game deleted."});
+    EXPECT_TRUE(h.fake.save.disk.empty());
+    EXPECT_EQ(extras::variant_of(h, "delete_btn"), 2);
+
+    auto start = h.clock.ticks();
+    while (h.clock.ticks() < start + 59) h.advance(1);
+    h.tap("delete_btn");  // pressing again does not bring the end nearer
+    EXPECT_EQ(h.fake.dev.exits, 0);
+    h.advance(h.clock.next_tick_due() - h.clock.now());
+    EXPECT_EQ(h.clock.ticks(), start + 60);
+    EXPECT_EQ(h.fake.dev.exits, 1);
+    h.advance(5000);
+    EXPECT_EQ(h.fake.dev.exits, 1);
+}
+
+TEST_F(main_menu_test, leaving_the_menu_before_the_60th_tick_keeps_the_game_running) {
+    extras::to_main_menu(h);
+    h.tap("delete_btn");
+    h.advance(1000);
+    h.tap("play_btn");
+    h.advance(5000);
+    EXPECT_EQ(h.fake.dev.exits, 0);
+    EXPECT_EQ(h.screen_class(), "level_select");
+}
+
+TEST_F(main_menu_test, any_key_ends_the_game_at_once_without_saving) {
+    for (key k : {key::back, key::other}) {
+        game_harness g;
+        extras::to_main_menu(g);
+        extras::press_key(g, k);
+        EXPECT_EQ(g.fake.dev.exits, 1);
+        EXPECT_EQ(g.fake.save.commits, 0);
+        EXPECT_TRUE(g.fake.dev.lines.empty());
+    }
+}
+
+TEST_F(main_menu_test, the_facebook_button_opens_its_popup_without_a_sound) {
+    extras::to_main_menu(h);
+    auto before = mark();
+    h.tap("fb_btn");
+    EXPECT_NE(h.screen().child("facebook_popup"), nullptr);
+    EXPECT_TRUE(extras::sounds_since(h, before).empty());
+}
+
+TEST_F(main_menu_test, every_menu_asks_the_device_to_stay_awake_and_resets_the_level) {
+    extras::to_level_select(h);
+    auto requests = h.fake.dev.awake_requests;
+    doc.cur_level = 4;
+    h.tap("back_btn");
+    EXPECT_EQ(h.fake.dev.awake_requests, requests + 1);
+    EXPECT_EQ(doc.cur_level, 0);
+}
+
+}  // namespace

@@ -1,0 +1,391 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "support/harness_extras.h"
+
+namespace {
+
+using platform::stored_value;
+using strings = std::vector<std::string>;
+
+bool same(double a, double b) {
+    return a == b || (std::isnan(a) && std::isnan(b));
+}
+
+struct save_file : ::testing::Test {
+    game_harness h;
+    documentClass& doc = *h.doc;
+    fakes::store& store = h.fake.save;
+
+    // A store holding what a save of a fresh profile writes, with the log and counters cleared.
+    void write_fresh_save() {
+        doc.save_game();
+        store.order.clear();
+        store.commits = 0;
+        h.fake.dev.lines.clear();
+    }
+};
+
+TEST_F(save_file, a_save_writes_each_field_under_its_own_name_and_kind) {
+    doc.gems = 77;
+    doc.kestle_money = 12;
+    doc.energy = 6;
+    doc.player_level = 4;
+    doc.gem_exp_needed = 112.5;
+    doc.energy_added_d = 0;
+    doc.energy_added_h = 23;
+    doc.level_beaten[3] = true;
+    doc.level_stars[3] = 2;
+    doc.quest_beaten[12] = true;
+    doc.training_received[23] = true;
+    doc.soldier_range[4] = 5;
+    doc.soldier_damage[6] = 1;
+    doc.totalTimesGameStarted = 41;
+    doc.firstRefill = true;  // never written as it stands
+    doc.game_started_first_time_ever = true;
+    doc.save_game();
+
+    EXPECT_EQ(h.fake.dev.lines, strings{"Game saved."});
+    auto num = [&](const char* key) {
+        auto v = extras::on_disk(h, key);
+        EXPECT_TRUE(v.is_number()) << key;
+        return v.number;
+    };
+    auto flag = [&](const char* key) {
+        auto v = extras::on_disk(h, key);
+        EXPECT_TRUE(v.is_flag()) << key;
+        return v.flag;
+    };
+    EXPECT_TRUE(flag("thereIsSave"));
+    EXPECT_FALSE(flag("firstRefill"));
+    EXPECT_FALSE(flag("game_started_first_time_ever"));
+    EXPECT_EQ(num("gems"), 77);
+    EXPECT_EQ(num("kestle_money"), 12);
+    EXPECT_EQ(num("energy"), 6);
+    EXPECT_EQ(num("player_level"), 4);
+    EXPECT_EQ(num("gem_exp_needed"), 112.5);
+    EXPECT_EQ(num("energy_added_d"), 0);
+    EXPECT_EQ(num("energy_added_h"), 23);
+    EXPECT_TRUE(std::isnan(num("energy_added_m")));  // an unset part is written as it is
+    EXPECT_TRUE(flag("level_3_beaten"));
+    EXPECT_FALSE(flag("level_4_beaten"));
+    EXPECT_EQ(num("level_3_stars"), 2);
+    EXPECT_TRUE(flag("quest_12_beaten"));
+    EXPECT_FALSE(flag("quest_11_beaten"));
+    EXPECT_TRUE(flag("training_received_23"));
+    EXPECT_EQ(num("soldier_04_range"), 5);
+    EXPECT_EQ(num("soldier_06_damage"), 1);
+    EXPECT_EQ(num("soldier_01_damage"), 2);
+    EXPECT_EQ(num("totalTimesGameStarted"), 41);
+    EXPECT_TRUE(flag("new_soldier"));
+    EXPECT_EQ(num("unlocked_soldiers"), 1);
+}
+
+TEST_F(save_file, a_load_brings_back_every_saved_field_and_leaves_the_store_as_it_was) {
+    doc.gems = 77;
+    doc.experience = 40;
+    doc.gem_exp_needed = 140;
+    doc.player_level = 6;
+    doc.energy = 3;
+    doc.kestle_money = 999;
+    doc.game_rated = true;
+    doc.new_zombie = false;
+    doc.tutorial_05_shown = true;
+    doc.energy_added_d = 2;
+    doc.energy_added_h = 8;
+    doc.energy_added_m = 30;
+    doc.energy_added_s = 15;
+    doc.training_added_d = 4;
+    doc.training_added_h = 9;
+    doc.level_beaten[10] = true;
+    doc.level_stars[10] = 3;
+    doc.quest_beaten[20] = true;
+    doc.soldier_health[2] = 4;
+    doc.unlocked_soldiers = 5;
+    doc.training_received[0] = true;
+    doc.totalTimesGameStarted = 7;
+    write_fresh_save();
+    auto before_load = store.disk;
+
+    // Everything changed after the save is replaced by the stored value.
+    doc.gems = 1;
+    doc.experience = 2;
+    doc.gem_exp_needed = 3;
+    doc.player_level = 4;
+    doc.energy = 5;
+    doc.kestle_money = 6;
+    doc.game_rated = false;
+    doc.new_zombie = true;
+    doc.tutorial_05_shown = false;
+    doc.energy_added_d = 6;
+    doc.training_added_d = 6;
+    doc.level_beaten[10] = false;
+    doc.level_stars[10] = 0;
+    doc.quest_beaten[20] = false;
+    doc.soldier_health[2] = 0;
+    doc.unlocked_soldiers = 1;
+    doc.training_received[0] = false;
+    doc.totalTimesGameStarted = 8;  // read only at start-up
+    doc.firstRefill = true;         // always false after a load
+    doc.cur_level = 3;              // never saved
+    doc.load_game();
+
+    EXPECT_EQ(doc.gems, 77);
+    EXPECT_EQ(doc.experience, 40);
+    EXPECT_EQ(doc.gem_exp_needed, 140);
+    EXPECT_EQ(doc.player_level, 6);
+    EXPECT_EQ(doc.energy, 3);
+    EXPECT_EQ(doc.kestle_money, 999);
+    EXPECT_TRUE(doc.game_rated);
+    EXPECT_FALSE(doc.new_zombie);
+    EXPECT_TRUE(doc.tutorial_05_shown);
+    EXPECT_EQ(doc.energy_added_d, 2);
+    EXPECT_EQ(doc.energy_added_h, 8);
+    EXPECT_EQ(doc.energy_added_m, 30);
+    EXPECT_EQ(doc.energy_added_s, 15);
+    EXPECT_EQ(doc.training_added_d, 4);
+    EXPECT_EQ(doc.training_added_h, 9);
+    EXPECT_TRUE(doc.level_beaten[10]);
+    EXPECT_EQ(doc.level_stars[10], 3);
+    EXPECT_TRUE(doc.quest_beaten[20]);
+    EXPECT_EQ(doc.soldier_health[2], 4);
+    EXPECT_EQ(doc.unlocked_soldiers, 5);
+    EXPECT_TRUE(doc.training_received[0]);
+    EXPECT_FALSE(doc.game_started_first_time_ever);  // every save writes false
+    EXPECT_EQ(doc.totalTimesGameStarted, 8);
+    EXPECT_FALSE(doc.firstRefill);
+    EXPECT_EQ(doc.cur_level, 3);
+
+    EXPECT_EQ(h.fake.dev.lines,
+              (strings{"Game loaded.", "Data recognized! It's 2", "Data recognized! It's 4"}));
+    EXPECT_TRUE(store.order.empty());
+    EXPECT_EQ(store.commits, 0);
+    EXPECT_EQ(store.disk.size(), before_load.size());
+}
+
+TEST_F(save_file, nothing_is_loaded_unless_the_store_says_a_save_exists) {
+    struct gate_case {
+        const char* what;
+        void (*mark)(fakes::store&);
+    };
+    const gate_case cases[] = {
+        {"no marker", [](fakes::store& s) { s.staged.erase("thereIsSave"); }},
+        {"marker false", [](fakes::store& s) { s.put("thereIsSave", false); }},
+        {"marker a number", [](fakes::store& s) { s.put("thereIsSave", 1.0); }},
+        {"marker damaged", [](fakes::store& s) { s.put_other("thereIsSave"); }},
+    };
+    for (const auto& c : cases) {
+        game_harness fresh;
+        fresh.doc->gems = 500;
+        fresh.doc->save_game();
+        fresh.fake.dev.lines.clear();
+        c.mark(fresh.fake.save);
+        fresh.doc->gems = 3;
+        fresh.doc->load_game();
+        EXPECT_EQ(fresh.doc->gems, 3) << c.what;
+        EXPECT_TRUE(fresh.fake.dev.lines.empty()) << c.what;
+    }
+}
+
+// One stored value and what the profile field reads after the load and its repairs.
+struct repair_case {
+    const char* key;
+    stored_value stored;
+    double loaded;
+};
+
+stored_value n(double v) {
+    return stored_value::of_number(v);
+}
+stored_value f(bool b) {
+    return stored_value::of_flag(b);
+}
+stored_value damaged() {
+    return stored_value{stored_value::kind::other};
+}
+stored_value missing() {
+    return {};
+}
+constexpr double inf = std::numeric_limits<double>::infinity();
+
+TEST_F(save_file, damaged_numbers_are_repaired_field_by_field) {
+    const repair_case cases[] = {
+        {"energy", n(7), 7},
+        {"energy", n(0), 0},
+        {"energy", n(10), 10},
+        {"energy", n(11), 100},
+        {"energy", n(2.5), 100},
+        {"energy", n(-1), 100},
+        {"energy", n(100), 100},
+        {"energy", n(NAN), 100},
+        {"energy", n(inf), 100},
+        {"energy", missing(), 100},
+        {"energy", f(true), 100},
+        {"energy", damaged(), 100},
+        {"kestle_money", n(999), 999},
+        {"kestle_money", n(0), 0},
+        {"kestle_money", n(1000), 0},
+        {"kestle_money", n(12.5), 0},
+        {"kestle_money", n(-3), 0},
+        {"kestle_money", missing(), 0},
+        {"kestle_money", damaged(), 0},
+        {"player_level", n(8), 8},
+        {"player_level", n(NAN), 1},
+        {"player_level", missing(), 1},
+        {"player_level", f(true), 1},
+        {"player_level", damaged(), 1},
+        // Numbers without a repair of their own come back unset.
+        {"gems", missing(), NAN},
+        {"gems", f(true), NAN},
+        {"gems", n(-4), -4},
+        {"level_2_stars", damaged(), NAN},
+    };
+    for (const auto& c : cases) {
+        game_harness fresh;
+        fresh.doc->save_game();
+        if (c.stored.k == stored_value::kind::absent)
+            fresh.fake.save.staged.erase(c.key);
+        else
+            fresh.fake.save.staged[c.key] = c.stored;
+        fresh.doc->load_game();
+        double got = 0;
+        for (auto& fld : fresh.doc->saved_fields())
+            if (fld.key == c.key) got = *std::get<double*>(fld.ptr);
+        EXPECT_TRUE(same(got, c.loaded)) << c.key << " stored as kind " << static_cast<int>(c.stored.k) << " "
+                                         << c.stored.number << " loads as " << got;
+    }
+}
+
+TEST_F(save_file, a_flag_reads_true_only_when_the_store_holds_the_flag_true) {
+    struct flag_case {
+        stored_value stored;
+        bool loaded;
+    };
+    const flag_case cases[] = {
+        {f(true), true}, {f(false), false}, {n(1), false}, {missing(), false}, {damaged(), false}};
+    for (const char* key : {"game_rated", "level_1_beaten", "new_soldier", "training_received_5"}) {
+        for (const auto& c : cases) {
+            game_harness fresh;
+            fresh.doc->save_game();
+            if (c.stored.k == stored_value::kind::absent)
+                fresh.fake.save.staged.erase(key);
+            else
+                fresh.fake.save.staged[key] = c.stored;
+            fresh.doc->load_game();
+            bool got = !c.loaded;
+            for (auto& fld : fresh.doc->saved_fields())
+                if (fld.key == key) got = *std::get<bool*>(fld.ptr);
+            EXPECT_EQ(got, c.loaded) << key << " stored as kind " << static_cast<int>(c.stored.k);
+        }
+    }
+}
+
+TEST_F(save_file, a_save_without_stamps_gets_the_present_time_and_logs_it) {
+    h.fake.time.set(3, 14, 25, 36);
+    write_fresh_save();  // a fresh profile writes its unset stamps
+    store.staged.erase("training_added_h");
+    doc.load_game();
+    EXPECT_EQ(h.fake.dev.lines,
+              (strings{"Game loaded.", "No recognizable date", "No recognizable training date"}));
+    EXPECT_EQ(doc.energy_added_d, 3);
+    EXPECT_EQ(doc.energy_added_h, 14);
+    EXPECT_EQ(doc.energy_added_m, 25);
+    EXPECT_EQ(doc.energy_added_s, 36);
+    EXPECT_EQ(doc.training_added_d, 3);
+    EXPECT_EQ(doc.training_added_h, 14);
+}
+
+TEST_F(save_file, a_stamp_is_judged_by_its_weekday_alone) {
+    h.fake.time.set(3, 14, 25, 36);
+    struct stamp_case {
+        const char* what;
+        stored_value d, h;
+        const char* line;
+        double d_after, h_after;
+    };
+    const stamp_case cases[] = {
+        {"Sunday is a weekday like any other", n(0), n(23), "Data recognized! It's 0", 0, 23},
+        {"a stored weekday stands even if its hour is missing", n(5), missing(), "Data recognized! It's 5", 5,
+         NAN},
+        {"a weekday that is a flag is no date", f(true), n(9), "No recognizable date", 3, 14},
+        {"a damaged weekday is no date", damaged(), n(9), "No recognizable date", 3, 14},
+        {"an unset weekday is no date", n(NAN), n(9), "No recognizable date", 3, 14},
+    };
+    for (const auto& c : cases) {
+        game_harness fresh;
+        fresh.fake.time.set(3, 14, 25, 36);
+        fresh.doc->save_game();
+        auto& s = fresh.fake.save.staged;
+        for (auto [key, v] : {std::pair{"energy_added_d", c.d}, std::pair{"energy_added_h", c.h}}) {
+            if (v.k == stored_value::kind::absent)
+                s.erase(key);
+            else
+                s[key] = v;
+        }
+        s["training_added_d"] = n(1);
+        s["training_added_h"] = n(2);
+        fresh.fake.dev.lines.clear();
+        fresh.doc->load_game();
+        EXPECT_EQ(fresh.fake.dev.lines, (strings{"Game loaded.", c.line, "Data recognized! It's 1"}))
+            << c.what;
+        EXPECT_TRUE(same(fresh.doc->energy_added_d, c.d_after)) << c.what;
+        EXPECT_TRUE(same(fresh.doc->energy_added_h, c.h_after)) << c.what;
+    }
+}
+
+TEST_F(save_file, delete_wipes_every_key_and_leaves_the_profile_but_its_energy) {
+    doc.gems = 250;
+    doc.energy = 4;
+    doc.level_beaten[1] = true;
+    write_fresh_save();
+    doc.delete_save();
+
+    EXPECT_EQ(h.fake.dev.lines, strings{"Game deleted."});
+    EXPECT_TRUE(store.staged.empty());
+    EXPECT_TRUE(store.disk.empty());
+    EXPECT_EQ(doc.energy, 100);
+    EXPECT_EQ(doc.gems, 250);
+    EXPECT_TRUE(doc.level_beaten[1]);
+
+    // After it the next load finds nothing and the next start counts from 0.
+    doc.gems = 1;
+    doc.load_game();
+    EXPECT_EQ(doc.gems, 1);
+    game_harness next;
+    next.fake.save = store;
+    next.start();
+    EXPECT_EQ(next.doc->totalTimesGameStarted, 0);
+}
+
+TEST_F(save_file, a_store_damaged_throughout_loads_into_a_playable_profile) {
+    h.fake.time.set(2, 9, 0, 0);
+    doc.save_game();
+    for (auto& [key, v] : store.staged)
+        if (key != "thereIsSave") v = damaged();
+    store.staged["level_2_beaten"] = f(true);  // a won level whose stars are damaged
+
+    extras::to_main_menu(h);
+    h.tap("play_btn");
+    EXPECT_EQ(doc.energy, 100);
+    EXPECT_EQ(doc.kestle_money, 0);
+    EXPECT_EQ(doc.player_level, 1);
+    EXPECT_FALSE(doc.game_rated);
+    EXPECT_EQ(doc.energy_added_d, 2);
+    EXPECT_EQ(doc.training_added_d, 2);
+    EXPECT_FALSE(doc.level_beaten[1]);
+    EXPECT_TRUE(std::isnan(doc.unlocked_soldiers));
+
+    // The hub opens on it and refreshes without harm.
+    ASSERT_EQ(h.screen_class(), "level_select");
+    h.advance(3000);
+    EXPECT_EQ(extras::text_of(h, "lvl_txt"), "Lv.1");
+    EXPECT_EQ(extras::text_of(h, "energy_txt"), "100/10");
+    EXPECT_EQ(extras::variant_of(h, "icon_2"), 1);
+    EXPECT_EQ(extras::variant_of(h, "icon_3"), 4);
+}
+
+}  // namespace
