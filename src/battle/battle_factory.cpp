@@ -1,30 +1,22 @@
 #include "battle/battle_factory.h"
 
-#include "screens/menu_screen.h"
+#include "battle/level_screen.h"
 #include "shell/document_class.h"
 
 namespace battle {
 
-namespace {
-// Stands in for a battle until the battlefield is built: shows the level and leads back.
-class battle_placeholder : public screens::menu_screen {
-public:
-    battle_placeholder(documentClass& d, int n)
-        : screens::menu_screen(d, "battle_placeholder", "Level " + std::to_string(n),
-                               "The zombies are gathering.\nThis battle opens soon!") {}
-
-protected:
-    void added_to_stage() override {
-        menu_screen::added_to_stage();
-        doc.playLevelSound();
-    }
-};
-}  // namespace
-
 std::shared_ptr<shell::screen> make_level_screen(documentClass& doc, int n) {
-    return std::make_shared<battle_placeholder>(doc, n);
+    return std::make_shared<level_screen>(doc, campaign_level(n));
 }
 
-void start_quest(documentClass&, int) {}
+std::shared_ptr<shell::screen> make_quest_screen(documentClass& doc, const quest_card& card) {
+    auto s = std::make_shared<level_screen>(doc, quest_level());
+    s->setup(card);
+    return s;
+}
+
+void start_quest(documentClass& doc, int n) {
+    doc.add_level_quest(make_quest_card(n), doc.shown_screen());
+}
 
 }  // namespace battle

@@ -32,8 +32,9 @@ node with_class(node n, std::string_view cls) {
 
 // A battle dialog: a dimmed backdrop that takes the taps behind it, and the panel `mc`.
 node battle_dialog(std::string_view panel_art, double panel_x, std::vector<node> panel_children) {
-    return group("", 0, 0,
-                 {pic("dim", "dim", 0, 0), pic("mc", panel_art, panel_x, panel_start_y, std::move(panel_children))});
+    return group(
+        "", 0, 0,
+        {pic("dim", "dim", 0, 0), pic("mc", panel_art, panel_x, panel_start_y, std::move(panel_children))});
 }
 
 std::vector<node> panel_texts() {
@@ -50,13 +51,15 @@ node battle_screen(bool quest) {
     std::vector<node> kids;
     for (int lane = 0; lane < 5; ++lane)
         for (int col = 0; col < field_columns; ++col)
-            kids.push_back(with_class(group("", field_left + col * cell_w, lane_y[lane] - cell_h, {}), "field_mc"));
-    kids.push_back(with_class(group("level_info_mc", 448, 46, {}), "level_info_mc"));
-    kids.push_back(with_class(group("gemMC", 626, 60, {}), "gem_mc"));
+            kids.push_back(
+                with_class(group("", field_left + col * cell_w, lane_y[lane] - cell_h, {}), "field_mc"));
+    kids.push_back(with_class(group("level_info_mc", 352, 48, {}), "level_info_mc"));
+    kids.push_back(with_class(group("gemMC", 540, 40, {}), "gem_mc"));
     kids.push_back(pic("lives_mc", "lives", 668, 46));
-    kids.push_back(pic("hud_mc", "battle_hud", 448, 2,
-                       {txt("money_txt", 36, 0, 80, 40, 19, align::left), txt("exp_txt", 150, 0, 100, 40, 17, align::left),
-                        txt("gems_txt", 282, 0, 66, 40, 19, align::left)}));
+    kids.push_back(pic(
+        "hud_mc", "battle_hud", 448, 2,
+        {txt("money_txt", 36, 0, 80, 40, 19, align::left), txt("exp_txt", 150, 0, 100, 40, 17, align::left),
+         txt("gems_txt", 282, 0, 66, 40, 19, align::left)}));
     if (quest) kids.push_back(pic("add_btn", "btn_add_money", 402, 4));
     kids.push_back(with_class(group("some_mc", 0, 0, {}), "some_menu"));
     return pic("", "battle_bg", 0, 0, std::move(kids));
@@ -77,10 +80,9 @@ node slot_bar() {
 
 node tutorial(std::string_view panel_art) {
     return group("", 0, 0,
-                 {pic("dim", "dim", 0, 0),
-                  pic("mc", panel_art, 140, panel_start_y,
-                      {txt("info_txt", 30, 40, 460, 260, 21, align::center, ink),
-                       pic("next_btn", "btn_tutorial_next", 370, 330)})});
+                 {pic("dim", "dim", 0, 0), pic("mc", panel_art, 140, panel_start_y,
+                                               {txt("info_txt", 30, 40, 460, 260, 21, align::center, ink),
+                                                pic("next_btn", "btn_tutorial_next", 370, 330)})});
 }
 
 }  // namespace
@@ -97,17 +99,17 @@ void declare_battle(std::map<std::string_view, node>& m) {
             pic("", numbered("card_soldier_", t), 0, 0, {txt("price_txt", 0, 50, 62, 16, 13)});
     m["cover_mc"] = pic("", "card_cover", 0, 0, {pic("mc", "cover_gauge", 52, 66)});
     m["error_01"] = pic("", "error_mark", 0, 0);
-    m["level_info_mc"] = group("", 0, 0, {txt("info_txt", 0, 0, 200, 28, 17, align::left)});
+    m["level_info_mc"] = group("", 0, 0, {txt("info_txt", 0, 0, 180, 26, 17, align::left)});
 
-    m["pause_screen"] = battle_dialog("panel_battle", 160,
-                                      panel_texts_and({pic("cont_btn", "btn_continue", 165, 150),
-                                                       pic("menu_btn", "btn_menu", 165, 230),
-                                                       pic("gold_btn", "btn_gold", 165, 310)}));
-    m["level_done_mc"] = battle_dialog("panel_battle", 160,
-                                       panel_texts_and({pic("mc", "stars", 120, 236),
-                                                        pic("menu_btn", "btn_menu", 12, 350),
-                                                        pic("restart_btn", "btn_restart", 165, 350),
-                                                        pic("next_btn", "btn_next_level", 318, 350)}));
+    m["pause_screen"] = battle_dialog(
+        "panel_battle", 160,
+        panel_texts_and({pic("cont_btn", "btn_continue", 165, 150), pic("menu_btn", "btn_menu", 165, 230),
+                         pic("gold_btn", "btn_gold", 165, 310)}));
+    m["level_done_mc"] =
+        battle_dialog("panel_battle", 160,
+                      panel_texts_and({pic("mc", "stars", 120, 236), pic("menu_btn", "btn_menu", 12, 350),
+                                       pic("restart_btn", "btn_restart", 165, 350),
+                                       pic("next_btn", "btn_next_level", 318, 350)}));
     m["game_over_screen"] = battle_dialog("panel_battle", 160, panel_texts());
     m["unlocked_mc"] = battle_dialog("panel_unlocked", 160, panel_texts());
     for (auto cls : {"reward_mc", "reward_mc2", "reward_mc3"})

@@ -132,6 +132,12 @@ void documentClass::add_level(int n, shell::screen* old) {
     show(battle::make_level_screen(*this, n));
 }
 
+void documentClass::add_level_quest(const battle::quest_card& card, shell::screen* holder) {
+    cur_level = 100;
+    show(battle::make_quest_screen(*this, card));
+    obj_to_remove(holder);
+}
+
 void documentClass::add_army_screen(shell::screen* old) {
     obj_to_remove(old);
     show(std::make_shared<screens::army_screen>(*this));

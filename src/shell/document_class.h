@@ -8,6 +8,10 @@
 #include "shell/profile.h"
 #include "shell/screen.h"
 
+namespace battle {
+struct quest_card;
+}
+
 // The application object: the player profile, the save store, the screen switches and every sound.
 class documentClass : public shell::player_profile {
 public:
@@ -33,6 +37,8 @@ public:
     void add_level(int n, shell::screen* old);
     void add_army_screen(shell::screen* old);
     void add_quests_screen(shell::screen* old);
+    // Starts the quest battle of a card; the screen holding the card (if any) then removes itself.
+    void add_level_quest(const battle::quest_card& card, shell::screen* holder);
     void obj_to_remove(shell::screen* old);
 
     // Sounds.

@@ -97,8 +97,9 @@ TEST(energy_refill, time_spent_at_full_energy_counts_once_energy_is_spent) {
     extras::to_level_select(h);
     EXPECT_EQ(h.doc->energy, 10);
     EXPECT_EQ(h.doc->energy_added_m, 0);
-    h.tap("icon_1");    // costs 2
-    h.tap("back_btn");  // back to the level select: saved with 8
+    h.tap("icon_1");  // costs 2
+    extras::press_key(h, engine::key::back);  // back to the level select through the pause dialog: saved with 8
+    h.tap("pause_screen/mc/menu_btn");
     h.tap("back_btn");  // to the main menu
     auto before = h.fake.sound.count("LevelStartSound");
     h.tap("play_btn");

@@ -116,12 +116,13 @@ TEST_F(level_select_test, an_open_level_takes_2_energy_and_starts_unsaved) {
     auto before = mark();
     h.tap("icon_1");
     EXPECT_EQ(doc.energy, 8);
-    EXPECT_EQ(h.screen_class(), "battle_placeholder");
+    EXPECT_EQ(h.screen_class(), "level_1_screen");
     EXPECT_EQ(doc.cur_level, 1);
     EXPECT_EQ(extras::sounds_since(h, before), (strings{"clicksound", "LevelStartSound", "levelSound"}));
     EXPECT_EQ(extras::on_disk(h, "energy").number, 10);  // reaches the store with the next save
 
-    h.tap("back_btn");
+    extras::press_key(h, key::back);  // a battle is left through its pause dialog
+    h.tap("pause_screen/mc/menu_btn");
     EXPECT_EQ(extras::on_disk(h, "energy").number, 8);
     EXPECT_EQ(extras::text_of(h, "energy_txt"), "8/10");
 }
@@ -143,7 +144,8 @@ TEST_F(level_select_test, with_100_energy_a_level_costs_2_and_the_bar_reads_full
     refresh();
     EXPECT_EQ(extras::text_of(h, "info_txt"), "Energy full.");
     h.tap("icon_1");
-    h.tap("back_btn");
+    extras::press_key(h, key::back);  // a battle is left through its pause dialog
+    h.tap("pause_screen/mc/menu_btn");
     EXPECT_EQ(extras::text_of(h, "energy_txt"), "98/10");
     EXPECT_EQ(extras::text_of(h, "info_txt"), "Energy full.");
 }

@@ -134,14 +134,15 @@ TEST_F(switches, a_campaign_level_sets_the_level_plays_its_start_and_lowers_the_
     h.tap("tutorial_05");
     auto before = mark();
     h.tap("icon_1");
-    EXPECT_EQ(h.screen_class(), "battle_placeholder");
+    EXPECT_EQ(h.screen_class(), "level_1_screen");
     EXPECT_EQ(h.doc->cur_level, 1);
     EXPECT_EQ(extras::sounds_since(h, before), (strings{"clicksound", "LevelStartSound", "levelSound"}));
     EXPECT_EQ(extras::theme_volume(h), 0.15);
 
     // Leaving the battle for the level select saves and raises the theme again.
     auto commits = h.fake.save.commits;
-    h.tap("back_btn");
+    extras::press_key(h, key::back);  // a battle is left through its pause dialog
+    h.tap("pause_screen/mc/menu_btn");
     EXPECT_EQ(h.screen_class(), "level_select");
     EXPECT_EQ(h.fake.save.commits, commits + 1);
     EXPECT_EQ(extras::theme_volume(h), 0.45);
@@ -172,8 +173,9 @@ TEST_F(switches, army_and_quests_screens_come_and_go_through_the_level_select) {
 TEST_F(switches, only_one_screen_and_one_screen_key_handler_at_a_time) {
     h.tap("play_btn");
     h.tap("tutorial_05");
-    for (const char* way :
-         {"army_btn", "back_btn", "quests_btn", "back_btn", "icon_1", "back_btn", "back_btn"}) {
+    for (std::string way :
+         {"army_btn", "back_btn", "quests_btn", "back_btn", "icon_1", "pause_screen/mc/menu_btn", "back_btn"}) {
+        if (way.starts_with("pause_screen")) extras::press_key(h, key::back);
         h.tap(way);
         int screens = 0;
         for (auto& c : h.stage->children()) screens += dynamic_cast<shell::screen*>(c.get()) != nullptr;

@@ -1,0 +1,139 @@
+#include "battle/battle_dialogs.h"
+
+#include <cmath>
+
+#include "battle/level_screen.h"
+#include "layout/layout.h"
+#include "shell/document_class.h"
+
+namespace battle {
+
+namespace {
+
+const char* soldier_title(int type) {
+    static const char* const names[] = {"",           "Rifleman",     "Bomb",       "Sniper", "Frost gunner",
+                                        "Frost bomb", "Heavy gunner", "Money maker"};
+    return names[shell::clamped_index(type, 1, 7)];
+}
+
+// cur_level as a campaign level number, or 0 when it is none (the quest battle's 100, damage).
+int campaign_level_number(double cur_level) {
+    bool whole = cur_level == std::trunc(cur_level);
+    return whole && cur_level >= 1 && cur_level <= shell::level_count ? static_cast<int>(cur_level) : 0;
+}
+
+void keep_on_top(engine::item& it) {
+    auto* p = it.parent();
+    if (p && p->children().back().get() != &it) p->set_child_index(&it, p->children().size());
+}
+
+}  // namespace
+
+battle_dialog::battle_dialog(documentClass& d, std::string cls, level_screen& b, const std::string& title,
+                             const std::string& info)
+    : shell::dialog(d, std::move(cls)), battle(b) {
+    if (auto t = mc().child("title_txt")) t->text = title;
+    if (auto t = mc().child("info_txt")) t->text = info;
+}
+
+void battle_dialog::added_to_stage() {
+    if (was_shown_) return;
+    was_shown_ = true;
+    slide_in(layout::panel_rest_y);
+    shown();
+}
+
+void battle_dialog::tap_leads_to_level_done() {
+    on_tap = [this] {
+        battle.add_level_done();
+        close();
+    };
+}
+
+// ---- pause ----
+
+pause_screen::pause_screen(documentClass& d, level_screen& b)
+    : battle_dialog(d, "pause_screen", b, "Paused", "The zombies are waiting.") {
+    shell::bind(*this, "mc/cont_btn", [this] {
+        battle.resume();
+        close();
+    });
+    shell::bind(*this, "mc/menu_btn", [this] { doc.add_level_select(&battle); });
+    shell::bind(*this, "mc/gold_btn", [this] {
+        battle.add_child(std::make_shared<buy_screen_coins>(doc, battle));
+        close();
+    });
+}
+
+void pause_screen::shown() {
+    doc.clock.on_tick([this] { keep_on_top(*this); }, weak_from_this());
+}
+
+// ---- game over ----
+
+game_over_screen::game_over_screen(documentClass& d, level_screen& b)
+    : battle_dialog(d, "game_over_screen", b, "Game over", "The zombies broke through!\nTap to go back.") {
+    on_tap = [this] { doc.add_level_select(&battle); };
+}
+
+// ---- level done ----
+
+level_done_mc::level_done_mc(documentClass& d, level_screen& b)
+    : battle_dialog(d, "level_done_mc", b,
+                    b.def().branch == end_branch::quest ? "Quest completed!" : "Level complete!", "") {
+    shell::bind(*this, "mc/menu_btn", [this] { doc.add_level_select(&battle); });
+    shell::bind(*this, "mc/restart_btn", [this] { restart_click(); });
+    shell::bind(*this, "mc/next_btn", [this] { next_click(); });
+}
+
+void level_done_mc::shown() {
+    doc.play_win_sound();
+    doc.play_level_start_sound();
+    if (auto stars = mc().child("mc")) stars->goto_variant(shell::clamped_index(battle.lives, 1, 3));
+}
+
+void level_done_mc::restart_click() {
+    if (int n = campaign_level_number(doc.cur_level)) doc.add_level(n, &battle);
+}
+
+void level_done_mc::next_click() {
+    int n = campaign_level_number(doc.cur_level);
+    if (n >= 1 && n < 8) doc.add_level(n + 1, &battle);
+}
+
+// ---- unlock ----
+
+unlocked_mc::unlocked_mc(documentClass& d, level_screen& b, int item)
+    : battle_dialog(
+          d, "unlocked_mc", b, "New soldier!",
+          std::string("A new soldier joins your army:\n") + soldier_title(item) + "\n\nTap to go on."),
+      item_number(item) {
+    tap_leads_to_level_done();
+}
+
+void unlocked_mc::shown() {
+    doc.new_soldier = true;
+    if (shell::clamped_index(doc.unlocked_soldiers, 1, 6) < item_number) doc.unlocked_soldiers = item_number;
+    mc().goto_variant(shell::clamped_index(item_number - 1, 1, 5));
+}
+
+// ---- rewards ----
+
+reward_mc::reward_mc(documentClass& d, level_screen& b, const char* cls, int picture, double gems)
+    : battle_dialog(d, cls, b, "Reward!", shell::num(gems) + " gems for your victory!\n\nTap to go on.") {
+    mc().goto_variant(picture);
+    tap_leads_to_level_done();
+}
+
+// ---- battle money ----
+
+buy_screen_coins::buy_screen_coins(documentClass& d, level_screen& b)
+    : battle_dialog(d, "buy_screen_coins", b, "Battle money", "The money shop opens soon!") {
+    shell::bind(*this, "mc/close_btn", [this] {
+        doc.clickSound();
+        battle.resume();
+        close();
+    });
+}
+
+}  // namespace battle

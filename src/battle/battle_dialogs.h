@@ -1,0 +1,79 @@
+#pragma once
+#include <string>
+
+#include "shell/dialog.h"
+
+namespace battle {
+
+class level_screen;
+
+// A dialog over the battle. Its panel slides up to rest at y 15 once it is shown.
+class battle_dialog : public shell::dialog {
+public:
+    battle_dialog(documentClass& doc, std::string cls, level_screen& battle, const std::string& title,
+                  const std::string& info);
+
+protected:
+    void added_to_stage() override;
+    // Runs once, the first time the dialog comes on screen.
+    virtual void shown() {}
+    // A tap anywhere records the level as won and brings on level_done_mc.
+    void tap_leads_to_level_done();
+
+    level_screen& battle;
+
+private:
+    bool was_shown_ = false;
+};
+
+// Opened by the back key over a halted battle: continue, leave for the level select, or buy money.
+class pause_screen : public battle_dialog {
+public:
+    pause_screen(documentClass& doc, level_screen& battle);
+
+protected:
+    void shown() override;
+};
+
+// After the last life: a tap anywhere leads back to the level select.
+class game_over_screen : public battle_dialog {
+public:
+    game_over_screen(documentClass& doc, level_screen& battle);
+};
+
+// After a win: the stars earned (the lives left) and the ways out.
+class level_done_mc : public battle_dialog {
+public:
+    level_done_mc(documentClass& doc, level_screen& battle);
+
+protected:
+    void shown() override;
+
+private:
+    void restart_click();
+    void next_click();
+};
+
+// A first win that brings a new soldier type; a tap records the level and shows level_done_mc.
+class unlocked_mc : public battle_dialog {
+public:
+    unlocked_mc(documentClass& doc, level_screen& battle, int item_number);
+    const int item_number;
+
+protected:
+    void shown() override;
+};
+
+// The gem rewards of levels 3 (reward_mc), 5 (reward_mc2) and 7, 9, 10 (reward_mc3).
+class reward_mc : public battle_dialog {
+public:
+    reward_mc(documentClass& doc, level_screen& battle, const char* cls, int picture, double gems);
+};
+
+// Stands in for the battle-money shop: it only closes, which lets the halted battle go on.
+class buy_screen_coins : public battle_dialog {
+public:
+    buy_screen_coins(documentClass& doc, level_screen& battle);
+};
+
+}  // namespace battle

@@ -1,0 +1,50 @@
+#include "battle/cover_mc.h"
+
+#include "battle/battle_screen.h"
+#include "battle/some_menu.h"
+#include "layout/layout.h"
+#include "shell/document_class.h"
+
+namespace battle {
+
+namespace {
+constexpr double out_of_sight_x = -300;
+
+// The gauge stands on its lower end and grows upward.
+void stand_on_foot(engine::item& gauge) {
+    gauge.box_y = -gauge.h;
+}
+}  // namespace
+
+cover_mc::cover_mc(documentClass& d) : engine::item("cover_mc"), doc(d) {
+    layout::populate(*this, cls);
+    stand_on_foot(gauge());
+}
+
+some_menu* cover_mc::bar() const {
+    return dynamic_cast<some_menu*>(parent());
+}
+
+void cover_mc::added_to_stage() {
+    if (auto* b = bar()) b->cover_obj = std::static_pointer_cast<cover_mc>(shared_from_this());
+    if (!doc.clock.active(timer_))
+        timer_ = doc.clock.every(
+            1000, [this] { onTick(); }, weak_from_this());
+}
+
+void cover_mc::onTick() {
+    auto* b = bar();
+    if (!b) return;
+    x = b->page() == 1 ? b->card7_x() : out_of_sight_x;
+    auto* fight = b->battle();
+    if (!fight || !fight->game_running) return;
+    auto& g = gauge();
+    g.h += gauge_step;
+    stand_on_foot(g);
+    if (g.h > gauge_full) {
+        doc.clock.cancel(timer_);
+        remove_from_parent();
+    }
+}
+
+}  // namespace battle

@@ -1,0 +1,33 @@
+#pragma once
+#include "engine/item.h"
+#include "engine/scheduler.h"
+
+class documentClass;
+
+namespace battle {
+
+class some_menu;
+
+// The veil over card 7 after a money maker was placed. Its gauge `mc` grows 5 units per running
+// second; once taller than 85 the veil lifts and card 7 can be used again.
+class cover_mc : public engine::item {
+public:
+    explicit cover_mc(documentClass& doc);
+
+    static constexpr double gauge_step = 5;
+    static constexpr double gauge_full = 85;
+
+    void onTick();
+    engine::item& gauge() { return *child("mc"); }
+
+protected:
+    void added_to_stage() override;
+
+private:
+    some_menu* bar() const;
+
+    documentClass& doc;
+    engine::scheduler::id timer_ = 0;
+};
+
+}  // namespace battle

@@ -1,0 +1,29 @@
+#include "battle/error_marker.h"
+
+#include "layout/layout.h"
+#include "shell/document_class.h"
+
+namespace battle {
+
+error_01::error_01(documentClass& d) : engine::item("error_01"), doc(d) {
+    layout::populate(*this, cls);
+    // Taps go through to the cell underneath, so the player can try again at once.
+    takes_taps = false;
+}
+
+void error_01::added_to_stage() {
+    if (!doc.clock.active(timer_))
+        timer_ = doc.clock.every(
+            500, [this] { onTick(); }, weak_from_this());
+}
+
+void error_01::onTick() {
+    if (++ticks_ == 1) {
+        opacity = 0.5;
+        return;
+    }
+    doc.clock.cancel(timer_);
+    remove_from_parent();
+}
+
+}  // namespace battle

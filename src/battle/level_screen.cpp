@@ -1,0 +1,363 @@
+#include "battle/level_screen.h"
+
+#include <cmath>
+
+#include "battle/battle_dialogs.h"
+#include "battle/field_mc.h"
+#include "battle/level_info_mc.h"
+#include "battle/some_menu.h"
+#include "battle/tutorials.h"
+#include "layout/layout.h"
+#include "shell/dialog.h"
+#include "shell/document_class.h"
+
+namespace battle {
+
+namespace {
+constexpr double tutorial_04_second = 3;
+constexpr double exp_tutorial_after = 15;
+constexpr double full_stars = 3;
+}  // namespace
+
+level_screen::level_screen(documentClass& d, const level_def& def, unit_source units)
+    : battle_screen(d, std::string(def.screen_class)), def_(def), units_(std::move(units)) {
+    layout::populate(*this, cls);
+    money = def.money;
+    zombies_amount = def.zombies_amount;
+    zombies_in_level.assign(def.zombies_in_level.begin(), def.zombies_in_level.end());
+    build_field();
+    shell::bind(*this, "add_btn", [this] { add_btn_click(); });
+}
+
+// The layout marks where the cells, the slot bar, the counter and the gem indicator go; the
+// working items take those places.
+void level_screen::build_field() {
+    int cell = 0;
+    auto marks = children();
+    for (auto& mark : marks) {
+        std::shared_ptr<engine::item> real;
+        if (mark->cls == "field_mc") {
+            real = std::make_shared<field_mc>(doc, [this](int type) { return units_.soldier(doc, type); });
+            real->goto_variant(cell++ % 2 + 1);
+        } else if (mark->cls == "some_menu") {
+            real = bar_ = std::make_shared<some_menu>(doc);
+        } else if (mark->cls == "level_info_mc") {
+            real = std::make_shared<level_info_mc>(doc);
+        } else if (mark->cls == "gem_mc") {
+            real = gem_ = units_.gem_indicator ? units_.gem_indicator(doc) : nullptr;
+        } else {
+            continue;
+        }
+        if (real) {
+            real->name = mark->name;
+            real->x = mark->x;
+            real->y = mark->y;
+            add_child_at(real, child_index(mark.get()));
+        }
+        remove_child(mark.get());
+    }
+}
+
+void level_screen::setup(const quest_card& card) {
+    quest_num = card.quest_num;
+    zombies_in_level = card.zombies_in_level;
+    zombies_amount = card.zombies_amount;
+    money = quest_start_money;
+}
+
+engine::item* level_screen::some_mc() {
+    return bar_.get();
+}
+
+bool level_screen::end_watch_running() const {
+    return watch_ && doc.clock.active(watch_);
+}
+bool level_screen::clock_running() const {
+    return clock_ && doc.clock.active(clock_);
+}
+
+void level_screen::resume() {
+    if (!ended_) game_running = true;
+}
+
+template <class T>
+bool level_screen::showing() const {
+    for (const auto& c : children())
+        if (dynamic_cast<const T*>(c.get())) return true;
+    return false;
+}
+
+// ---- start and the battle clock ----
+
+void level_screen::added_to_stage() {
+    if (started_) return;
+    started_ = true;
+    keys_ = doc.stage.add_key_handler([weak = weak_from_this()](engine::key k) {
+        auto self = std::static_pointer_cast<level_screen>(weak.lock());
+        return self && self->key_down(k);
+    });
+    doc.playLevelSound();
+    clock_ = doc.clock.every(
+        1000, [this] { onTickTimer(); }, weak_from_this());
+    updateScreen();
+}
+
+void level_screen::onTickTimer() {
+    if (!able_to_spawn && game_running) {
+        able_timer += 1;
+        if (def_.tutorials && able_timer == tutorial_04_second) {
+            game_running = false;
+            add_child(std::make_shared<tutorial_04>(doc, *this));
+        }
+        if (able_timer == def_.gate_second) {
+            doc.playZombieSound();
+            able_to_spawn = true;
+        }
+    }
+    if (game_running && on_stage()) {
+        updateHudDepths();
+        updateScreen();
+        if (able_to_spawn) check_spawn();
+    }
+}
+
+void level_screen::check_spawn() {
+    zombie_timer += 1;
+    if (!(zombie_timer > def_.spawn_threshold)) return;
+    zombie_timer = -1;
+    zombies_amount -= 1;
+    if (zombies_amount > 0)
+        spawn_zombie();
+    else if (!end_watch_running())
+        start_end_watch();
+}
+
+int level_screen::lane_for_spawn() {
+    switch (def_.lanes) {
+        case lane_range::middle_only:
+            return 3;
+        case lane_range::middle_three:
+            return shell::clamped_index(std::floor(doc.device.rng.next() * 3 + 2), 2, 4);
+        case lane_range::all_five:
+            return shell::clamped_index(std::floor(doc.device.rng.next() * 5 + 1), 1, 5);
+    }
+    return 3;
+}
+
+// The kind of the next zombie (1 or 2), or 0 for a turn whose list entry is missing or unknown.
+int level_screen::kind_for_spawn() {
+    if (def_.only_enemy_01) return 1;
+    next_zombie += 1;
+    double at = next_zombie;
+    if (!(at >= 0 && at < static_cast<double>(zombies_in_level.size()))) return 0;
+    double kind = zombies_in_level[static_cast<std::size_t>(at)];
+    return kind == 1 || kind == 2 ? static_cast<int>(kind) : 0;
+}
+
+void level_screen::spawn_zombie() {
+    int lane = lane_for_spawn();
+    int kind = kind_for_spawn();
+    auto z = kind && units_.zombie ? units_.zombie(doc, kind) : nullptr;
+    if (!z) return;
+    add_child(z);
+    z->x = zombie_start_x;
+    z->y = lane_y[lane - 1];
+    zombies_array.push_back(z);
+    setCharacterDepths();
+}
+
+// ---- the end ----
+
+void level_screen::start_end_watch() {
+    watch_ = doc.clock.on_tick([this] { lastEnemyOnStage(); }, weak_from_this());
+}
+
+bool level_screen::any_zombie_on_screen() const {
+    for (const auto& z : zombies_array)
+        if (z->parent() == this) return true;
+    return false;
+}
+
+void level_screen::lastEnemyOnStage() {
+    if (!on_stage()) {
+        doc.clock.cancel(watch_);
+        return;
+    }
+    if (any_zombie_on_screen() || !(lives > 0)) return;
+    doc.clock.cancel(watch_);
+    doc.play_level_start_sound();
+    doc.play_win_sound();
+    run_end_branch();
+}
+
+void level_screen::run_end_branch() {
+    ended_ = true;
+    switch (def_.branch) {
+        case end_branch::unlock:
+            if (shell::clamped_index(doc.unlocked_soldiers, 1, 6) < def_.unlocks) {
+                game_running = false;
+                add_child(std::make_shared<unlocked_mc>(doc, *this, def_.unlocks));
+                return;
+            }
+            break;
+        case end_branch::reward_every_win:
+            if (!reward_shown) {
+                reward_shown = true;
+                return reward(def_.reward_gems, "reward_mc", 1);
+            }
+            break;
+        case end_branch::reward_once_lvl5:
+            if (!doc.reward_shown_lvl5) {
+                doc.reward_shown_lvl5 = true;
+                return reward(def_.reward_gems, "reward_mc2", 2);
+            }
+            break;
+        case end_branch::reward_once_lvl7:
+            if (!doc.reward_shown_lvl7) {
+                doc.reward_shown_lvl7 = true;
+                return reward(def_.reward_gems, "reward_mc3", 3);
+            }
+            break;
+        case end_branch::quest:
+            return quest_won();
+    }
+    finish_level(lives);
+}
+
+void level_screen::reward(double gems, const char* dialog_class, int picture) {
+    doc.gems += gems;
+    game_running = false;
+    add_child(std::make_shared<reward_mc>(doc, *this, dialog_class, picture, gems));
+}
+
+void level_screen::finish_level(double stars) {
+    game_running = false;
+    doc.level_beaten[def_.number] = true;
+    doc.level_stars[def_.number] = stars;
+    add_child(std::make_shared<level_done_mc>(doc, *this));
+}
+
+void level_screen::add_level_done() {
+    if (def_.branch == end_branch::quest) return;
+    if (end_watch_running()) doc.clock.cancel(watch_);
+    ended_ = true;
+    finish_level(full_stars);
+}
+
+void level_screen::quest_won() {
+    game_running = false;
+    doc.device.dev.log("Quest completed!");
+    bool known = quest_num == std::trunc(quest_num) && quest_num >= 1 && quest_num <= shell::quest_count;
+    if (known) {
+        int q = static_cast<int>(quest_num);
+        add_experience(doc.quest_reward[q]);
+        doc.quest_beaten[q] = true;
+    }
+    add_child(std::make_shared<level_done_mc>(doc, *this));
+}
+
+// ---- lives, experience, HUD ----
+
+void level_screen::decreaseLife() {
+    lives -= 1;
+    if (lives != 0) return;
+    for (auto& z : zombies_array)
+        if (z->parent() == this) z->opacity = 0;
+    game_over();
+}
+
+void level_screen::game_over() {
+    doc.play_loss_sound();
+    doc.clock.cancel(clock_);
+    game_running = false;
+    ended_ = true;
+    add_child(std::make_shared<game_over_screen>(doc, *this));
+}
+
+void level_screen::add_experience(double amount) {
+    doc.experience += amount;
+    bool quest = def_.branch == end_branch::quest;
+    if (def_.tutorials && doc.experience > exp_tutorial_after && !doc.exp_tutorial_shown) {
+        doc.exp_tutorial_shown = true;
+        add_child(std::make_shared<tutorial_02>(doc, *this));
+        game_running = false;
+    }
+    using kind = shell::player_profile::battle_kind;
+    if (doc.level_up_check(quest ? kind::quest : kind::campaign)) {
+        experience_anim();
+        doc.play_gem_sound();
+    }
+}
+
+void level_screen::experience_anim() {
+    if (gem_) gem_->opacity = 1;
+}
+
+void level_screen::updateScreen() {
+    if (auto l = child("lives_mc")) l->goto_variant(shell::clamped_index(lives, 1, 3));
+    auto hud = child("hud_mc");
+    if (!hud) return;
+    hud->child("money_txt")->text = shell::num(money);
+    hud->child("exp_txt")->text = shell::num(doc.experience) + "/" + shell::num(doc.gem_exp_needed);
+    hud->child("gems_txt")->text = shell::num(doc.gems);
+}
+
+// ---- drawing order ----
+
+void level_screen::raise(engine::item* it) {
+    if (it && it->parent() == this) set_child_index(it, children().size());
+}
+
+void level_screen::updateHudDepths() {
+    raise(child("hud_mc").get());
+}
+
+void level_screen::setCharacterDepths() {
+    std::array<std::vector<engine::item*>, lane_y.size()> bands;
+    auto sort_in = [&](const auto& list) {
+        for (const auto& u : list) {
+            int lane = lane_of(u->y);
+            if (u->parent() == this && lane >= 0) bands[lane].push_back(u.get());
+        }
+    };
+    if (def_.bands == band_order::zombies_first) {
+        sort_in(zombies_array);
+        sort_in(soldiers_array);
+    } else {
+        sort_in(soldiers_array);
+        sort_in(zombies_array);
+    }
+    for (auto& band : bands)
+        for (auto* u : band) raise(u);
+    for (auto& p : money_array) raise(p.get());
+    raise(bar_.get());
+    raise(child("lives_mc").get());
+    raise(child("hud_mc").get());
+}
+
+// ---- input and removal ----
+
+bool level_screen::key_down(engine::key k) {
+    if (k != engine::key::back || !on_stage()) return false;
+    // Once the battle is over there is nothing to pause, and one pause dialog is enough.
+    if (!ended_ && !showing<pause_screen>()) {
+        game_running = false;
+        add_child(std::make_shared<pause_screen>(doc, *this));
+    }
+    return true;
+}
+
+void level_screen::add_btn_click() {
+    game_running = false;
+    add_child(std::make_shared<buy_screen_coins>(doc, *this));
+}
+
+void level_screen::remove_me() {
+    doc.clock.cancel(clock_);
+    doc.clock.cancel(watch_);
+    if (keys_) doc.stage.remove_handler(keys_);
+    keys_ = 0;
+    shell::screen::remove_me();
+}
+
+}  // namespace battle

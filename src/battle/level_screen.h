@@ -1,0 +1,80 @@
+#pragma once
+#include <memory>
+
+#include "battle/battle_screen.h"
+#include "battle/level_table.h"
+#include "battle/unit_source.h"
+#include "engine/scheduler.h"
+
+namespace battle {
+
+class some_menu;
+
+// The battle screen of one campaign level or of the quest battle (level_1_screen ..
+// level_10_screen, level_quest_screen), configured by its level definition.
+class level_screen : public battle_screen {
+public:
+    level_screen(documentClass& doc, const level_def& def, unit_source units = unit_source::real());
+
+    // Quest battle only, before the screen is shown: the quest's number, countdown and zombie list.
+    void setup(const quest_card& card);
+
+    const level_def& def() const { return def_; }
+    // True from the win or the loss on: the battle stays halted for good.
+    bool ended() const { return ended_; }
+    bool end_watch_running() const;
+    bool clock_running() const;
+
+    // Sets the battle running again after whatever halted it, unless the battle is over.
+    void resume();
+
+    void add_experience(double amount) override;
+    void decreaseLife() override;
+    void setCharacterDepths() override;
+    void add_level_done() override;
+    engine::item* some_mc() override;
+    void remove_me() override;
+    void dump_extra(engine::json_writer& j) override;
+
+    // The battle clock, once a second.
+    void onTickTimer();
+    void check_spawn();
+    void spawn_zombie();
+    // The end watch, every display tick once the schedule is spent.
+    void lastEnemyOnStage();
+    void game_over();
+    void updateScreen();
+    void updateHudDepths();
+    void experience_anim();
+    bool key_down(engine::key k);
+    void add_btn_click();
+
+protected:
+    void added_to_stage() override;
+
+private:
+    void build_field();
+    void run_end_branch();
+    void finish_level(double stars);
+    void reward(double gems, const char* dialog_class, int picture);
+    void quest_won();
+    bool any_zombie_on_screen() const;
+    void start_end_watch();
+    void raise(engine::item* it);
+    int lane_for_spawn();
+    int kind_for_spawn();
+    template <class T>
+    bool showing() const;
+
+    const level_def& def_;
+    unit_source units_;
+    std::shared_ptr<some_menu> bar_;
+    std::shared_ptr<engine::item> gem_;
+    bool ended_ = false;
+    bool started_ = false;
+    engine::scheduler::id clock_ = 0;
+    engine::scheduler::id watch_ = 0;
+    engine::stage::handler_id keys_ = 0;
+};
+
+}  // namespace battle

@@ -1,0 +1,54 @@
+#include "battle/soldier_slot.h"
+
+#include "battle/battle_screen.h"
+#include "battle/some_menu.h"
+#include "layout/layout.h"
+#include "shell/document_class.h"
+
+namespace battle {
+
+namespace {
+std::string card_class(int type) {
+    return "soldier_" + std::to_string(type) + "_slot";
+}
+}  // namespace
+
+soldier_slot::soldier_slot(documentClass& d, int t)
+    : engine::item(card_class(shell::clamped_index(t, 1, 7))), type(shell::clamped_index(t, 1, 7)), doc(d) {
+    layout::populate(*this, cls);
+    if (auto price_txt = child("price_txt")) price_txt->text = shell::num(price());
+    on_tap = [this] { checkIfAbleToSelect(); };
+}
+
+double soldier_slot::price() const {
+    return doc.soldier_price[type];
+}
+
+some_menu* soldier_slot::bar() const {
+    return dynamic_cast<some_menu*>(parent());
+}
+
+battle_screen* soldier_slot::battle() const {
+    return bar() ? bar()->battle() : nullptr;
+}
+
+void soldier_slot::updateVisibility() {
+    // A damaged save may hold any number here: read it clamped, leave it as stored.
+    bool shown = type == 1 || type == 7 || shell::clamped_index(doc.unlocked_soldiers, 1, 6) > type - 1;
+    opacity = shown ? 1 : 0;
+    takes_taps = shown;
+}
+
+void soldier_slot::checkIfAbleToSelect() {
+    auto* b = battle();
+    if (!b) return;
+    if (b->money + 1 > price()) {
+        b->sel_soldier = type;
+        bar()->updateSlots();
+    } else {
+        b->sel_soldier = 0;
+        doc.play_error_sound();
+    }
+}
+
+}  // namespace battle

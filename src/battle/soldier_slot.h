@@ -1,0 +1,38 @@
+#pragma once
+#include "engine/item.h"
+
+class documentClass;
+
+namespace battle {
+
+class battle_screen;
+class some_menu;
+
+// A soldier card on the slot bar (soldier_1_slot .. soldier_7_slot): a tap selects its soldier type
+// for the next placement when the battle money covers the price. Variant 1 normal, 2 selected.
+class soldier_slot : public engine::item {
+public:
+    soldier_slot(documentClass& doc, int type);
+
+    const int type;
+    double price() const;
+    // Cards of types not yet unlocked are hidden and take no taps; cards 1 and 7 always show.
+    void updateVisibility();
+    void checkIfAbleToSelect();
+
+protected:
+    void added_to_stage() override { updateVisibility(); }
+
+private:
+    some_menu* bar() const;
+    battle_screen* battle() const;
+
+    documentClass& doc;
+};
+
+// The page of the slot bar a card of this type lies on.
+constexpr int page_of_card(int type) {
+    return type >= 4 && type <= 6 ? 2 : 1;
+}
+
+}  // namespace battle
