@@ -23,10 +23,10 @@ node part(std::string_view name, std::string_view art, double x, double y, std::
 
 node shooter(std::string_view art) {
     // The reach starts at the soldier's feet and runs right along the lane; the soldier sets its
-    // width from the range level. The contact marker sits at the soldier's front, at chest height.
+    // width from the range level. The contact marker covers its chest, from the middle to the front.
     return group("", 0, 0,
                  {area("range", 0, -64, 150, 64, "afsdfsdfsd"), pic("mc", art, -22, -64),
-                  area("point_mc", 10, -50, 20, 20)});
+                  area("point_mc", 0, -50, 20, 20)});
 }
 
 node bomb(std::string_view art) {

@@ -43,7 +43,7 @@ protected:
     int shown_variant();
 
 private:
-    void added_to_stage() final;
+    void added_to_stage() override;
     std::function<void()> guarded(std::function<void()> fn);
     bool added_ = false;
 };

@@ -1,0 +1,71 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "battle/battle_screen.h"
+#include "support/game_harness.h"
+#include "units/unit_api.h"
+
+namespace units_test {
+
+// A battle that only keeps the contract: it records what units ask of it.
+class fake_battle : public battle::battle_screen {
+public:
+    explicit fake_battle(documentClass& d) : battle::battle_screen(d, "fake_battle") {}
+
+    void add_experience(double amount) override { experience.push_back(amount); }
+    void decreaseLife() override {
+        lives -= 1;
+        ++lives_lost;
+    }
+    void setCharacterDepths() override {}
+    void add_level_done() override {}
+    engine::item* some_mc() override { return nullptr; }
+
+    std::vector<double> experience;
+    int lives_lost = 0;
+};
+
+constexpr double lane_1 = 150, lane_2 = 230, lane_3 = 310, lane_4 = 390, lane_5 = 470;
+
+// The real game clock, stage and sounds around one fake battle on the stage.
+class field : public game_harness {
+public:
+    field() : battle(std::make_shared<fake_battle>(*doc)) { stage->add_child(battle); }
+
+    std::shared_ptr<units::zombie> spawn(int kind, double x, double lane) {
+        auto z = units::make_zombie(*doc, kind);
+        battle->add_child(z);
+        z->x = x;
+        z->y = lane;
+        battle->zombies_array.push_back(z);
+        return z;
+    }
+    std::shared_ptr<units::soldier> place(int type, double x, double lane) {
+        auto s = units::make_soldier(*doc, type);
+        battle->add_child(s);
+        s->x = x;
+        s->y = lane;
+        battle->soldiers_array.push_back(s);
+        return s;
+    }
+    // Runs n display ticks, and every timer due up to the last of them.
+    void ticks(int n) {
+        for (int i = 0; i < n; ++i) clock.advance(clock.next_tick_due() - clock.now());
+    }
+    void halt() { battle->game_running = false; }
+    void resume() { battle->game_running = true; }
+    int sounds(const char* asset) const { return fake.sound.count(asset); }
+    template <class T>
+    std::vector<std::shared_ptr<T>> on_field() const {
+        std::vector<std::shared_ptr<T>> found;
+        for (auto& c : battle->children())
+            if (auto t = std::dynamic_pointer_cast<T>(c)) found.push_back(t);
+        return found;
+    }
+    static engine::item& mc(const engine::item& unit) { return *unit.child("mc"); }
+
+    std::shared_ptr<fake_battle> battle;
+};
+
+}  // namespace units_test
