@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -17,6 +18,7 @@ public:
     void decreaseLife() override {
         lives -= 1;
         ++lives_lost;
+        if (on_life_lost) on_life_lost();
     }
     void setCharacterDepths() override {}
     void add_level_done() override {}
@@ -24,6 +26,7 @@ public:
 
     std::vector<double> experience;
     int lives_lost = 0;
+    std::function<void()> on_life_lost;
 };
 
 constexpr double lane_1 = 150, lane_2 = 230, lane_3 = 310, lane_4 = 390, lane_5 = 470;
