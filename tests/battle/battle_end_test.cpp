@@ -1,0 +1,242 @@
+// How a battle ends: the win with its unlock, reward and plain branches, the quest win, the loss.
+#include <cmath>
+
+#include "battle/battle_dialogs.h"
+#include "battle/battle_fixture.h"
+#include "shell/document_class.h"
+
+namespace {
+
+using battle_test::battle_fixture;
+using strings = std::vector<std::string>;
+
+struct end_case {
+    const char* name;
+    int level;
+    double unlocked_before;
+    bool lvl5_paid, lvl7_paid;
+    double lives;
+    const char* dialog;  // what the win shows first
+    double gems_paid;
+    double stars;  // recorded once level_done_mc is up
+    double unlocked_after;
+    bool lvl5_after, lvl7_after;
+};
+
+class end_branches : public battle_fixture, public ::testing::WithParamInterface<end_case> {};
+
+TEST_P(end_branches, a_win_pays_records_and_shows_its_dialogs) {
+    const auto& c = GetParam();
+    doc.unlocked_soldiers = c.unlocked_before;
+    doc.reward_shown_lvl5 = c.lvl5_paid;
+    doc.reward_shown_lvl7 = c.lvl7_paid;
+    doc.gems = 10;
+    open_level(c.level);
+    b->lives = c.lives;
+    win();
+
+    auto first = dialog(c.dialog);
+    ASSERT_NE(first, nullptr);
+    EXPECT_FALSE(b->game_running);
+    EXPECT_EQ(doc.gems, 10 + c.gems_paid);
+    if (std::string(c.dialog) != "level_done_mc") {
+        EXPECT_FALSE(doc.level_beaten[c.level]);  // recorded only once the dialog is tapped
+        tap_dialog(c.dialog);
+        EXPECT_EQ(dialog(c.dialog), nullptr);
+    }
+    auto done = dialog("level_done_mc");
+    ASSERT_NE(done, nullptr);
+    EXPECT_TRUE(doc.level_beaten[c.level]);
+    EXPECT_EQ(doc.level_stars[c.level], c.stars);
+    EXPECT_EQ(done->find("mc/mc")->pic.variant, c.lives);  // the stars shown are the lives left
+    EXPECT_TRUE(c.unlocked_after == doc.unlocked_soldiers ||
+                (std::isnan(c.unlocked_after) && std::isnan(doc.unlocked_soldiers)));
+    EXPECT_EQ(doc.reward_shown_lvl5, c.lvl5_after);
+    EXPECT_EQ(doc.reward_shown_lvl7, c.lvl7_after);
+    EXPECT_FALSE(b->game_running);
+}
+
+const double damaged = std::nan("");
+
+INSTANTIATE_TEST_SUITE_P(levels, end_branches,
+                         ::testing::Values(end_case{"level_1_first_win_unlocks_type_2", 1, 1, false, false, 2,
+                                                    "unlocked_mc", 0, 3, 2, false, false},
+                                           end_case{"level_1_later_win_records_the_lives", 1, 2, false, false,
+                                                    2, "level_done_mc", 0, 2, 2, false, false},
+                                           end_case{"level_2_first_win_with_one_life", 2, 1, false, false, 1,
+                                                    "unlocked_mc", 0, 3, 3, false, false},
+                                           end_case{"level_4_with_more_unlocked_keeps_them", 4, 5, false,
+                                                    false, 3, "level_done_mc", 0, 3, 5, false, false},
+                                           end_case{"level_8_with_a_damaged_count_unlocks", 8, damaged, false,
+                                                    false, 2, "unlocked_mc", 0, 3, 6, false, false},
+                                           end_case{"level_6_with_a_count_far_too_high_stays", 6, 99, false,
+                                                    false, 1, "level_done_mc", 0, 1, 99, false, false},
+                                           end_case{"level_3_pays_at_every_win", 3, 6, true, true, 1,
+                                                    "reward_mc", 350, 3, 6, true, true},
+                                           end_case{"level_5_first_win_pays_500", 5, 6, false, false, 2,
+                                                    "reward_mc2", 500, 3, 6, true, false},
+                                           end_case{"level_5_paid_before_is_plain", 5, 6, true, false, 2,
+                                                    "level_done_mc", 0, 2, 6, true, false},
+                                           end_case{"level_9_before_level_7_takes_the_shared_reward", 9, 6,
+                                                    false, false, 3, "reward_mc3", 500, 3, 6, false, true},
+                                           end_case{"level_7_after_the_shared_reward_is_plain", 7, 6, false,
+                                                    true, 2, "level_done_mc", 0, 2, 6, false, true},
+                                           end_case{"level_10_first_win_pays_500", 10, 6, false, false, 1,
+                                                    "reward_mc3", 500, 3, 6, false, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(battle_fixture, the_unlock_dialog_announces_the_new_soldier_when_shown) {
+    open_level(2);
+    doc.new_soldier = false;
+    win();
+    auto unlock = dialog<battle::unlocked_mc>("unlocked_mc");
+    ASSERT_NE(unlock, nullptr);
+    EXPECT_EQ(unlock->item_number, 3);
+    EXPECT_EQ(unlock->find("mc")->pic.variant, 2);
+    EXPECT_EQ(doc.unlocked_soldiers, 3);
+    EXPECT_TRUE(doc.new_soldier);
+}
+
+TEST_F(battle_fixture, the_win_waits_for_the_last_zombie_to_leave_the_field) {
+    open_level(2);
+    auto z = std::make_shared<battle_test::fake_zombie>(doc, 1);
+    b->add_child(z);
+    b->zombies_array.push_back(z);
+    last_turn_next();
+    seconds(1);
+    ASSERT_TRUE(b->end_watch_running());
+    ticks(90);
+    EXPECT_EQ(dialog("unlocked_mc"), nullptr);
+    EXPECT_TRUE(b->game_running);
+
+    b->game_running = false;  // the watch goes on while halted
+    z->remove_me();
+    auto from = h.fake.sound.plays.size();
+    ticks(1);
+    EXPECT_NE(dialog("unlocked_mc"), nullptr);
+    EXPECT_FALSE(b->end_watch_running());
+    auto names = h.fake.sound.names();
+    EXPECT_EQ(strings(names.begin() + static_cast<std::ptrdiff_t>(from), names.end()),
+              (strings{"LevelStartSound", "winSound"}));
+}
+
+TEST_F(battle_fixture, the_level_done_dialog_sounds_the_win_again_and_slides_to_rest) {
+    doc.unlocked_soldiers = 6;
+    open_level(4);
+    win();
+    auto done = dialog("level_done_mc");
+    ASSERT_NE(done, nullptr);
+    EXPECT_EQ(sounds("winSound"), 2);
+    EXPECT_EQ(sounds("LevelStartSound"), 2);
+    ticks(10);
+    EXPECT_EQ(done->find("mc")->y, 15);
+}
+
+TEST_F(battle_fixture, the_last_life_loses_the_battle_and_hides_the_zombies_left) {
+    open_level(2);
+    auto walker = std::make_shared<battle_test::fake_zombie>(doc, 2);
+    b->add_child(walker);
+    b->zombies_array.push_back(walker);
+    for (int leak = 1; leak <= 2; ++leak) {
+        b->decreaseLife();
+        EXPECT_EQ(dialog("game_over_screen"), nullptr);
+    }
+    EXPECT_EQ(b->lives, 1);
+    EXPECT_EQ(walker->opacity, 1);
+    b->decreaseLife();
+    EXPECT_EQ(b->lives, 0);
+    EXPECT_EQ(walker->opacity, 0);
+    EXPECT_NE(dialog("game_over_screen"), nullptr);
+    EXPECT_EQ(sounds("lossSound"), 1);
+    EXPECT_FALSE(b->game_running);
+    EXPECT_FALSE(b->clock_running());
+
+    // An empty field after the loss is no win.
+    walker->remove_me();
+    last_turn_next();
+    b->game_running = true;
+    b->onTickTimer();
+    ticks(5);
+    EXPECT_EQ(dialog("level_done_mc"), nullptr);
+    EXPECT_EQ(dialog("unlocked_mc"), nullptr);
+    EXPECT_FALSE(doc.level_beaten[2]);
+
+    // A tap on the notice leads to the level select, which saves.
+    b->game_running = false;
+    auto commits = h.fake.save.commits;
+    tap_dialog("game_over_screen");
+    EXPECT_EQ(h.screen_class(), "level_select");
+    EXPECT_EQ(h.fake.save.commits, commits + 1);
+    EXPECT_FALSE(b->on_stage());
+}
+
+TEST_F(battle_fixture, a_quest_win_pays_its_reward_as_quest_experience_and_marks_the_quest) {
+    doc.experience = 0;
+    doc.gem_exp_needed = 90;
+    open_quest(20);
+    EXPECT_EQ(b->cls, "level_quest_screen");
+    EXPECT_EQ(b->money, 150);
+    EXPECT_EQ(b->quest_num, 20);
+    win();
+    EXPECT_EQ(h.fake.dev.lines, strings{"Quest completed!"});
+    EXPECT_EQ(doc.experience, 9910);
+    EXPECT_EQ(doc.gem_exp_needed, 135);
+    EXPECT_EQ(doc.player_level, 2);
+    EXPECT_TRUE(doc.quest_beaten[20]);
+    EXPECT_FALSE(doc.quest_beaten[19]);
+    auto done = dialog("level_done_mc");
+    ASSERT_NE(done, nullptr);
+    EXPECT_EQ(done->find("mc/title_txt")->text, "Quest completed!");
+    for (int n = 1; n <= shell::level_count; ++n) EXPECT_FALSE(doc.level_beaten[n]);
+
+    // Nothing records a quest as a level, and the dialog's level buttons lead nowhere.
+    b->add_level_done();
+    int dialogs = 0;
+    for (auto& c : b->children()) dialogs += c->cls == "level_done_mc";
+    EXPECT_EQ(dialogs, 1);
+    doc.cur_level = 100;
+    tap(done->find("mc/restart_btn"));
+    tap(done->find("mc/next_btn"));
+    EXPECT_TRUE(b->on_stage());
+    tap(done->find("mc/menu_btn"));
+    EXPECT_EQ(h.screen_class(), "level_select");
+}
+
+struct leave_case {
+    double cur_level;
+    const char* button;
+    const char* screen_after;  // empty: the battle stays
+    double level_after;
+};
+
+TEST_F(battle_fixture, the_level_done_buttons_restart_go_on_or_leave) {
+    const leave_case cases[] = {{7, "next_btn", "level_8_screen", 8},
+                                {8, "next_btn", "", 8},
+                                {10, "next_btn", "", 10},
+                                {4, "restart_btn", "level_4_screen", 4},
+                                {100, "restart_btn", "", 100},
+                                {std::nan(""), "restart_btn", "", 0},
+                                {5, "menu_btn", "level_select", 0}};
+    for (const auto& c : cases) {
+        doc.unlocked_soldiers = 6;
+        doc.reward_shown_lvl5 = doc.reward_shown_lvl7 = true;
+        open_level(shell::clamped_index(c.cur_level, 1, 10));
+        doc.cur_level = c.cur_level;
+        win();
+        auto done = dialog("level_done_mc");
+        ASSERT_NE(done, nullptr);
+        tap(done->find(std::string("mc/") + c.button));
+        if (*c.screen_after) {
+            EXPECT_EQ(h.screen_class(), c.screen_after) << c.cur_level << " " << c.button;
+            EXPECT_FALSE(b->on_stage());
+            if (c.level_after) {
+                EXPECT_EQ(doc.cur_level, c.level_after);
+            }
+        } else {
+            EXPECT_TRUE(b->on_stage()) << c.cur_level << " " << c.button;
+            b->remove_me();
+        }
+    }
+}
+
+}  // namespace
