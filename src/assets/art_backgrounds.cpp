@@ -35,12 +35,8 @@ void dusk_field(cairo_t* cr, double w, double h) {
     sandbags(cr, 140, 386, 3, 1);
     // evening light over the lawn
     cairo_rectangle(cr, 0, horizon, w, h - horizon);
-    cairo_pattern_t* g = cairo_pattern_create_linear(0, horizon, 0, h);
-    cairo_pattern_add_color_stop_rgba(g, 0, palette::night.r, palette::night.g, palette::night.b, 0.45);
-    cairo_pattern_add_color_stop_rgba(g, 1, palette::night.r, palette::night.g, palette::night.b, 0.2);
-    cairo_set_source(cr, g);
-    cairo_fill(cr);
-    cairo_pattern_destroy(g);
+    fill_fade(cr, {0, horizon}, {0, h}, palette::night, 0.45, 0.2);
+    cairo_new_path(cr);
 }
 
 void zombie_horde(cairo_t* cr) {
@@ -53,17 +49,16 @@ void zombie_horde(cairo_t* cr) {
 }
 
 void title_logo(cairo_t* cr, double cx) {
-    cairo_save(cr);
-    cairo_translate(cr, cx, 86);
-    cairo_scale(cr, 1, 0.45);
-    circle(cr, 0, 0, 330);
-    cairo_restore(cr);
-    cairo_pattern_t* g = cairo_pattern_create_radial(cx, 86, 20, cx, 86, 330);
-    cairo_pattern_add_color_stop_rgba(g, 0, 0, 0, 0, 0.35);
-    cairo_pattern_add_color_stop_rgba(g, 1, 0, 0, 0, 0);
-    cairo_set_source(cr, g);
-    cairo_fill(cr);
-    cairo_pattern_destroy(g);
+    // soft dark halo behind the letters, stacked ellipses rather than a radial gradient
+    for (double r : {330.0, 290.0, 250.0, 210.0}) {
+        cairo_save(cr);
+        cairo_translate(cr, cx, 88);
+        cairo_scale(cr, 1, 0.32);
+        circle(cr, 0, 0, r);
+        cairo_restore(cr);
+        set_colour(cr, palette::ink, 0.08);
+        cairo_fill(cr);
+    }
     const double size = fit_size(cr, "Lane Defence", 80, 640);
     draw_text(cr, "Lane Defence", cx, 84,
               {.size = size,
@@ -77,12 +72,8 @@ void title_logo(cairo_t* cr, double cx) {
 
 void hud_strip(cairo_t* cr, double w) {
     cairo_rectangle(cr, 0, 0, w, 64);
-    cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, 64);
-    cairo_pattern_add_color_stop_rgba(g, 0, palette::ink.r, palette::ink.g, palette::ink.b, 0.78);
-    cairo_pattern_add_color_stop_rgba(g, 1, palette::ink.r, palette::ink.g, palette::ink.b, 0.6);
-    cairo_set_source(cr, g);
-    cairo_fill(cr);
-    cairo_pattern_destroy(g);
+    fill_fade(cr, {0, 0}, {0, 64}, palette::ink, 0.78, 0.6);
+    cairo_new_path(cr);
     cairo_rectangle(cr, 0, 64, w, 3);
     set_colour(cr, palette::ink, 0.3);
     cairo_fill(cr);

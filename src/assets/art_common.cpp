@@ -61,6 +61,15 @@ void fill_vertical(cairo_t* cr, double y0, double y1, rgb top, rgb bottom, doubl
     cairo_pattern_destroy(g);
 }
 
+void fill_fade(cairo_t* cr, point from, point to, rgb c, double alpha_from, double alpha_to) {
+    cairo_pattern_t* g = cairo_pattern_create_linear(from.x, from.y, to.x, to.y);
+    cairo_pattern_add_color_stop_rgba(g, 0, c.r, c.g, c.b, alpha_from);
+    cairo_pattern_add_color_stop_rgba(g, 1, c.r, c.g, c.b, alpha_to);
+    cairo_set_source(cr, g);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(g);
+}
+
 void stroke_ink(cairo_t* cr, double width) {
     set_colour(cr, palette::ink);
     cairo_set_line_width(cr, width);
@@ -82,12 +91,8 @@ void stroke_bordered(cairo_t* cr, double width, rgb c, double border) {
 
 void top_highlight(cairo_t* cr, double x, double y, double w, double h, double r, double alpha) {
     rounded_rect(cr, x, y, w, h, r);
-    cairo_pattern_t* g = cairo_pattern_create_linear(0, y, 0, y + h);
-    cairo_pattern_add_color_stop_rgba(g, 0, 1, 1, 1, alpha);
-    cairo_pattern_add_color_stop_rgba(g, 1, 1, 1, 1, alpha * 0.15);
-    cairo_set_source(cr, g);
-    cairo_fill(cr);
-    cairo_pattern_destroy(g);
+    fill_fade(cr, {0, y}, {0, y + h}, palette::white, alpha, alpha * 0.15);
+    cairo_new_path(cr);
 }
 
 double scatter::next() {

@@ -69,6 +69,8 @@ void star_path(cairo_t* cr, double cx, double cy, double r_outer, double r_inner
 // Fills keep the path so an outline can follow.
 void fill_solid(cairo_t* cr, rgb c, double alpha = 1);
 void fill_vertical(cairo_t* cr, double y0, double y1, rgb top, rgb bottom, double alpha = 1);
+// One colour fading in opacity from one point to another; keeps the path.
+void fill_fade(cairo_t* cr, point from, point to, rgb c, double alpha_from, double alpha_to);
 // Strokes the path in ink and clears it.
 void stroke_ink(cairo_t* cr, double width = outline_width);
 // A thick line in colour c with an ink border around it; clears the path.

@@ -256,13 +256,20 @@ void grass_tufts(cairo_t* cr, rect area, int count, std::uint32_t seed, rgb colo
 }
 
 void vignette(cairo_t* cr, double w, double h, double alpha) {
-    cairo_pattern_t* g = cairo_pattern_create_radial(w / 2, h / 2, h * 0.45, w / 2, h / 2, w * 0.62);
-    cairo_pattern_add_color_stop_rgba(g, 0, 0, 0, 0, 0);
-    cairo_pattern_add_color_stop_rgba(g, 1, 0, 0, 0, alpha);
-    cairo_rectangle(cr, 0, 0, w, h);
-    cairo_set_source(cr, g);
-    cairo_fill(cr);
-    cairo_pattern_destroy(g);
+    // four edge fades instead of a radial gradient, which is slow to rasterise
+    const double dy = h * 0.3, dx = w * 0.22;
+    cairo_rectangle(cr, 0, 0, w, dy);
+    fill_fade(cr, {0, 0}, {0, dy}, palette::ink, alpha, 0);
+    cairo_new_path(cr);
+    cairo_rectangle(cr, 0, h - dy, w, dy);
+    fill_fade(cr, {0, h}, {0, h - dy}, palette::ink, alpha, 0);
+    cairo_new_path(cr);
+    cairo_rectangle(cr, 0, 0, dx, h);
+    fill_fade(cr, {0, 0}, {dx, 0}, palette::ink, alpha * 0.8, 0);
+    cairo_new_path(cr);
+    cairo_rectangle(cr, w - dx, 0, dx, h);
+    fill_fade(cr, {w, 0}, {w - dx, 0}, palette::ink, alpha * 0.8, 0);
+    cairo_new_path(cr);
 }
 
 }  // namespace assets

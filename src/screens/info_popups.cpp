@@ -10,7 +10,8 @@ facebook_popup::facebook_popup(documentClass& d) : shell::dialog(d, "facebook_po
     on_tap = [this] { close(); };
 }
 
-sponsor_mc::sponsor_mc(documentClass& d, main_menu& holder) : shell::dialog(d, "sponsor_mc"), holder_(holder) {
+sponsor_mc::sponsor_mc(documentClass& d, main_menu& holder)
+    : shell::dialog(d, "sponsor_mc"), holder_(holder) {
     shell::bind(*this, "mc/rate_btn", [this] { doc.device.dev.open_web_page(doc.config.rating_url); });
     on_tap = [this] { press(); };
 }

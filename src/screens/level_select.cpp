@@ -25,14 +25,15 @@ level_select::level_select(documentClass& d) : shell::screen(d, "level_select") 
 }
 
 void level_select::added_to_stage() {
-    doc.clock.every(1000, [this] { updateScreen(); }, weak_from_this());
+    doc.clock.every(
+        1000, [this] { updateScreen(); }, weak_from_this());
     if (!doc.tutorial_05_shown) {
         doc.tutorial_05_shown = true;
         add_child(std::make_shared<battle::tutorial_05>(doc));
     }
     doc.cur_level = 0;
     updateScreen();
-    if (!keys_) keys_ = doc.stage.add_key_handler([this](engine::key k) { return key_down(k); });
+    listen_for_keys();
 }
 
 void level_select::update_energy_info() {
@@ -50,9 +51,12 @@ void level_select::updateScreen() {
     for (int n = 1; n <= shell::level_count; ++n) {
         auto icon = child("icon_" + std::to_string(n));
         int picture;
-        if (doc.level_beaten[n]) picture = shell::clamped_index(doc.level_stars[n], 1, 3);
-        else if (n == 1 || doc.level_beaten[n - 1]) picture = 4;
-        else picture = 5;
+        if (doc.level_beaten[n])
+            picture = shell::clamped_index(doc.level_stars[n], 1, 3);
+        else if (n == 1 || doc.level_beaten[n - 1])
+            picture = 4;
+        else
+            picture = 5;
         icon->goto_variant(picture);
         icon->child("info_txt")->text = std::to_string(n);
         auto lvl = icon->child("lvl_txt");
@@ -97,16 +101,9 @@ void level_select::gems_click() {
 }
 
 bool level_select::key_down(engine::key) {
-    if (!on_stage()) return false;
     doc.save_game();
     doc.exit_game();
     return true;
-}
-
-void level_select::remove_me() {
-    if (keys_) doc.stage.remove_handler(keys_);
-    keys_ = 0;
-    shell::screen::remove_me();
 }
 
 level_locked::level_locked(documentClass& d, int picture, level_select& holder)

@@ -17,14 +17,10 @@ public:
     void army_click();
     void quests_click();
     void gems_click();
-    bool key_down(engine::key k);
-    void remove_me() override;
 
 protected:
     void added_to_stage() override;
-
-private:
-    engine::stage::handler_id keys_ = 0;
+    bool key_down(engine::key k) override;
 };
 
 // Why a level cannot be started: picture 1, the player level is too low; 2, not enough energy.

@@ -19,7 +19,7 @@ main_menu::main_menu(documentClass& d) : shell::screen(d, "main_menu") {
 
 void main_menu::added_to_stage() {
     doc.cur_level = 0;
-    if (!keys_) keys_ = doc.stage.add_key_handler([this](engine::key k) { return key_down(k); });
+    listen_for_keys();
     if (doc.firstPlayEver) {
         doc.firstPlayEver = false;
         add_child(std::make_shared<sponsor_mc>(doc, *this));
@@ -58,18 +58,13 @@ void main_menu::rate_click() {
     doc.device.dev.open_web_page(doc.config.rating_url);
 }
 
-void main_menu::fb_click() { add_child(std::make_shared<facebook_popup>(doc)); }
-
-bool main_menu::key_down(engine::key) {
-    if (!on_stage()) return false;
-    doc.exit_game();
-    return true;
+void main_menu::fb_click() {
+    add_child(std::make_shared<facebook_popup>(doc));
 }
 
-void main_menu::remove_me() {
-    if (keys_) doc.stage.remove_handler(keys_);
-    keys_ = 0;
-    shell::screen::remove_me();
+bool main_menu::key_down(engine::key) {
+    doc.exit_game();
+    return true;
 }
 
 }  // namespace screens

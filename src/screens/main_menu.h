@@ -17,14 +17,12 @@ public:
     void delete_click();
     void rate_click();
     void fb_click();
-    bool key_down(engine::key k);
-    void remove_me() override;
 
 protected:
     void added_to_stage() override;
+    bool key_down(engine::key k) override;
 
 private:
-    engine::stage::handler_id keys_ = 0;
     bool counting_ = false;
 };
 

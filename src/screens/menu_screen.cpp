@@ -18,20 +18,13 @@ menu_screen::menu_screen(documentClass& d, std::string cls, std::string title, s
 }
 
 void menu_screen::added_to_stage() {
-    if (!keys_) keys_ = doc.stage.add_key_handler([this](engine::key k) { return key_down(k); });
+    listen_for_keys();
 }
 
 bool menu_screen::key_down(engine::key) {
-    if (!on_stage()) return false;
     doc.save_game();
     doc.exit_game();
     return true;
-}
-
-void menu_screen::remove_me() {
-    if (keys_) doc.stage.remove_handler(keys_);
-    keys_ = 0;
-    shell::screen::remove_me();
 }
 
 }  // namespace screens

@@ -9,14 +9,10 @@ namespace screens {
 class menu_screen : public shell::screen {
 public:
     menu_screen(documentClass& doc, std::string cls, std::string title, std::string info);
-    bool key_down(engine::key k);
-    void remove_me() override;
 
 protected:
     void added_to_stage() override;
-
-private:
-    engine::stage::handler_id keys_ = 0;
+    bool key_down(engine::key k) override;
 };
 
 }  // namespace screens

@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -141,6 +142,7 @@ struct game {
     engine::scheduler clock;
     std::shared_ptr<engine::stage> stage = engine::stage::create();
     std::unique_ptr<documentClass> doc;
+    std::future<std::map<std::string, assets::pcm_sound>> pending_sounds;
 
     ~game() {
         doc.reset();
@@ -232,6 +234,10 @@ struct game {
             draw->present();
             if (first && opt.exit_after_first_frame) break;
             first = false;
+            if (pending_sounds.valid() &&
+                pending_sounds.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+                sound->load(pending_sounds.get());
+            if (!draw->warm()) draw->warm_up(6);
         }
         return 0;
     }
@@ -391,7 +397,6 @@ int run(int argc, char** argv) {
     double density = std::clamp(std::min(pw / 800.0, ph / 480.0), 1.0, 3.0);
     if (scripted) density = 1;
     g->draw = std::make_unique<renderer>(g->sdl_renderer, density, font);
-    g->draw->rasterise_all();
 
     g->dev = std::make_unique<system_device>(!scripted);
     auto log = [dev = g->dev.get()](const std::string& line) { dev->log(line); };
@@ -407,7 +412,8 @@ int run(int argc, char** argv) {
     g->rng = std::make_unique<seeded_random>(o.seeded ? o.seed : std::random_device{}());
     g->services = std::make_unique<platform::services>(
         platform::services{*g->sound, *g->save, *g->dev, *g->local, *g->rng});
-    g->sound->load(sounds.get());
+    if (scripted) g->sound->load(sounds.get());
+    else g->pending_sounds = std::move(sounds);
 
     g->clock.on_tick([st = g->stage.get()] { st->advance_animations(); });
     g->doc = std::make_unique<documentClass>(*g->services, g->clock, g->stage,

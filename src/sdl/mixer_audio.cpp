@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace sdl {
 
@@ -38,35 +39,43 @@ mixer_audio::~mixer_audio() {
 
 void mixer_audio::load(std::map<std::string, assets::pcm_sound> sounds) {
     pcm_ = std::move(sounds);
-    if (!open_) return;
-    for (auto& [name, pcm] : pcm_) {
-        if (pcm.samples.empty()) continue;
-        auto* bytes = reinterpret_cast<Uint8*>(pcm.samples.data());
-        if (auto* chunk = Mix_QuickLoad_RAW(bytes, static_cast<Uint32>(pcm.samples.size() * sizeof(int16_t))))
-            chunks_[name] = chunk;
-    }
+    loaded_ = true;
+    if (open_)
+        for (auto& [name, pcm] : pcm_) {
+            if (pcm.samples.empty()) continue;
+            auto* bytes = reinterpret_cast<Uint8*>(pcm.samples.data());
+            if (auto* chunk = Mix_QuickLoad_RAW(bytes, static_cast<Uint32>(pcm.samples.size() * sizeof(int16_t))))
+                chunks_[name] = chunk;
+        }
+    for (auto& w : std::exchange(waiting_, {})) start(w.handle, w.asset, w.volume, w.pan, w.repeats);
 }
 
 platform::playback mixer_audio::play(const std::string& asset, double volume, double pan, int repeats) {
     platform::playback handle = next_++;
-    if (!open_) return handle;
+    if (!loaded_) waiting_.push_back({handle, asset, volume, pan, repeats});
+    else start(handle, asset, volume, pan, repeats);
+    return handle;
+}
+
+void mixer_audio::start(platform::playback handle, const std::string& asset, double volume, double pan,
+                        int repeats) {
+    if (!open_) return;
     auto it = chunks_.find(asset);
-    if (it == chunks_.end()) return handle;
+    if (it == chunks_.end()) return;
     int channel = free_channel();
     if (channel < 0) {
         std::size_t more = channel_owner_.size() * 2;
         channel_owner_.resize(static_cast<std::size_t>(Mix_AllocateChannels(static_cast<int>(more))), 0);
         channel = free_channel();
-        if (channel < 0) return handle;
+        if (channel < 0) return;
     }
     // A channel keeps the volume and panning of its last sound: set both before every play.
     Mix_Volume(channel, static_cast<int>(std::lround(std::clamp(volume, 0.0, 1.0) * MIX_MAX_VOLUME)));
     double p = std::clamp(pan, -1.0, 1.0);
     Mix_SetPanning(channel, static_cast<Uint8>(std::lround(255 * std::min(1.0, 1 - p))),
                    static_cast<Uint8>(std::lround(255 * std::min(1.0, 1 + p))));
-    if (Mix_PlayChannel(channel, it->second, repeats) < 0) return handle;
+    if (Mix_PlayChannel(channel, it->second, repeats) < 0) return;
     channel_owner_[static_cast<std::size_t>(channel)] = handle;
-    return handle;
 }
 
 int mixer_audio::free_channel() const {
@@ -83,11 +92,14 @@ int mixer_audio::channel_of(platform::playback p) const {
 }
 
 void mixer_audio::set_volume(platform::playback p, double volume) {
+    for (auto& w : waiting_)
+        if (w.handle == p) w.volume = volume;
     int c = channel_of(p);
     if (c >= 0) Mix_Volume(c, static_cast<int>(std::lround(std::clamp(volume, 0.0, 1.0) * MIX_MAX_VOLUME)));
 }
 
 void mixer_audio::stop(platform::playback p) {
+    std::erase_if(waiting_, [p](const waiting& w) { return w.handle == p; });
     int c = channel_of(p);
     if (c >= 0) Mix_HaltChannel(c);
 }

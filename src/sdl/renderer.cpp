@@ -50,32 +50,50 @@ renderer::~renderer() {
     if (stage_) SDL_DestroyTexture(stage_);
 }
 
-void renderer::rasterise_all() {
-    for (const auto& decl : layout::all_pictures()) {
-        int pw = std::max(1, static_cast<int>(std::ceil(decl.w * scale_)));
-        int ph = std::max(1, static_cast<int>(std::ceil(decl.h * scale_)));
-        for (int v = 1; v <= decl.variants; ++v)
-            for (int f = 0; f < decl.drawings(); ++f) {
-                cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pw, ph);
-                cairo_t* cr = cairo_create(surface);
-                cairo_scale(cr, scale_, scale_);
-                // A drawing stands for its first frame: the art sees frame numbers of the animation.
-                int first_frame = (f * decl.frames + decl.drawings() - 1) / decl.drawings();
-                assets::draw_picture(cr, std::string(decl.art), v, first_frame, decl.w, decl.h);
-                cairo_destroy(cr);
-                cairo_surface_flush(surface);
-                unsigned char* data = cairo_image_surface_get_data(surface);
-                int stride = cairo_image_surface_get_stride(surface);
-                unpremultiply(data, pw, ph, stride);
-                SDL_Texture* t = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, pw, ph);
-                if (t) {
-                    SDL_UpdateTexture(t, nullptr, data, stride);
-                    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-                    pictures_[{std::string(decl.art), v, f}] = t;
-                }
-                cairo_surface_destroy(surface);
+void renderer::rasterise(const layout::picture_decl& decl) {
+    if (rasterised_[decl.art]) return;
+    rasterised_[decl.art] = true;
+    int pw = std::max(1, static_cast<int>(std::ceil(decl.w * scale_)));
+    int ph = std::max(1, static_cast<int>(std::ceil(decl.h * scale_)));
+    for (int v = 1; v <= decl.variants; ++v)
+        for (int f = 0; f < decl.drawings(); ++f) {
+            cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pw, ph);
+            cairo_t* cr = cairo_create(surface);
+            cairo_scale(cr, scale_, scale_);
+            // A drawing stands for its first frame: the art sees frame numbers of the animation.
+            int first_frame = (f * decl.frames + decl.drawings() - 1) / decl.drawings();
+            assets::draw_picture(cr, std::string(decl.art), v, first_frame, decl.w, decl.h);
+            cairo_destroy(cr);
+            cairo_surface_flush(surface);
+            unsigned char* data = cairo_image_surface_get_data(surface);
+            int stride = cairo_image_surface_get_stride(surface);
+            unpremultiply(data, pw, ph, stride);
+            SDL_Texture* t = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, pw, ph);
+            if (t) {
+                SDL_UpdateTexture(t, nullptr, data, stride);
+                SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+                pictures_[{std::string(decl.art), v, f}] = t;
             }
-    }
+            cairo_surface_destroy(surface);
+        }
+}
+
+void renderer::warm_up(double budget_ms) {
+    Uint64 start = SDL_GetPerformanceCounter();
+    double per_ms = static_cast<double>(SDL_GetPerformanceFrequency()) / 1000;
+    const auto& all = layout::all_pictures();
+    while (next_pending_ < all.size() && (SDL_GetPerformanceCounter() - start) / per_ms < budget_ms)
+        rasterise(all[next_pending_++]);
+}
+
+SDL_Texture* renderer::picture_texture(const engine::item& it) {
+    const auto* decl = layout::find_picture(it.pic.art);
+    if (!decl) return nullptr;
+    rasterise(*decl);
+    int drawing = decl->drawing_of(std::clamp(it.pic.frame, 0, decl->frames - 1));
+    auto found = pictures_.find({it.pic.art, it.pic.variant, drawing});
+    if (found == pictures_.end()) found = pictures_.find({it.pic.art, 1, drawing});
+    return found == pictures_.end() ? nullptr : found->second;
 }
 
 void renderer::draw(const engine::item& stage) {
@@ -92,15 +110,11 @@ void renderer::draw_item(const engine::item& it, double ox, double oy, double al
     if (a <= 0.003) return;
     double x = ox + it.x, y = oy + it.y;
     if (!it.pic.art.empty()) {
-        const auto* decl = layout::find_picture(it.pic.art);
-        int drawing = decl ? decl->drawing_of(std::clamp(it.pic.frame, 0, decl->frames - 1)) : 0;
-        auto found = pictures_.find({it.pic.art, it.pic.variant, drawing});
-        if (found == pictures_.end()) found = pictures_.find({it.pic.art, 1, drawing});
-        if (found != pictures_.end()) {
+        if (SDL_Texture* tex = picture_texture(it)) {
             SDL_FRect dst{static_cast<float>((x + it.box_x) * scale_), static_cast<float>((y + it.box_y) * scale_),
                           static_cast<float>(it.w * scale_), static_cast<float>(it.h * scale_)};
-            SDL_SetTextureAlphaMod(found->second, static_cast<Uint8>(std::lround(a * 255)));
-            SDL_RenderCopyF(r_, found->second, nullptr, &dst);
+            SDL_SetTextureAlphaMod(tex, static_cast<Uint8>(std::lround(a * 255)));
+            SDL_RenderCopyF(r_, tex, nullptr, &dst);
         }
     }
     if (it.is_text && !it.text.empty()) draw_text(it, x, y, a);

@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "engine/item.h"
+#include "layout/pictures.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -23,7 +24,10 @@ public:
 
     static constexpr int stage_w = 800, stage_h = 480;
 
-    void rasterise_all();
+    // Pictures are rasterised when first drawn; warm_up() rasterises the rest ahead of need, a
+    // little at a time, so the first frame is not held up by pictures of later screens.
+    void warm_up(double budget_ms);
+    bool warm() const { return next_pending_ >= layout::all_pictures().size(); }
     // Draws the stage into the stage texture.
     void draw(const engine::item& stage);
     // Copies the stage texture to the window, letterboxed, and presents it.
@@ -35,6 +39,8 @@ public:
 
 private:
     using picture_key = std::tuple<std::string, int, int>;
+    void rasterise(const layout::picture_decl& decl);
+    SDL_Texture* picture_texture(const engine::item& it);
     void draw_item(const engine::item& it, double ox, double oy, double alpha);
     void draw_text(const engine::item& it, double x, double y, double alpha);
     SDL_Texture* text_texture(const engine::item& it, int& tw, int& th);
@@ -45,6 +51,8 @@ private:
     std::string font_path_;
     SDL_Texture* stage_ = nullptr;
     std::map<picture_key, SDL_Texture*> pictures_;
+    std::map<std::string_view, bool> rasterised_;
+    std::size_t next_pending_ = 0;
     struct text_entry {
         SDL_Texture* tex;
         int w, h;

@@ -9,8 +9,6 @@
 
 using platform::stored_value;
 
-void shell::screen::remove_me() { remove_from_parent(); }
-
 documentClass::documentClass(platform::services& services, engine::scheduler& scheduler,
                              std::shared_ptr<engine::stage> stage_root, settings cfg)
     : device(services), clock(scheduler), stage(*stage_root), config(std::move(cfg)),

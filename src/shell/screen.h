@@ -1,8 +1,10 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include "engine/item.h"
 #include "engine/json_writer.h"
+#include "engine/stage.h"
 
 class documentClass;
 
@@ -11,14 +13,22 @@ namespace shell {
 // A full-screen screen that the root replaces through its switches.
 class screen : public engine::item {
 public:
-    screen(documentClass& doc, std::string cls) : engine::item(std::move(cls)), doc(doc) {}
+    screen(documentClass& d, std::string cls) : engine::item(std::move(cls)), doc(d) {}
     // Takes the screen off the display and ends its own key handling.
     virtual void remove_me();
     // What a scripted dump shows of this screen beyond the display list.
     virtual void dump_extra(engine::json_writer&) {}
 
 protected:
+    // Puts key_down on the window's key handlers; it hears keys only while the screen is shown.
+    void listen_for_keys();
+    // Returns true when the key is used up, so that no later handler hears it.
+    virtual bool key_down(engine::key) { return false; }
+
     documentClass& doc;
+
+private:
+    std::uint64_t keys_ = 0;
 };
 
 }  // namespace shell

@@ -1,0 +1,21 @@
+#include "shell/screen.h"
+
+#include "shell/document_class.h"
+
+namespace shell {
+
+void screen::listen_for_keys() {
+    if (keys_) return;
+    keys_ = doc.stage.add_key_handler([self = weak_from_this()](engine::key k) {
+        auto me = std::static_pointer_cast<screen>(self.lock());
+        return me && me->on_stage() && me->key_down(k);
+    });
+}
+
+void screen::remove_me() {
+    if (keys_) doc.stage.remove_handler(keys_);
+    keys_ = 0;
+    remove_from_parent();
+}
+
+}  // namespace shell
