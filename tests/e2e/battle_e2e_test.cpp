@@ -1,0 +1,138 @@
+// Whole battles in the real game, driven by scripts; the dump and the save store tell the outcome.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "sdl/sqlite_store.h"
+#include "support/run_game.h"
+
+namespace {
+
+// Through the sponsor pages, Play and the welcome panel into level 1, past its placing tutorial.
+const std::string into_level_1 =
+    "tap 400 240\ntap 400 240\ntap 400 240\ntap play_btn\nwait 500\ntap tutorial_05\n"
+    "set exp_tutorial_shown true\ntap icon_1\nwait 3100\n"
+    "tap tutorial_04/mc/next_btn\ntap tutorial_04/mc/next_btn\ntap tutorial_04/mc/next_btn\n"
+    "tap tutorial_04/mc/next_btn\n";
+
+// Two money makers on lane 1 pay for three riflemen on lane 3; the drops are collected by touch.
+const std::string hold_lane_3 =
+    "tap some_mc/slot_07\ntap 105 110\nwait 17500\n"
+    "tap 130 135\ntap some_mc/slot_07\ntap 175 110\nwait 17200\n"
+    "tap 130 135\ntap 200 135\ntap some_mc/slot_01\ntap 175 270\nwait 17000\n"
+    "tap 130 135\ntap 200 135\nwait 17000\n"
+    "tap 130 135\ntap 200 135\ntap some_mc/slot_01\ntap 105 270\nwait 17000\n"
+    "tap 130 135\ntap 200 135\ntap some_mc/slot_01\ntap 245 270\nwait 60000\n";
+
+platform::stored_value stored(const std::filesystem::path& dir, const std::string& key) {
+    sdl::sqlite_store store(dir / "store", [](const std::string&) {});
+    return store.get(key);
+}
+
+std::string dump_line(const std::filesystem::path& file) {
+    return "dump " + file.string() + "\n";
+}
+
+// The text of one list of the battle dump, such as "zombies".
+std::string list_of(const std::string& dump, const std::string& key) {
+    auto at = dump.find("\"" + key + "\":[");
+    if (at == std::string::npos) return {};
+    return dump.substr(at, dump.find(']', at) - at);
+}
+
+int count(const std::string& text, const std::string& needle) {
+    int n = 0;
+    for (auto at = text.find(needle); at != std::string::npos; at = text.find(needle, at + 1)) ++n;
+    return n;
+}
+
+bool has(const std::string& text, const std::string& needle) {
+    return text.find(needle) != std::string::npos;
+}
+
+}  // namespace
+
+TEST(battle_e2e, level_1_held_by_riflemen_is_won_and_the_level_select_saves_it_with_3_stars) {
+    temp_dir dir;
+    auto won = dir.path / "won.json", after = dir.path / "after.json";
+    auto r = run_script(dir.path,
+                        into_level_1 + hold_lane_3 + dump_line(won) + "tap unlocked_mc/dim\nwait 500\n" +
+                            "tap level_done_mc/mc/menu_btn\n" + dump_line(after),
+                        "--seed 7");
+    ASSERT_EQ(r.status, 0) << r.log;
+
+    auto d = read_text(won);
+    EXPECT_TRUE(has(d, "\"screen\":\"level_1_screen\"")) << d.substr(0, 200);
+    EXPECT_TRUE(has(d, "\"ended\":true"));
+    EXPECT_TRUE(has(d, "\"lives\":3"));
+    EXPECT_TRUE(has(d, "\"class\":\"unlocked_mc\""));
+    auto zombies = list_of(d, "zombies");
+    EXPECT_EQ(count(zombies, "\"class\":\"enemy_01\""), 5);
+    EXPECT_EQ(count(zombies, "\"on_screen\":true"), 0);
+    EXPECT_EQ(count(zombies, "\"y\":310"), 5);
+    auto soldiers = list_of(d, "soldiers");
+    EXPECT_EQ(count(soldiers, "\"class\":\"soldier_07\""), 2);
+    EXPECT_EQ(count(soldiers, "\"class\":\"soldier_01\""), 3);
+    EXPECT_GE(count(list_of(d, "pickups"), "\"class\":\"money_anim\""), 4);
+
+    EXPECT_TRUE(has(read_text(after), "\"screen\":\"level_select\""));
+    EXPECT_TRUE(stored(dir.path, "level_1_beaten").is_true());
+    EXPECT_EQ(stored(dir.path, "level_1_stars").number, 3);
+    EXPECT_EQ(stored(dir.path, "unlocked_soldiers").number, 2);
+    EXPECT_FALSE(stored(dir.path, "level_2_beaten").is_true());
+}
+
+TEST(battle_e2e, level_1_without_soldiers_is_lost_after_three_leaks_and_saves_no_win) {
+    temp_dir dir;
+    auto lost = dir.path / "lost.json", after = dir.path / "after.json";
+    auto r = run_script(dir.path,
+                        into_level_1 + "wait 110000\n" + dump_line(lost) +
+                            "wait 1000\ntap game_over_screen/dim\n" + dump_line(after),
+                        "--seed 3");
+    ASSERT_EQ(r.status, 0) << r.log;
+    auto d = read_text(lost);
+    EXPECT_TRUE(has(d, "\"class\":\"game_over_screen\""));
+    EXPECT_TRUE(has(d, "\"lives\":0"));
+    EXPECT_TRUE(has(d, "\"game_running\":false"));
+    EXPECT_FALSE(has(d, "\"class\":\"level_done_mc\""));
+    auto zombies = list_of(d, "zombies");
+    EXPECT_EQ(count(zombies, "\"class\":\"enemy_01\""), 5);
+    EXPECT_EQ(count(zombies, "\"on_screen\":true"), 2);  // the two that never reached the edge
+
+    EXPECT_TRUE(has(read_text(after), "\"screen\":\"level_select\""));
+    EXPECT_TRUE(stored(dir.path, "thereIsSave").is_true());
+    EXPECT_FALSE(stored(dir.path, "level_1_beaten").is_true());
+}
+
+TEST(battle_e2e, a_quest_battle_halts_for_its_money_dialog_and_for_one_pause_at_a_time) {
+    temp_dir dir;
+    auto shop = dir.path / "shop.json", paused = dir.path / "paused.json",
+         running = dir.path / "running.json";
+    auto r =
+        run_script(dir.path,
+                   "tap 400 240\ntap 400 240\ntap 400 240\ntap play_btn\nwait 500\nquest 3\nwait 2000\n"
+                   "tap add_btn\n" +
+                       dump_line(shop) +
+                       "tap buy_screen_coins/mc/close_btn\nwait 1000\n"
+                       "tap some_mc/slot_01\ntap 385 350\nkey back\nkey back\nwait 3000\n" +
+                       dump_line(paused) + "tap pause_screen/mc/cont_btn\nwait 40000\n" + dump_line(running),
+                   "--seed 11");
+    ASSERT_EQ(r.status, 0) << r.log;
+    auto s = read_text(shop);
+    EXPECT_TRUE(has(s, "\"screen\":\"level_quest_screen\""));
+    EXPECT_TRUE(has(s, "\"quest_num\":3"));
+    EXPECT_TRUE(has(s, "\"cur_level\":100"));
+    EXPECT_TRUE(has(s, "\"game_running\":false"));
+    EXPECT_TRUE(has(s, "\"class\":\"buy_screen_coins\""));
+
+    auto p = read_text(paused);
+    EXPECT_EQ(count(p, "\"class\":\"pause_screen\""), 1);
+    EXPECT_TRUE(has(p, "\"money\":50"));
+    EXPECT_EQ(count(list_of(p, "soldiers"), "\"x\":385,\"y\":390"), 1);
+
+    auto run = read_text(running);
+    EXPECT_FALSE(has(run, "\"class\":\"pause_screen\""));
+    EXPECT_TRUE(has(run, "\"game_running\":true"));
+    EXPECT_GE(count(list_of(run, "zombies"), "\"class\":\"enemy_0"), 2);
+}
