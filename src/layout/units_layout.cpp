@@ -33,7 +33,9 @@ node bomb(std::string_view art) {
     return group("", 0, 0, {part("range", "blast_area", -75, -110, "range_mc"), pic("mc", art, -22, -50)});
 }
 
-node on_feet(std::string_view art, double w, double h) { return group("", 0, 0, {pic("mc", art, -w / 2, -h)}); }
+node on_feet(std::string_view art, double w, double h) {
+    return group("", 0, 0, {pic("mc", art, -w / 2, -h)});
+}
 
 }  // namespace
 
@@ -48,7 +50,8 @@ void declare_units(std::map<std::string_view, node>& m) {
     m["soldier_05"] = bomb("bomb_05");
     m["soldier_07"] = on_feet("money_maker", 48, 60);
     // Bullets leave at chest height, just ahead of the muzzle, so they meet zombies of their own lane only.
-    for (auto cls : {"bullet_01", "bullet_02", "bullet_03"}) m[cls] = group("", 0, 0, {pic("mc", cls, -4, -42)});
+    for (auto cls : {"bullet_01", "bullet_02", "bullet_03"})
+        m[cls] = group("", 0, 0, {pic("mc", cls, -4, -42)});
     m["money_anim"] = on_feet("money_pickup", 40, 40);
     m["gem_anim"] = on_feet("gem_pickup", 40, 40);
     m["explosion_mc"] = group("", 0, 0, {part("mc", "explosion", -70, -105, "explosion_anim")});

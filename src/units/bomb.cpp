@@ -1,7 +1,5 @@
 #include "units/bomb.h"
 
-#include <algorithm>
-
 #include "battle/battle_screen.h"
 #include "shell/document_class.h"
 #include "shell/profile.h"
@@ -15,11 +13,6 @@ namespace {
 
 constexpr int fuse_ticks = 60;
 constexpr double swell = 1.003;
-
-int digit_of(int type) {
-    type = std::clamp(type, 1, static_cast<int>(bomb_types.size()) - 1);
-    return bomb_types[static_cast<std::size_t>(type)].cls.empty() ? 2 : type;
-}
 
 // The layout draws the blast area; the bomb's own range_mc takes its place so that it fades.
 void adopt_blast_area(engine::item& bomb, std::shared_ptr<range_mc> area) {
@@ -51,9 +44,9 @@ void grow_on_feet(engine::item& mc, double factor) {
 }  // namespace
 
 bomb::bomb(documentClass& d, int type)
-    : soldier(d, std::string(bomb_types[static_cast<std::size_t>(digit_of(type))].cls)),
-      digit_(digit_of(type)),
-      type_(bomb_types[static_cast<std::size_t>(digit_)]) {
+    : soldier(d, std::string(bomb_types[family_index(bomb_types, type)].cls)),
+      digit_(family_index(bomb_types, type)),
+      type_(bomb_types[digit_]) {
     this->type = "bomb";
     adopt_blast_area(*this, std::make_shared<range_mc>(d));
 }
@@ -61,7 +54,7 @@ bomb::bomb(documentClass& d, int type)
 void bomb::onAdd() {
     auto& area = part("range");
     double more = blast_growth[static_cast<std::size_t>(
-        shell::clamped_index(doc.soldier_range[static_cast<std::size_t>(digit_)], 1, upgrade_levels))];
+        shell::clamped_index(doc.soldier_range[digit_], 1, upgrade_levels))];
     area.x -= more / 2;
     area.y -= more / 2;
     area.w += more;

@@ -20,7 +20,7 @@ private:
     void explode();
     void damage_enemies();
 
-    int digit_;
+    std::size_t digit_;  // the type number, 2 for soldier_02
     const bomb_type& type_;
     job ticking_ = 0;
 };

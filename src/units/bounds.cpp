@@ -36,9 +36,13 @@ engine::rect around(const engine::item& it, double ox, double oy) {
 
 }  // namespace
 
-engine::rect bounds(const engine::item& unit) { return around(unit, 0, 0); }
+engine::rect bounds(const engine::item& unit) {
+    return around(unit, 0, 0);
+}
 
-engine::rect bounds(const engine::item& unit, const engine::item& part) { return around(part, unit.x, unit.y); }
+engine::rect bounds(const engine::item& unit, const engine::item& part) {
+    return around(part, unit.x, unit.y);
+}
 
 bool touches(const engine::rect& a, const engine::rect& b) {
     return a.w > 0 && a.h > 0 && b.w > 0 && b.h > 0 && a.overlaps(b);

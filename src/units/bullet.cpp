@@ -1,7 +1,5 @@
 #include "units/bullet.h"
 
-#include <algorithm>
-
 #include "battle/battle_screen.h"
 #include "shell/document_class.h"
 #include "units/bounds.h"
@@ -13,13 +11,11 @@ namespace {
 constexpr double step = 30;
 constexpr double field_end_x = 800;
 
-const bullet_kind& kind_of(int kind) {
-    return bullet_kinds[static_cast<std::size_t>(std::clamp(kind, 1, static_cast<int>(bullet_kinds.size()) - 1))];
-}
-
 }  // namespace
 
-bullet::bullet(documentClass& d, int kind) : unit(d, std::string(kind_of(kind).cls)), kind_(kind_of(kind)) {}
+bullet::bullet(documentClass& d, int kind)
+    : unit(d, std::string(bullet_kinds[family_index(bullet_kinds, kind)].cls)),
+      kind_(bullet_kinds[family_index(bullet_kinds, kind)]) {}
 
 void bullet::onAdd() {
     getEnemy();

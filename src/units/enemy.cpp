@@ -1,6 +1,5 @@
 #include "units/enemy.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "battle/battle_screen.h"
@@ -16,16 +15,15 @@ constexpr int decision_ticks = 30;
 constexpr double walk_step = 0.6, slowed_step = 0.3;
 constexpr double left_edge = -15;
 constexpr double strike_damage = 10;
+constexpr double reach_past = 15;  // a zombie this far past a soldier has left it behind
 constexpr double slowed_ticks_per_hit = 100;
 constexpr int gem_frame = 9;  // the dying animation leaves the gem at its 10th picture
 
-const zombie_kind& kind_of(int kind) {
-    return zombie_kinds[static_cast<std::size_t>(std::clamp(kind, 1, static_cast<int>(zombie_kinds.size()) - 1))];
-}
-
 }  // namespace
 
-enemy::enemy(documentClass& d, int kind) : zombie(d, std::string(kind_of(kind).cls)), kind_(kind_of(kind)) {
+enemy::enemy(documentClass& d, int kind)
+    : zombie(d, std::string(zombie_kinds[family_index(zombie_kinds, kind)].cls)),
+      kind_(zombie_kinds[family_index(zombie_kinds, kind)]) {
     health = kind_.health;
     part("mc").pic.playing = true;
 }
@@ -82,7 +80,7 @@ std::string enemy::getGoOrAttach() {
         auto s = b->soldiers_array[i];
         if (!s || s->parent() != b || s->type == "bomb") continue;
         auto marker = s->child("point_mc");
-        if (marker && touches(me, bounds(*s, *marker)) && y == s->y && s->alive && x + 15 > s->x) {
+        if (marker && touches(me, bounds(*s, *marker)) && y == s->y && s->alive && x + reach_past > s->x) {
             soldier_obj = s;
             result = "attack";
         }
@@ -95,12 +93,14 @@ void enemy::damage_me(double n) {
     if (health < 1 && alive) {
         alive = false;
         stop(ticking_);
-        show(2);
+        show(dying);
         ticking_ = each_tick([this] { wait_to_die(); });
     }
 }
 
-void enemy::slow_me() { slow_timer += slowed_ticks_per_hit; }
+void enemy::slow_me() {
+    slow_timer += slowed_ticks_per_hit;
+}
 
 // Runs whether or not the battle runs, so a zombie killed during a pause still leaves its gem.
 void enemy::wait_to_die() {

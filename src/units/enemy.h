@@ -11,11 +11,14 @@ namespace units {
 // soldier it touches, and dies leaving a gem, or walks off the left edge and costs a life.
 class enemy : public zombie {
 public:
+    // Picture variants of `mc`.
+    enum : int { walking = 1, dying = 2 };
+
     enemy(documentClass& d, int kind);
 
-    double slow_timer = 0;          // walking ticks still to take at half speed
-    double abc_timer = 0;           // running ticks since the last decision
-    std::string atc_or_go = "go";   // "go" or "attack"
+    double slow_timer = 0;         // walking ticks still to take at half speed
+    double abc_timer = 0;          // running ticks since the last decision
+    std::string atc_or_go = "go";  // "go" or "attack"
     std::shared_ptr<soldier> soldier_obj;
 
     void damage_me(double n) override;

@@ -28,6 +28,8 @@ std::shared_ptr<soldier> make_soldier(documentClass& doc, int type) {
     }
 }
 
-std::shared_ptr<engine::item> make_gem_indicator(documentClass& doc) { return std::make_shared<gem_mc>(doc); }
+std::shared_ptr<engine::item> make_gem_indicator(documentClass& doc) {
+    return std::make_shared<gem_mc>(doc);
+}
 
 }  // namespace units

@@ -11,7 +11,9 @@ constexpr double fade_step = 0.015;
 
 }  // namespace
 
-void gem_mc::onAdd() { ticking_ = each_tick([this] { onTick(); }); }
+void gem_mc::onAdd() {
+    ticking_ = each_tick([this] { onTick(); });
+}
 
 void gem_mc::onTick() {
     if (!battle()) {

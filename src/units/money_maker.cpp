@@ -20,7 +20,9 @@ money_maker::money_maker(documentClass& d) : soldier(d, "soldier_07") {
     part("mc").pic.playing = true;
 }
 
-void money_maker::onAdd() { timer_ = every(period_ms, [this] { onTickTimer(); }); }
+void money_maker::onAdd() {
+    timer_ = every(period_ms, [this] { onTickTimer(); });
+}
 
 void money_maker::onTickTimer() {
     auto* b = battle();

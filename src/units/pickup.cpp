@@ -68,6 +68,8 @@ void money_anim::credit() {
     if (auto* b = battle()) b->money += money;
 }
 
-void gem_anim::credit() { doc.gems += quantity; }
+void gem_anim::credit() {
+    doc.gems += quantity;
+}
 
 }  // namespace units

@@ -1,7 +1,5 @@
 #include "units/shooter.h"
 
-#include <algorithm>
-
 #include "battle/battle_screen.h"
 #include "shell/document_class.h"
 #include "shell/profile.h"
@@ -17,11 +15,6 @@ constexpr int shot_done_frame = 9;     // the firing animation ends at its 10th 
 constexpr int fallen_frame = 19;       // the fall ends at its 20th picture
 constexpr double fade_step = 0.03, gone_below = 0.1;
 
-int digit_of(int type) {
-    type = std::clamp(type, 1, static_cast<int>(shooter_types.size()) - 1);
-    return shooter_types[static_cast<std::size_t>(type)].cls.empty() ? 1 : type;
-}
-
 // A damaged save may hold any level; level 0 and below play as level 1.
 std::size_t level_index(double stored) {
     return static_cast<std::size_t>(shell::clamped_index(stored, 1, upgrade_levels) - 1);
@@ -30,9 +23,9 @@ std::size_t level_index(double stored) {
 }  // namespace
 
 shooter::shooter(documentClass& d, int type)
-    : soldier(d, std::string(shooter_types[static_cast<std::size_t>(digit_of(type))].cls)),
-      digit_(digit_of(type)),
-      type_(shooter_types[static_cast<std::size_t>(digit_)]) {
+    : soldier(d, std::string(shooter_types[family_index(shooter_types, type)].cls)),
+      digit_(family_index(shooter_types, type)),
+      type_(shooter_types[digit_]) {
     time_to_shoot = type_.time_to_shoot;
     part("mc").pic.playing = true;
     part("range").takes_taps = false;
@@ -44,10 +37,9 @@ void shooter::onAdd() {
 }
 
 void shooter::checkUpgrades() {
-    const auto t = static_cast<std::size_t>(digit_);
-    health = type_.health[level_index(doc.soldier_health[t])];
-    dmg = type_.dmg[level_index(doc.soldier_damage[t])];
-    part("range").w = type_.range_width[level_index(doc.soldier_range[t])];
+    health = type_.health[level_index(doc.soldier_health[digit_])];
+    dmg = type_.dmg[level_index(doc.soldier_damage[digit_])];
+    part("range").w = type_.range_width[level_index(doc.soldier_range[digit_])];
 }
 
 void shooter::onTickTimer() {
@@ -68,7 +60,8 @@ void shooter::checkEnemyOnSight() {
     bool seen = false;
     for (std::size_t i = 0; i < b->zombies_array.size(); ++i) {
         auto& z = b->zombies_array[i];
-        if (z && z->parent() == b && z->x < sight_limit_x && z->y == y && z->alive && touches(sight, bounds(*z)))
+        if (z && z->parent() == b && z->x < sight_limit_x && z->y == y && z->alive &&
+            touches(sight, bounds(*z)))
             seen = true;
     }
     if (!shooting) show(seen ? aiming : idle);
@@ -85,7 +78,7 @@ void shooter::checkShoot() {
 }
 
 void shooter::shoot() {
-    if (type_.sound == shot_sound::shoot_01)
+    if (type_.sound == shot_sound::playShoot01)
         doc.playShoot01();
     else
         doc.playShoot02();

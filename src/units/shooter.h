@@ -35,7 +35,7 @@ private:
     void die();
     void checkDieFunc();
 
-    int digit_;
+    std::size_t digit_;  // the type number, 1 for soldier_01
     const shooter_type& type_;
     job timer_ = 0;
     job tracking_ = 0;

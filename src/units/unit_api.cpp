@@ -12,7 +12,9 @@ unit::unit(documentClass& d, std::string cls) : engine::item(std::move(cls)), do
     children_take_taps = false;
 }
 
-battle::battle_screen* unit::battle() const { return dynamic_cast<battle::battle_screen*>(parent()); }
+battle::battle_screen* unit::battle() const {
+    return dynamic_cast<battle::battle_screen*>(parent());
+}
 
 void unit::added_to_stage() {
     if (added_) return;
@@ -31,7 +33,9 @@ unit::job unit::every(int period_ms, std::function<void()> fn) {
     return doc.clock.every(period_ms, guarded(std::move(fn)), weak_from_this());
 }
 
-unit::job unit::each_tick(std::function<void()> fn) { return doc.clock.on_tick(guarded(std::move(fn)), weak_from_this()); }
+unit::job unit::each_tick(std::function<void()> fn) {
+    return doc.clock.on_tick(guarded(std::move(fn)), weak_from_this());
+}
 
 void unit::stop(job& j) {
     if (j) doc.clock.cancel(j);
@@ -51,6 +55,8 @@ void unit::show(int variant) {
     if (mc.pic.variant != variant) mc.goto_variant(variant);
 }
 
-int unit::shown_variant() { return part("mc").pic.variant; }
+int unit::shown_variant() {
+    return part("mc").pic.variant;
+}
 
 }  // namespace units

@@ -1,10 +1,18 @@
 #pragma once
+#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <string_view>
 
 // The fixed numbers of the units, indexed by family number (index 0, and the numbers a family
 // does not use, stay empty).
 namespace units {
+
+// A family number kept inside its table, so that no number can reach past either end.
+template <class T, std::size_t N>
+constexpr std::size_t family_index(const std::array<T, N>&, int n) {
+    return static_cast<std::size_t>(std::clamp(n, 1, static_cast<int>(N) - 1));
+}
 
 struct zombie_kind {
     std::string_view cls;
@@ -32,7 +40,7 @@ inline constexpr std::array<bullet_kind, 4> bullet_kinds = {{
 
 constexpr int upgrade_levels = 5;
 using by_level = std::array<double, upgrade_levels>;  // level 1 at [0]
-enum class shot_sound { shoot_01, shoot_02 };
+enum class shot_sound { playShoot01, playShoot02 };
 struct shooter_type {
     std::string_view cls;
     by_level health, range_width, dmg;
@@ -40,15 +48,23 @@ struct shooter_type {
     shot_sound sound;
     int bullet;  // index into bullet_kinds
 };
+// clang-format off
 inline constexpr std::array<shooter_type, 7> shooter_types = {{
     {},
-    {"soldier_01", {20, 30, 45, 60, 80}, {150, 175, 200, 230, 260}, {2, 3, 5, 8, 10}, 0, shot_sound::shoot_01, 1},
+    //             health by level,      range width by level,       dmg by level
+    //  then time_to_shoot, shot sound, bullet
+    {"soldier_01", {20, 30, 45, 60, 80}, {150, 175, 200, 230, 260}, {2, 3, 5, 8, 10},
+     0, shot_sound::playShoot01, 1},
     {},
-    {"soldier_03", {10, 15, 20, 25, 30}, {150, 175, 200, 500, 1000}, {1, 3, 10, 15, 20}, 3, shot_sound::shoot_02, 3},
-    {"soldier_04", {10, 15, 20, 25, 30}, {150, 175, 200, 500, 1000}, {1, 2, 3, 4, 5}, 3, shot_sound::shoot_02, 2},
+    {"soldier_03", {10, 15, 20, 25, 30}, {150, 175, 200, 500, 1000}, {1, 3, 10, 15, 20},
+     3, shot_sound::playShoot02, 3},
+    {"soldier_04", {10, 15, 20, 25, 30}, {150, 175, 200, 500, 1000}, {1, 2, 3, 4, 5},
+     3, shot_sound::playShoot02, 2},
     {},
-    {"soldier_06", {10, 15, 20, 25, 30}, {150, 175, 200, 400, 800}, {1, 3, 20, 30, 40}, 3, shot_sound::shoot_02, 1},
+    {"soldier_06", {10, 15, 20, 25, 30}, {150, 175, 200, 400, 800}, {1, 3, 20, 30, 40},
+     3, shot_sound::playShoot02, 1},
 }};
+// clang-format on
 
 struct bomb_type {
     std::string_view cls;
@@ -56,7 +72,12 @@ struct bomb_type {
     double strength;  // damage dealt, or how many times each zombie is slowed
 };
 inline constexpr std::array<bomb_type, 6> bomb_types = {{
-    {}, {}, {"soldier_02", hit_effect::damage, 50}, {}, {}, {"soldier_05", hit_effect::slow, 5},
+    {},
+    {},
+    {"soldier_02", hit_effect::damage, 50},
+    {},
+    {},
+    {"soldier_05", hit_effect::slow, 5},
 }};
 // Units added to the blast area's width and height, by range level (the art is drawn for level 3).
 inline constexpr std::array<double, upgrade_levels + 1> blast_growth = {0, 0, 0, 0, 25, 50};

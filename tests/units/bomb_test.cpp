@@ -1,9 +1,10 @@
+#include "units/bomb.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "fake_battle.h"
-#include "units/bomb.h"
 #include "units/enemy.h"
 #include "units/explosion_mc.h"
 

@@ -1,7 +1,8 @@
+#include "units/bullet.h"
+
 #include <gtest/gtest.h>
 
 #include "fake_battle.h"
-#include "units/bullet.h"
 #include "units/enemy.h"
 
 namespace units_test {
@@ -62,14 +63,13 @@ TEST_P(bullet_target, is_the_front_zombie_of_the_lane) {
 
 INSTANTIATE_TEST_SUITE_P(
     cases, bullet_target,
-    ::testing::Values(
-        target_case{"smallest_x", 100, {{500, lane_3}, {400, lane_3}, {450, lane_3}}, 1},
-        target_case{"first_listed_on_a_tie", 100, {{400, lane_3}, {400, lane_3}}, 0},
-        target_case{"other_lane_though_nearer", 100, {{300, lane_2}, {500, lane_3}}, 1},
-        target_case{"dying_counts", 100, {{400, lane_3, false}, {500, lane_3}}, 0},
-        target_case{"left_of_the_soldier_counts", 200, {{100, lane_3}, {500, lane_3}}, 0},
-        target_case{"gone_is_skipped", 100, {{400, lane_3, true, true}, {500, lane_3}}, 1},
-        target_case{"none_in_the_lane", 100, {{400, lane_2}}, -1}),
+    ::testing::Values(target_case{"smallest_x", 100, {{500, lane_3}, {400, lane_3}, {450, lane_3}}, 1},
+                      target_case{"first_listed_on_a_tie", 100, {{400, lane_3}, {400, lane_3}}, 0},
+                      target_case{"other_lane_though_nearer", 100, {{300, lane_2}, {500, lane_3}}, 1},
+                      target_case{"dying_counts", 100, {{400, lane_3, false}, {500, lane_3}}, 0},
+                      target_case{"left_of_the_soldier_counts", 200, {{100, lane_3}, {500, lane_3}}, 0},
+                      target_case{"gone_is_skipped", 100, {{400, lane_3, true, true}, {500, lane_3}}, 1},
+                      target_case{"none_in_the_lane", 100, {{400, lane_2}}, -1}),
     [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(bullets, fly_30_a_tick_and_hit_where_a_gone_target_last_stood) {

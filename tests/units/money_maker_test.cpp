@@ -1,7 +1,8 @@
+#include "units/money_maker.h"
+
 #include <gtest/gtest.h>
 
 #include "fake_battle.h"
-#include "units/money_maker.h"
 #include "units/pickup.h"
 
 namespace units_test {

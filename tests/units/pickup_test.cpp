@@ -1,7 +1,8 @@
+#include "units/pickup.h"
+
 #include <gtest/gtest.h>
 
 #include "fake_battle.h"
-#include "units/pickup.h"
 
 namespace units_test {
 namespace {

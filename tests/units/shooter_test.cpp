@@ -1,10 +1,11 @@
+#include "units/shooter.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "fake_battle.h"
 #include "units/enemy.h"
-#include "units/shooter.h"
 
 namespace units_test {
 namespace {
@@ -47,16 +48,14 @@ TEST_P(shooter_upgrades, levels_outside_1_to_5_play_as_the_nearest_and_stay_stor
         EXPECT_DOUBLE_EQ(doc->soldier_health[1], c.stored);
 }
 
-INSTANTIATE_TEST_SUITE_P(cases, shooter_upgrades,
-                         ::testing::Values(upgrade_case{"level_0", 0, 20, 2, 150},
-                                           upgrade_case{"level_1", 1, 20, 2, 150},
-                                           upgrade_case{"level_3", 3, 45, 5, 200},
-                                           upgrade_case{"level_5", 5, 80, 10, 260},
-                                           upgrade_case{"level_9", 9, 80, 10, 260},
-                                           upgrade_case{"negative", -2, 20, 2, 150},
-                                           upgrade_case{"fraction", 2.7, 30, 3, 175},
-                                           upgrade_case{"not_a_number", NAN, 20, 2, 150}),
-                         [](const auto& info) { return std::string(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(
+    cases, shooter_upgrades,
+    ::testing::Values(upgrade_case{"level_0", 0, 20, 2, 150}, upgrade_case{"level_1", 1, 20, 2, 150},
+                      upgrade_case{"level_3", 3, 45, 5, 200}, upgrade_case{"level_5", 5, 80, 10, 260},
+                      upgrade_case{"level_9", 9, 80, 10, 260}, upgrade_case{"negative", -2, 20, 2, 150},
+                      upgrade_case{"fraction", 2.7, 30, 3, 175},
+                      upgrade_case{"not_a_number", NAN, 20, 2, 150}),
+    [](const auto& info) { return std::string(info.param.what); });
 
 struct rhythm_case {
     int type;
