@@ -11,12 +11,7 @@
 namespace units_test {
 namespace {
 
-class bombs : public ::testing::Test, public field {
-protected:
-    std::shared_ptr<units::enemy> zombie_at(int kind, double x, double lane) {
-        return std::dynamic_pointer_cast<units::enemy>(spawn(kind, x, lane));
-    }
-};
+class bombs : public ::testing::Test, public field {};
 
 TEST_F(bombs, a_bomb_swells_and_blows_up_on_its_61st_running_tick) {
     auto b = place(2, 300, lane_3);
@@ -42,11 +37,11 @@ TEST_F(bombs, a_bomb_swells_and_blows_up_on_its_61st_running_tick) {
 TEST_F(bombs, the_damage_bomb_hits_every_zombie_touching_its_blast_area) {
     place(2, 300, lane_3);
     ticks(60);
-    auto strong = zombie_at(2, 330, lane_3);
-    auto above = zombie_at(1, 300, lane_2);
-    auto two_below = zombie_at(1, 300, lane_5);
-    auto beyond = zombie_at(1, 500, lane_3);
-    auto gone = zombie_at(1, 300, lane_3);
+    auto strong = enemy_at(2, 330, lane_3);
+    auto above = enemy_at(1, 300, lane_2);
+    auto two_below = enemy_at(1, 300, lane_5);
+    auto beyond = enemy_at(1, 500, lane_3);
+    auto gone = enemy_at(1, 300, lane_3);
     gone->remove_me();
     ticks(1);
     EXPECT_DOUBLE_EQ(strong->health, 10);
@@ -61,7 +56,7 @@ TEST_F(bombs, the_damage_bomb_hits_every_zombie_touching_its_blast_area) {
 TEST_F(bombs, the_slowing_bomb_adds_500_slowed_ticks_and_no_damage) {
     place(5, 300, lane_3);
     ticks(60);
-    auto z = zombie_at(2, 320, lane_3);
+    auto z = enemy_at(2, 320, lane_3);
     z->slow_me();
     ticks(1);
     EXPECT_DOUBLE_EQ(z->slow_timer, 100 + 500 - 1);  // it walks one slowed step after the blast

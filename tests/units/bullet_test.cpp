@@ -22,9 +22,6 @@ protected:
         b->y = lane;
         return b;
     }
-    std::shared_ptr<units::enemy> zombie_at(double x, double lane = lane_3) {
-        return std::dynamic_pointer_cast<units::enemy>(spawn(1, x, lane));
-    }
 };
 
 struct standing {
@@ -46,7 +43,7 @@ TEST_P(bullet_target, is_the_front_zombie_of_the_lane) {
     const auto& c = GetParam();
     std::vector<std::shared_ptr<units::zombie>> listed;
     for (const auto& z : c.zombies) {
-        listed.push_back(zombie_at(z.x, z.lane));
+        listed.push_back(enemy_at(1, z.x, z.lane));
         listed.back()->alive = z.alive;
         if (z.removed) listed.back()->remove_me();
     }
@@ -73,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(bullets, fly_30_a_tick_and_hit_where_a_gone_target_last_stood) {
-    auto z = zombie_at(400);
+    auto z = enemy_at(1, 400, lane_3);
     auto b = fire(3, 100, lane_3, 10);
     ticks(1);
     EXPECT_DOUBLE_EQ(b->x, 130);
@@ -85,7 +82,7 @@ TEST_F(bullets, fly_30_a_tick_and_hit_where_a_gone_target_last_stood) {
 }
 
 TEST_F(bullets, fly_and_hit_while_the_battle_is_halted_and_each_bullet_earns) {
-    auto z = zombie_at(400);
+    auto z = enemy_at(1, 400, lane_3);
     fire(1, 100, lane_3);
     fire(1, 100, lane_3);
     halt();
@@ -95,7 +92,7 @@ TEST_F(bullets, fly_and_hit_while_the_battle_is_halted_and_each_bullet_earns) {
 }
 
 TEST_F(bullets, the_slowing_bullet_slows_without_damage_and_earns) {
-    auto z = zombie_at(400);
+    auto z = enemy_at(1, 400, lane_3);
     z->exp_gain = 2;
     fire(2, 100, lane_3, 50);
     halt();
@@ -106,7 +103,7 @@ TEST_F(bullets, the_slowing_bullet_slows_without_damage_and_earns) {
 }
 
 TEST_F(bullets, a_target_left_behind_at_the_first_test_is_never_reached) {
-    zombie_at(200);
+    enemy_at(1, 200, lane_3);
     auto b = fire(1, 300, lane_3);
     halt();
     ticks(16);  // x 780

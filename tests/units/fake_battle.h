@@ -5,6 +5,7 @@
 
 #include "battle/battle_screen.h"
 #include "support/game_harness.h"
+#include "units/enemy.h"
 #include "units/unit_api.h"
 
 namespace units_test {
@@ -43,6 +44,9 @@ public:
         z->y = lane;
         battle->zombies_array.push_back(z);
         return z;
+    }
+    std::shared_ptr<units::enemy> enemy_at(int kind, double x, double lane) {
+        return std::dynamic_pointer_cast<units::enemy>(spawn(kind, x, lane));
     }
     std::shared_ptr<units::soldier> place(int type, double x, double lane) {
         auto s = units::make_soldier(*doc, type);

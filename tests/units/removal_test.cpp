@@ -17,7 +17,7 @@ protected:
         place(1, 100, lane_3);
         spawn(1, 260, lane_3)->health = 1e6;
         place(4, 400, lane_2);
-        std::dynamic_pointer_cast<units::enemy>(spawn(2, 420, lane_2))->abc_timer = 30;
+        enemy_at(2, 420, lane_2)->abc_timer = 30;
         spawn(1, 600, lane_1)->damage_me(100);
         place(2, 300, lane_5);
         place(7, 300, lane_4);

@@ -17,7 +17,7 @@ protected:
     }
     // A target that neither dies nor reaches the soldier while a test runs.
     std::shared_ptr<units::enemy> dummy(double x, double lane = lane_3) {
-        auto z = std::dynamic_pointer_cast<units::enemy>(spawn(1, x, lane));
+        auto z = enemy_at(1, x, lane);
         z->health = 1e6;
         z->slow_me();
         z->slow_me();

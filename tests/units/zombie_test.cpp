@@ -8,12 +8,7 @@
 namespace units_test {
 namespace {
 
-class zombies : public ::testing::Test, public field {
-protected:
-    std::shared_ptr<units::enemy> enemy_at(int kind, double x, double lane) {
-        return std::dynamic_pointer_cast<units::enemy>(spawn(kind, x, lane));
-    }
-};
+class zombies : public ::testing::Test, public field {};
 
 TEST_F(zombies, decide_on_the_31st_running_tick_then_every_30_and_halted_ticks_do_not_count) {
     auto s = place(1, 400, lane_3);
