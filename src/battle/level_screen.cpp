@@ -92,10 +92,7 @@ bool level_screen::showing() const {
 void level_screen::added_to_stage() {
     if (started_) return;
     started_ = true;
-    keys_ = doc.stage.add_key_handler([weak = weak_from_this()](engine::key k) {
-        auto self = std::static_pointer_cast<level_screen>(weak.lock());
-        return self && self->key_down(k);
-    });
+    listen_for_keys();
     doc.playLevelSound();
     clock_ = doc.clock.every(
         1000, [this] { onTickTimer(); }, weak_from_this());
@@ -338,7 +335,7 @@ void level_screen::setCharacterDepths() {
 // ---- input and removal ----
 
 bool level_screen::key_down(engine::key k) {
-    if (k != engine::key::back || !on_stage()) return false;
+    if (k != engine::key::back) return false;
     // Once the battle is over there is nothing to pause, and one pause dialog is enough.
     if (!ended_ && !showing<pause_screen>()) {
         game_running = false;
@@ -355,8 +352,6 @@ void level_screen::add_btn_click() {
 void level_screen::remove_me() {
     doc.clock.cancel(clock_);
     doc.clock.cancel(watch_);
-    if (keys_) doc.stage.remove_handler(keys_);
-    keys_ = 0;
     shell::screen::remove_me();
 }
 

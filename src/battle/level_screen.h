@@ -46,7 +46,7 @@ public:
     void updateScreen();
     void updateHudDepths();
     void experience_anim();
-    bool key_down(engine::key k);
+    bool key_down(engine::key k) override;
     void add_btn_click();
 
 protected:
@@ -74,7 +74,6 @@ private:
     bool started_ = false;
     engine::scheduler::id clock_ = 0;
     engine::scheduler::id watch_ = 0;
-    engine::stage::handler_id keys_ = 0;
 };
 
 }  // namespace battle
