@@ -27,14 +27,15 @@ void stamp(cairo_t* cr, const std::string& s, double x, double baseline) {
     cairo_show_text(cr, s.c_str());
 }
 
+// Greedy word wrap; a newline in the text always starts a new line.
 std::vector<std::string> wrap(cairo_t* cr, std::string_view text, double size, double max_w) {
     std::vector<std::string> lines;
     std::string line;
     std::size_t at = 0;
     while (at < text.size()) {
-        std::size_t end = text.find(' ', at);
-        if (end == std::string_view::npos) end = text.size();
-        std::string word(text.substr(at, end - at));
+        const std::size_t end = std::min(text.find(' ', at), text.find('\n', at));
+        const std::size_t stop = end == std::string_view::npos ? text.size() : end;
+        std::string word(text.substr(at, stop - at));
         std::string wider = line.empty() ? word : line + " " + word;
         if (!line.empty() && text_width(cr, wider, size) > max_w) {
             lines.push_back(line);
@@ -42,7 +43,11 @@ std::vector<std::string> wrap(cairo_t* cr, std::string_view text, double size, d
         } else {
             line = wider;
         }
-        at = end + 1;
+        if (stop < text.size() && text[stop] == '\n') {
+            lines.push_back(line);
+            line.clear();
+        }
+        at = stop + 1;
     }
     if (!line.empty()) lines.push_back(line);
     return lines;
