@@ -47,12 +47,19 @@ void facebook_badge(cairo_t* cr, double cx, double cy, double s) {
 template <class Scene>
 void framed_scene(cairo_t* cr, rect r, Scene&& scene) {
     auto frame = [&] { rounded_rect(cr, r.x, r.y, r.w, r.h, 16); };
+    // The scene goes into a group the size of the frame, laid in through the frame's shape once:
+    // clipping to the rounded frame would cost a masked composite for every shape in the scene.
     cairo_save(cr);
-    frame();
+    cairo_rectangle(cr, r.x, r.y, r.w, r.h);
     cairo_clip(cr);
+    cairo_push_group(cr);
     scene();
+    cairo_pattern_t* picture = cairo_pop_group(cr);
     cairo_restore(cr);
     frame();
+    cairo_set_source(cr, picture);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(picture);
     stroke_ink(cr, 3);
     rounded_rect(cr, r.x + 3, r.y + 3, r.w - 6, r.h - 6, 13);
     set_colour(cr, palette::white, 0.25);
