@@ -41,6 +41,7 @@ inline constexpr rgb brown_ink = hex(0x4a3020);
 inline constexpr rgb grey = hex(0x8d93a3);
 inline constexpr rgb purple = hex(0x7b3fa8);
 inline constexpr rgb zombie_green = hex(0x9bd35a);
+inline constexpr rgb facebook_blue = hex(0x3b5998);
 inline constexpr rgb white = {1, 1, 1};
 }  // namespace palette
 
