@@ -13,8 +13,8 @@ constexpr double density = 1.6;
 
 void rasterise_every_variant(const layout::picture_decl& p) {
     for (int v = 1; v <= p.variants; ++v)
-        for (int f = 0; f < p.frames; ++f) {
-            cairo_surface_t* s = assets::rasterise_picture(p, v, f, density);
+        for (int d = 0; d < p.drawings(); ++d) {
+            cairo_surface_t* s = assets::rasterise_picture(p, v, p.first_frame_of(d), density);
             benchmark::DoNotOptimize(cairo_image_surface_get_data(s));
             cairo_surface_destroy(s);
         }
