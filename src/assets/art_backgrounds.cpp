@@ -24,19 +24,15 @@ void dusk_field(cairo_t* cr, double w, double h) {
     city_skyline(cr, -10, 470, horizon, 64, hex(0x3a2d5e), 3);
     city_skyline(cr, 20, 430, horizon, 40, hex(0x2a2150), 11);
     graveyard(cr, 470, w, horizon, hex(0x261d45));
-    cairo_rectangle(cr, 0, horizon - 2, w, h - horizon + 2);
-    fill_vertical(cr, horizon, h, darker(palette::grass_dark, 0.25), palette::grass_dark);
+    cairo_rectangle(cr, 0, horizon - 2, w, 40);
+    fill_vertical(cr, horizon, horizon + 36, darker(palette::grass_dark, 0.45),
+                  darker(palette::grass_dark, 0.3));
     cairo_new_path(cr);
-    tent(cr, 110, 280, 120, 62, hex(0x6f8f3a));
+    tent(cr, 110, 280, 120, 62, mix(hex(0x6f8f3a), palette::night, 0.45));
     fence(cr, 0, w, 284, 30);
-    lawn_lanes(cr, {0, 286, w, h - 286}, 5);
-    grass_tufts(cr, {0, 295, w, h - 295}, 70, 13, palette::grass_dark, 0.45);
-    sandbags(cr, 30, 330, 4, 2);
-    sandbags(cr, 140, 386, 3, 1);
-    // evening light over the lawn
-    cairo_rectangle(cr, 0, horizon, w, h - horizon);
-    fill_fade(cr, {0, horizon}, {0, h}, palette::night, 0.45, 0.2);
-    cairo_new_path(cr);
+    lawn_lanes(cr, {0, 286, w, h - 286}, 5, 0.4);
+    grass_tufts(cr, {0, 295, w, h - 295}, 70, 13, darker(palette::grass_dark, 0.3), 0.5);
+    sandbags(cr, 24, 330, 4, 2);
 }
 
 void zombie_horde(cairo_t* cr) {
@@ -49,16 +45,6 @@ void zombie_horde(cairo_t* cr) {
 }
 
 void title_logo(cairo_t* cr, double cx) {
-    // soft dark halo behind the letters, stacked ellipses rather than a radial gradient
-    for (double r : {330.0, 290.0, 250.0, 210.0}) {
-        cairo_save(cr);
-        cairo_translate(cr, cx, 88);
-        cairo_scale(cr, 1, 0.32);
-        circle(cr, 0, 0, r);
-        cairo_restore(cr);
-        set_colour(cr, palette::ink, 0.08);
-        cairo_fill(cr);
-    }
     const double size = fit_size(cr, "Lane Defence", 80, 640);
     draw_text(cr, "Lane Defence", cx, 84,
               {.size = size,
@@ -97,10 +83,8 @@ void dirt_path(cairo_t* cr) {
         double width;
         rgb colour;
         double alpha;
-    } passes[] = {{52, darker(palette::grass_dark, 0.3), 0.5},
-                  {44, hex(0xb98452), 1},
-                  {30, hex(0xd2a06a), 1},
-                  {10, hex(0xe2b984), 0.6}};
+    } passes[] = {
+        {52, darker(palette::grass_dark, 0.3), 0.5}, {44, hex(0xb98452), 1}, {28, hex(0xd6a56f), 1}};
     for (const auto& p : passes) {
         route();
         set_colour(cr, p.colour, p.alpha);
@@ -125,12 +109,16 @@ void camp_edges(cairo_t* cr) {
     fence(cr, 0, 240, 478, 26);
 }
 
+// Faint diamonds in a staggered grid, painted from one repeated tile.
 void diamond_pattern(cairo_t* cr, double w, double h) {
-    for (double y = 0; y < h + 30; y += 30)
-        for (double x = (static_cast<int>(y / 30) % 2) * 15; x < w + 30; x += 30)
-            polygon(cr, {{0, -0.5}, {0.5, 0}, {0, 0.5}, {-0.5, 0}}, x, y, 9);
-    set_colour(cr, palette::white, 0.05);
-    cairo_fill(cr);
+    cairo_rectangle(cr, 0, 0, w, h);
+    fill_tiled(cr, 32, [](cairo_t* tile) {
+        for (point c : {point{0, 0}, point{32, 0}, point{0, 32}, point{32, 32}, point{16, 16}})
+            polygon(tile, {{0, -0.5}, {0.5, 0}, {0, 0.5}, {-0.5, 0}}, c.x, c.y, 10);
+        set_colour(tile, palette::white, 0.05);
+        cairo_fill(tile);
+    });
+    cairo_new_path(cr);
 }
 
 }  // namespace
@@ -148,15 +136,15 @@ void draw_level_select_bg(cairo_t* cr, const picture_box& b) {
     fill_vertical(cr, 0, b.h, lighter(palette::grass, 0.08), mix(palette::grass, palette::grass_dark, 0.6));
     cairo_new_path(cr);
     scatter rnd(5);
-    for (int i = 0; i < 14; ++i) {
+    for (int i = 0; i < 6; ++i) {
         cairo_save(cr);
-        cairo_translate(cr, rnd.range(0, b.w), rnd.range(60, b.h));
+        cairo_translate(cr, rnd.range(0, b.w), rnd.range(80, b.h));
         cairo_scale(cr, 1, 0.5);
-        circle(cr, 0, 0, rnd.range(50, 110));
+        circle(cr, 0, 0, rnd.range(50, 90));
         cairo_restore(cr);
-        set_colour(cr, i % 2 ? palette::white : palette::grass_dark, 0.07);
-        cairo_fill(cr);
     }
+    set_colour(cr, palette::white, 0.07);
+    cairo_fill(cr);
     grass_tufts(cr, {0, 70, b.w, b.h - 70}, 90, 9, palette::grass_dark, 0.55);
     dirt_path(cr);
     camp_edges(cr);

@@ -27,14 +27,15 @@ void stamp(cairo_t* cr, const std::string& s, double x, double baseline) {
     cairo_show_text(cr, s.c_str());
 }
 
+// Greedy word wrap; a newline in the text always starts a new line.
 std::vector<std::string> wrap(cairo_t* cr, std::string_view text, double size, double max_w) {
     std::vector<std::string> lines;
     std::string line;
     std::size_t at = 0;
     while (at < text.size()) {
-        std::size_t end = text.find(' ', at);
-        if (end == std::string_view::npos) end = text.size();
-        std::string word(text.substr(at, end - at));
+        const std::size_t end = std::min(text.find(' ', at), text.find('\n', at));
+        const std::size_t stop = end == std::string_view::npos ? text.size() : end;
+        std::string word(text.substr(at, stop - at));
         std::string wider = line.empty() ? word : line + " " + word;
         if (!line.empty() && text_width(cr, wider, size) > max_w) {
             lines.push_back(line);
@@ -42,7 +43,11 @@ std::vector<std::string> wrap(cairo_t* cr, std::string_view text, double size, d
         } else {
             line = wider;
         }
-        at = end + 1;
+        if (stop < text.size() && text[stop] == '\n') {
+            lines.push_back(line);
+            line.clear();
+        }
+        at = stop + 1;
     }
     if (!line.empty()) lines.push_back(line);
     return lines;
@@ -79,9 +84,10 @@ void draw_text(cairo_t* cr, std::string_view text, double x, double cy, const te
 
     cairo_save(cr);
     if (outline > 0 || shadow > 0) {
-        // The outline is the words stamped in ink all around a circle (and a half-size one, so no
-        // gap opens beside small dots); glyph stamps are far cheaper than stroking glyph outlines.
-        // Outline and drop shadow are one ink shape, drawn into a group and painted twice.
+        // The outline is the words stamped in ink all around a circle, about every 1.6 pixels of
+        // it; glyph stamps are far cheaper than stroking glyph outlines. A thick outline gets a
+        // half-size ring too, so no gap opens beside dots thinner than the outline. Outline and
+        // drop shadow are one ink shape, drawn into a group and painted twice.
         const double pad = outline + 1;
         cairo_save(cr);
         cairo_rectangle(cr, x + ext.x_bearing - pad, baseline + ext.y_bearing - pad, ext.width + 2 * pad,
@@ -93,9 +99,10 @@ void draw_text(cairo_t* cr, std::string_view text, double x, double cy, const te
         if (outline > 0) {
             double px = outline, py = 0;
             cairo_user_to_device_distance(cr, &px, &py);
-            const int around = std::clamp(static_cast<int>(std::hypot(px, py) * 2.5), 12, 28);
+            const int around = std::clamp(static_cast<int>(std::hypot(px, py) * 1.6), 8, 20);
+            const bool thick = outline > 0.16 * look.size;
             for (double ring : {1.0, 0.5})
-                for (int i = 0; i < around * ring; ++i) {
+                for (int i = 0; i < around * ring && (ring == 1.0 || thick); ++i) {
                     const double a = 2 * std::numbers::pi * i / (around * ring);
                     stamp(cr, s, x + ring * outline * std::cos(a), baseline + ring * outline * std::sin(a));
                 }

@@ -82,8 +82,10 @@ std::vector<std::shared_ptr<item>> stage::chain_at(double px, double py) {
 }
 
 void stage::pointer_down(double px, double py) {
-    pointer_move(px, py);
+    // What the press lands on is fixed before pointer-enter runs: an item that a touch collects
+    // (a pickup) must not hand the tap to whatever lies beneath it.
     pressed_ = hit(px, py);
+    pointer_move(px, py);
 }
 
 void stage::pointer_move(double px, double py) {

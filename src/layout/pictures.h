@@ -16,6 +16,8 @@ struct picture_decl {
     int drawn = 0;
     int drawings() const { return drawn > 0 && drawn < frames ? drawn : frames; }
     int drawing_of(int frame) const { return frame * drawings() / frames; }
+    // The first animation frame a drawing stands for: what the art is asked to draw.
+    int first_frame_of(int drawing) const { return (drawing * frames + drawings() - 1) / drawings(); }
 };
 
 const std::vector<picture_decl>& all_pictures();

@@ -8,7 +8,7 @@
 #include <cmath>
 #include <vector>
 
-#include "assets/art.h"
+#include "assets/art_raster.h"
 #include "layout/pictures.h"
 
 namespace sdl {
@@ -53,18 +53,10 @@ renderer::~renderer() {
 void renderer::rasterise(const layout::picture_decl& decl) {
     if (rasterised_[decl.art]) return;
     rasterised_[decl.art] = true;
-    int pw = std::max(1, static_cast<int>(std::ceil(decl.w * scale_)));
-    int ph = std::max(1, static_cast<int>(std::ceil(decl.h * scale_)));
     for (int v = 1; v <= decl.variants; ++v)
         for (int f = 0; f < decl.drawings(); ++f) {
-            cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pw, ph);
-            cairo_t* cr = cairo_create(surface);
-            cairo_scale(cr, scale_, scale_);
-            // A drawing stands for its first frame: the art sees frame numbers of the animation.
-            int first_frame = (f * decl.frames + decl.drawings() - 1) / decl.drawings();
-            assets::draw_picture(cr, std::string(decl.art), v, first_frame, decl.w, decl.h);
-            cairo_destroy(cr);
-            cairo_surface_flush(surface);
+            cairo_surface_t* surface = assets::rasterise_picture(decl, v, decl.first_frame_of(f), scale_);
+            int pw = cairo_image_surface_get_width(surface), ph = cairo_image_surface_get_height(surface);
             unsigned char* data = cairo_image_surface_get_data(surface);
             int stride = cairo_image_surface_get_stride(surface);
             unpremultiply(data, pw, ph, stride);

@@ -246,6 +246,22 @@ TEST_F(stage_fixture, a_press_raises_pointer_enter_before_the_tap) {
     EXPECT_EQ(log, (std::vector<std::string>{"enter", "pickup"}));
 }
 
+TEST_F(stage_fixture, an_item_collected_by_the_touch_does_not_pass_the_tap_to_what_lies_beneath) {
+    auto cell = box("cell", 0, 0, 100, 100);
+    auto pickup = box("pickup", 10, 10, 40, 40);
+    root->add_child(cell);
+    root->add_child(pickup);
+    log_taps(cell);
+    pickup->on_pointer_enter = [this, p = pickup.get()] {
+        log.push_back("collected");
+        p->remove_from_parent();
+    };
+    tap(20, 20);
+    EXPECT_EQ(log, (std::vector<std::string>{"collected"}));
+    tap(20, 20);  // with the pickup gone the cell takes the next tap
+    EXPECT_EQ(log, (std::vector<std::string>{"collected", "cell"}));
+}
+
 TEST_F(stage_fixture, key_handlers_run_in_order_until_one_stops_the_key) {
     stage::handler_id first = 0, second = 0;
     first = root->add_key_handler([&](key k) {
