@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "battle/level_screen.h"
-#include "layout/layout.h"
 #include "shell/document_class.h"
 
 namespace battle {
@@ -30,8 +29,8 @@ void keep_on_top(engine::item& it) {
 }  // namespace
 
 battle_dialog::battle_dialog(documentClass& d, std::string cls, level_screen& b, const std::string& title,
-                             const std::string& info)
-    : shell::dialog(d, std::move(cls)), battle(b) {
+                             const std::string& info, double rest_y)
+    : shell::dialog(d, std::move(cls)), battle(b), rest_y_(rest_y) {
     if (auto t = mc().child("title_txt")) t->text = title;
     if (auto t = mc().child("info_txt")) t->text = info;
 }
@@ -39,7 +38,7 @@ battle_dialog::battle_dialog(documentClass& d, std::string cls, level_screen& b,
 void battle_dialog::added_to_stage() {
     if (was_shown_) return;
     was_shown_ = true;
-    slide_in(layout::panel_rest_y);
+    slide_in(rest_y_);
     shown();
 }
 

@@ -1,17 +1,18 @@
 #pragma once
 #include <string>
 
+#include "layout/layout.h"
 #include "shell/dialog.h"
 
 namespace battle {
 
 class level_screen;
 
-// A dialog over the battle. Its panel slides up to rest at y 15 once it is shown.
+// A dialog over the battle. Its panel slides up to its resting place once the dialog is shown.
 class battle_dialog : public shell::dialog {
 public:
     battle_dialog(documentClass& doc, std::string cls, level_screen& battle, const std::string& title,
-                  const std::string& info);
+                  const std::string& info, double rest_y = layout::panel_rest_y);
 
 protected:
     void added_to_stage() override;
@@ -23,6 +24,7 @@ protected:
     level_screen& battle;
 
 private:
+    double rest_y_;
     bool was_shown_ = false;
 };
 

@@ -2,11 +2,10 @@
 #include <string>
 #include <vector>
 
+#include "battle/battle_dialogs.h"
 #include "shell/dialog.h"
 
 namespace battle {
-
-class level_screen;
 
 // The level select's welcome panel; a tap anywhere removes it.
 class tutorial_05 : public shell::dialog {
