@@ -35,6 +35,7 @@ public:
     engine::item* some_mc() override;
     void remove_me() override;
     void dump_extra(engine::json_writer& j) override;
+    bool set_field(const std::string& name, double value) override;
 
     // The battle clock, once a second.
     void onTickTimer();

@@ -270,7 +270,11 @@ struct game {
             *d = v;
             return true;
         }
-        error = "no profile field " + name + " that takes " + value;
+        double number;
+        auto r = std::from_chars(value.data(), value.data() + value.size(), number);
+        bool whole = r.ec == std::errc() && r.ptr == value.data() + value.size();
+        if (whole && doc->shown_screen() && doc->shown_screen()->set_field(name, number)) return true;
+        error = "no profile or screen field " + name + " that takes " + value;
         return false;
     }
 

@@ -18,6 +18,8 @@ public:
     virtual void remove_me();
     // What a scripted dump shows of this screen beyond the display list.
     virtual void dump_extra(engine::json_writer&) {}
+    // Lets a script set one of the screen's own numbers by name; false when it has none such.
+    virtual bool set_field(const std::string&, double) { return false; }
 
 protected:
     // Puts key_down on the window's key handlers; it hears keys only while the screen is shown.
