@@ -45,6 +45,7 @@ void level_screen::build_field() {
             real = std::make_shared<level_info_mc>(doc);
         } else if (mark->cls == "gem_mc") {
             real = gem_ = units_.gem_indicator ? units_.gem_indicator(doc) : nullptr;
+            if (gem_) gem_->opacity = 0;  // it shows up with the first level-up of the battle
         } else {
             continue;
         }
