@@ -63,6 +63,8 @@ void draw_picture(cairo_t* cr, const std::string& art, int variant, int frame, d
         cairo_clip(cr);
         cairo_scale(cr, w / decl->w, h / decl->h);
         cairo_new_path(cr);
+        // curves flattened to within a third of a pixel: invisible, and half the cost of the default
+        cairo_set_tolerance(cr, 0.3);
         entry.draw(cr, {decl->w, decl->h, variant, frame});
         cairo_restore(cr);
         return;

@@ -24,23 +24,15 @@ void dusk_field(cairo_t* cr, double w, double h) {
     city_skyline(cr, -10, 470, horizon, 64, hex(0x3a2d5e), 3);
     city_skyline(cr, 20, 430, horizon, 40, hex(0x2a2150), 11);
     graveyard(cr, 470, w, horizon, hex(0x261d45));
-    cairo_rectangle(cr, 0, horizon - 2, w, h - horizon + 2);
-    fill_vertical(cr, horizon, h, darker(palette::grass_dark, 0.25), palette::grass_dark);
+    cairo_rectangle(cr, 0, horizon - 2, w, 40);
+    fill_vertical(cr, horizon, horizon + 36, darker(palette::grass_dark, 0.45),
+                  darker(palette::grass_dark, 0.3));
     cairo_new_path(cr);
-    tent(cr, 110, 280, 120, 62, hex(0x6f8f3a));
+    tent(cr, 110, 280, 120, 62, mix(hex(0x6f8f3a), palette::night, 0.45));
     fence(cr, 0, w, 284, 30);
-    lawn_lanes(cr, {0, 286, w, h - 286}, 5);
-    grass_tufts(cr, {0, 295, w, h - 295}, 70, 13, palette::grass_dark, 0.45);
-    sandbags(cr, 30, 330, 4, 2);
-    sandbags(cr, 140, 386, 3, 1);
-    // evening light over the lawn
-    cairo_rectangle(cr, 0, horizon, w, h - horizon);
-    cairo_pattern_t* g = cairo_pattern_create_linear(0, horizon, 0, h);
-    cairo_pattern_add_color_stop_rgba(g, 0, palette::night.r, palette::night.g, palette::night.b, 0.45);
-    cairo_pattern_add_color_stop_rgba(g, 1, palette::night.r, palette::night.g, palette::night.b, 0.2);
-    cairo_set_source(cr, g);
-    cairo_fill(cr);
-    cairo_pattern_destroy(g);
+    lawn_lanes(cr, {0, 286, w, h - 286}, 5, 0.4);
+    grass_tufts(cr, {0, 295, w, h - 295}, 70, 13, darker(palette::grass_dark, 0.3), 0.5);
+    sandbags(cr, 24, 330, 4, 2);
 }
 
 void zombie_horde(cairo_t* cr) {
@@ -53,17 +45,6 @@ void zombie_horde(cairo_t* cr) {
 }
 
 void title_logo(cairo_t* cr, double cx) {
-    cairo_save(cr);
-    cairo_translate(cr, cx, 86);
-    cairo_scale(cr, 1, 0.45);
-    circle(cr, 0, 0, 330);
-    cairo_restore(cr);
-    cairo_pattern_t* g = cairo_pattern_create_radial(cx, 86, 20, cx, 86, 330);
-    cairo_pattern_add_color_stop_rgba(g, 0, 0, 0, 0, 0.35);
-    cairo_pattern_add_color_stop_rgba(g, 1, 0, 0, 0, 0);
-    cairo_set_source(cr, g);
-    cairo_fill(cr);
-    cairo_pattern_destroy(g);
     const double size = fit_size(cr, "Lane Defence", 80, 640);
     draw_text(cr, "Lane Defence", cx, 84,
               {.size = size,
@@ -77,12 +58,8 @@ void title_logo(cairo_t* cr, double cx) {
 
 void hud_strip(cairo_t* cr, double w) {
     cairo_rectangle(cr, 0, 0, w, 64);
-    cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, 64);
-    cairo_pattern_add_color_stop_rgba(g, 0, palette::ink.r, palette::ink.g, palette::ink.b, 0.78);
-    cairo_pattern_add_color_stop_rgba(g, 1, palette::ink.r, palette::ink.g, palette::ink.b, 0.6);
-    cairo_set_source(cr, g);
-    cairo_fill(cr);
-    cairo_pattern_destroy(g);
+    fill_fade(cr, {0, 0}, {0, 64}, palette::ink, 0.78, 0.6);
+    cairo_new_path(cr);
     cairo_rectangle(cr, 0, 64, w, 3);
     set_colour(cr, palette::ink, 0.3);
     cairo_fill(cr);
@@ -157,15 +134,15 @@ void draw_level_select_bg(cairo_t* cr, const picture_box& b) {
     fill_vertical(cr, 0, b.h, lighter(palette::grass, 0.08), mix(palette::grass, palette::grass_dark, 0.6));
     cairo_new_path(cr);
     scatter rnd(5);
-    for (int i = 0; i < 14; ++i) {
+    for (int i = 0; i < 6; ++i) {
         cairo_save(cr);
-        cairo_translate(cr, rnd.range(0, b.w), rnd.range(60, b.h));
+        cairo_translate(cr, rnd.range(0, b.w), rnd.range(80, b.h));
         cairo_scale(cr, 1, 0.5);
-        circle(cr, 0, 0, rnd.range(50, 110));
+        circle(cr, 0, 0, rnd.range(50, 90));
         cairo_restore(cr);
-        set_colour(cr, i % 2 ? palette::white : palette::grass_dark, 0.07);
-        cairo_fill(cr);
     }
+    set_colour(cr, palette::white, 0.07);
+    cairo_fill(cr);
     grass_tufts(cr, {0, 70, b.w, b.h - 70}, 90, 9, palette::grass_dark, 0.55);
     dirt_path(cr);
     camp_edges(cr);

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <span>
 
 namespace assets {
 
@@ -69,25 +70,31 @@ void star_path(cairo_t* cr, double cx, double cy, double r_outer, double r_inner
 // Fills keep the path so an outline can follow.
 void fill_solid(cairo_t* cr, rgb c, double alpha = 1);
 void fill_vertical(cairo_t* cr, double y0, double y1, rgb top, rgb bottom, double alpha = 1);
+// Vertical gradient through several stops (offset 0..1, colour), opaque.
+struct colour_stop {
+    double at;
+    rgb c;
+};
+void fill_stops(cairo_t* cr, double y0, double y1, std::initializer_list<colour_stop> stops);
+// One colour fading in opacity from one point to another; keeps the path.
+void fill_fade(cairo_t* cr, point from, point to, rgb c, double alpha_from, double alpha_to);
 // Strokes the path in ink and clears it.
 void stroke_ink(cairo_t* cr, double width = outline_width);
 // A thick line in colour c with an ink border around it; clears the path.
 void stroke_bordered(cairo_t* cr, double width, rgb c, double border = outline_width);
 
-// Soft shadow under a shape: the path is drawn twice, offset downwards, in translucent ink.
+// Shadow under a shape: the path drawn offset downwards in translucent ink.
 template <class Path>
 void drop_shadow(cairo_t* cr, Path&& path, double dy, double alpha = 0.3) {
-    for (double k : {0.5, 1.0}) {
-        cairo_save(cr);
-        cairo_translate(cr, 0, dy * k);
-        path();
-        set_colour(cr, palette::ink, alpha * 0.6);
-        cairo_fill(cr);
-        cairo_restore(cr);
-    }
+    cairo_save(cr);
+    cairo_translate(cr, 0, dy);
+    path();
+    set_colour(cr, palette::ink, alpha);
+    cairo_fill(cr);
+    cairo_restore(cr);
 }
 
-// Gloss across the top part of a rounded shape: translucent white fading downwards.
+// Gloss across the top part of a rounded shape: translucent white, stronger at the top.
 void top_highlight(cairo_t* cr, double x, double y, double w, double h, double r, double alpha = 0.35);
 
 // Repeatable pseudo-random numbers so scattered details look the same every start.

@@ -141,11 +141,10 @@ void draw_panel_level_locked(cairo_t* cr, const picture_box& b) {
                                        energy ? palette::night_light : hex(0x6b6f80),
                                        energy ? icon_lightning : icon_padlock,
                                        energy ? "Not enough energy" : "Level locked"});
-    const std::string_view message = energy
-                                         ? "Each battle costs 2 energy. Wait for it to refill, or refill now."
-                                         : "Reach a higher player level to play this level.";
-    draw_paragraph(cr, message, body.x + body.w / 2, 206, body.w - 10, ink_text(body_size + 1),
-                   body_line + 1);
+    const std::string_view message =
+        energy ? "Each battle costs 2 energy.\nWait for it to refill, or refill now."
+               : "Reach a higher player level to play this level.";
+    draw_paragraph(cr, message, body.x + body.w / 2, 206, body.w + 20, ink_text(body_size - 1), body_line);
 }
 
 void draw_btn_ok(cairo_t* cr, const picture_box& b) {

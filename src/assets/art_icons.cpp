@@ -86,31 +86,37 @@ void icon_lightning(cairo_t* cr, double cx, double cy, double s) {
 
 void icon_helmet(cairo_t* cr, double cx, double cy, double s) {
     const rgb olive = hex(0x6f8f3a);
-    const double w = outline_width * 0.9;
-    // strap
-    cairo_move_to(cr, cx - s * 0.26, cy + s * 0.12);
-    cairo_curve_to(cr, cx - s * 0.2, cy + s * 0.45, cx + s * 0.2, cy + s * 0.45, cx + s * 0.26,
-                   cy + s * 0.12);
-    stroke_bordered(cr, s * 0.06, hex(0x8a5a32), w * 0.8);
+    const double w = std::min(outline_width, s * 0.08);
+    const double base = cy + s * 0.16;
     // dome
     cairo_new_sub_path(cr);
-    cairo_arc(cr, cx, cy + s * 0.12, s * 0.36, pi, 2 * pi);
+    cairo_arc(cr, cx, base, s * 0.4, pi, 2 * pi);
     cairo_close_path(cr);
-    fill_vertical(cr, cy - s * 0.25, cy + s * 0.12, lighter(olive, 0.3), darker(olive, 0.2));
+    fill_vertical(cr, base - s * 0.4, base, lighter(olive, 0.3), darker(olive, 0.2));
     stroke_ink(cr, w);
-    // brim
-    rounded_rect(cr, cx - s * 0.47, cy + s * 0.06, s * 0.94, s * 0.14, s * 0.07);
-    fill_vertical(cr, cy + s * 0.06, cy + s * 0.2, olive, darker(olive, 0.35));
+    // band round the dome, then the brim
+    cairo_save(cr);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, cx, base, s * 0.4, pi, 2 * pi);
+    cairo_close_path(cr);
+    cairo_clip(cr);
+    cairo_rectangle(cr, cx - s / 2, base - s * 0.12, s, s * 0.08);
+    set_colour(cr, darker(olive, 0.35));
+    cairo_fill(cr);
+    cairo_restore(cr);
+    rounded_rect(cr, cx - s * 0.5 + w / 2, base - s * 0.02, s - w, s * 0.14, s * 0.07);
+    fill_vertical(cr, base, base + s * 0.12, olive, darker(olive, 0.35));
     stroke_ink(cr, w);
     // emblem and shine
-    star_path(cr, cx, cy - s * 0.06, s * 0.1, s * 0.045);
+    star_path(cr, cx, base - s * 0.24, s * 0.1, s * 0.045);
     fill_solid(cr, palette::gold);
-    cairo_new_path(cr);
-    cairo_arc(cr, cx, cy + s * 0.12, s * 0.27, pi * 1.15, pi * 1.45);
+    stroke_ink(cr, w * 0.5);
+    cairo_arc(cr, cx, base, s * 0.3, pi * 1.12, pi * 1.4);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    set_colour(cr, palette::white, 0.45);
-    cairo_set_line_width(cr, s * 0.05);
+    set_colour(cr, palette::white, 0.5);
+    cairo_set_line_width(cr, s * 0.055);
     cairo_stroke(cr);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
 }
 
 void icon_scroll(cairo_t* cr, double cx, double cy, double s) {

@@ -9,14 +9,6 @@ namespace {
 constexpr double pi = std::numbers::pi;
 }
 
-void fill_stops(cairo_t* cr, double y0, double y1, std::initializer_list<std::pair<double, rgb>> stops) {
-    cairo_pattern_t* g = cairo_pattern_create_linear(0, y0, 0, y1);
-    for (const auto& [at, c] : stops) cairo_pattern_add_color_stop_rgb(g, at, c.r, c.g, c.b);
-    cairo_set_source(cr, g);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(g);
-}
-
 void night_stars(cairo_t* cr, rect area, int count, std::uint32_t seed) {
     scatter rnd(seed);
     for (int i = 0; i < count; ++i) {
@@ -132,6 +124,7 @@ void fence(cairo_t* cr, double x0, double x1, double base_y, double h) {
         fill_vertical(cr, base_y - h * k - 3, base_y - h * k + 3, lighter(wood, 0.1), darker(wood, 0.2));
         stroke_ink(cr, 2);
     }
+    // all posts as one shape: one gradient and one outline for the lot
     for (double x = x0 + 8; x < x1; x += 34) {
         cairo_move_to(cr, x - 4, base_y);
         cairo_line_to(cr, x - 4, base_y - h + 4);
@@ -139,17 +132,18 @@ void fence(cairo_t* cr, double x0, double x1, double base_y, double h) {
         cairo_line_to(cr, x + 4, base_y - h + 4);
         cairo_line_to(cr, x + 4, base_y);
         cairo_close_path(cr);
-        fill_vertical(cr, base_y - h, base_y, lighter(wood, 0.15), darker(wood, 0.15));
-        stroke_ink(cr, 2);
     }
+    fill_vertical(cr, base_y - h, base_y, lighter(wood, 0.15), darker(wood, 0.15));
+    stroke_ink(cr, 2);
 }
 
-void lawn_lanes(cairo_t* cr, rect area, int count) {
+void lawn_lanes(cairo_t* cr, rect area, int count, double dusk) {
     const double lane_h = area.h / count;
     for (int i = 0; i < count; ++i) {
         const double y = area.y + i * lane_h;
         cairo_rectangle(cr, area.x, y, area.w, lane_h);
-        const rgb c = mix(palette::grass, palette::grass_dark, i % 2 == 0 ? 0.25 : 0.5);
+        const rgb lawn = mix(palette::grass, palette::grass_dark, i % 2 == 0 ? 0.25 : 0.5);
+        const rgb c = mix(lawn, palette::night, dusk * (1 - 0.12 * i));
         fill_vertical(cr, y, y + lane_h, lighter(c, 0.05), darker(c, 0.05));
         cairo_new_path(cr);
         cairo_rectangle(cr, area.x, y, area.w, 2);
@@ -194,11 +188,9 @@ void sandbags(cairo_t* cr, double x, double base_y, int count, int rows) {
         const int n = count - row;
         const double y = base_y - bh - row * (bh - 2);
         const double x0 = x + row * bw / 2;
-        for (int i = 0; i < n; ++i) {
-            rounded_rect(cr, x0 + i * (bw - 2), y, bw, bh, bh / 2);
-            fill_vertical(cr, y, y + bh, lighter(sand, 0.2), darker(sand, 0.2));
-            stroke_ink(cr, 2);
-        }
+        for (int i = 0; i < n; ++i) rounded_rect(cr, x0 + i * (bw - 2), y, bw, bh, bh / 2);
+        fill_vertical(cr, y, y + bh, lighter(sand, 0.2), darker(sand, 0.2));
+        stroke_ink(cr, 2);
     }
 }
 
@@ -241,28 +233,28 @@ void grass_tufts(cairo_t* cr, rect area, int count, std::uint32_t seed, rgb colo
         const double x = area.x + rnd.next() * area.w;
         const double y = area.y + rnd.next() * area.h;
         const double s = rnd.range(4, 7);
-        cairo_move_to(cr, x - s, y - s * 0.9);
-        cairo_line_to(cr, x - s * 0.3, y);
-        cairo_line_to(cr, x, y - s * 1.3);
-        cairo_line_to(cr, x + s * 0.3, y);
-        cairo_line_to(cr, x + s, y - s * 0.9);
+        polygon(cr, {{-0.6, 0}, {-1, -0.9}, {-0.2, -0.1}, {0, -1.3}, {0.2, -0.1}, {1, -0.9}, {0.6, 0}}, x, y,
+                s);
     }
     set_colour(cr, colour, alpha);
-    cairo_set_line_width(cr, 1.8);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_stroke(cr);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+    cairo_fill(cr);
 }
 
 void vignette(cairo_t* cr, double w, double h, double alpha) {
-    cairo_pattern_t* g = cairo_pattern_create_radial(w / 2, h / 2, h * 0.45, w / 2, h / 2, w * 0.62);
-    cairo_pattern_add_color_stop_rgba(g, 0, 0, 0, 0, 0);
-    cairo_pattern_add_color_stop_rgba(g, 1, 0, 0, 0, alpha);
-    cairo_rectangle(cr, 0, 0, w, h);
-    cairo_set_source(cr, g);
-    cairo_fill(cr);
-    cairo_pattern_destroy(g);
+    // four edge fades instead of a radial gradient, which is slow to rasterise
+    const double dy = h * 0.2, dx = w * 0.12;
+    cairo_rectangle(cr, 0, 0, w, dy);
+    fill_fade(cr, {0, 0}, {0, dy}, palette::ink, alpha, 0);
+    cairo_new_path(cr);
+    cairo_rectangle(cr, 0, h - dy, w, dy);
+    fill_fade(cr, {0, h}, {0, h - dy}, palette::ink, alpha, 0);
+    cairo_new_path(cr);
+    cairo_rectangle(cr, 0, 0, dx, h);
+    fill_fade(cr, {0, 0}, {dx, 0}, palette::ink, alpha * 0.8, 0);
+    cairo_new_path(cr);
+    cairo_rectangle(cr, w - dx, 0, dx, h);
+    fill_fade(cr, {w, 0}, {w - dx, 0}, palette::ink, alpha * 0.8, 0);
+    cairo_new_path(cr);
 }
 
 }  // namespace assets

@@ -1,15 +1,9 @@
 #pragma once
 // Landscape pieces shared by the backgrounds and the story pictures in popups.
-#include <initializer_list>
-#include <utility>
-
 #include "assets/art_common.h"
 #include "assets/art_widgets.h"
 
 namespace assets {
-
-// The current path filled with a vertical gradient through several stops (offset 0..1, colour).
-void fill_stops(cairo_t* cr, double y0, double y1, std::initializer_list<std::pair<double, rgb>> stops);
 
 void night_stars(cairo_t* cr, rect area, int count, std::uint32_t seed);
 void moon(cairo_t* cr, double cx, double cy, double r);
@@ -20,15 +14,15 @@ void city_skyline(cairo_t* cr, double x0, double x1, double base_y, double max_h
 void graveyard(cairo_t* cr, double x0, double x1, double base_y, rgb colour);
 // Wooden fence standing on base_y.
 void fence(cairo_t* cr, double x0, double x1, double base_y, double h);
-// Alternating lawn stripes, one per lane.
-void lawn_lanes(cairo_t* cr, rect area, int count);
+// Alternating lawn stripes, one per lane; dusk (0..1) darkens them, the far lanes most.
+void lawn_lanes(cairo_t* cr, rect area, int count, double dusk = 0);
 void tent(cairo_t* cr, double cx, double base_y, double w, double h, rgb cloth);
 // A stack of sandbags, rows of count bags narrowing upwards, bottom row resting on base_y.
 void sandbags(cairo_t* cr, double x, double base_y, int count, int rows);
 void crate(cairo_t* cr, double x, double y, double s);
 void bush(cairo_t* cr, double cx, double base_y, double r);
 void grass_tufts(cairo_t* cr, rect area, int count, std::uint32_t seed, rgb colour, double alpha);
-// Soft darkening towards the edges of a w x h picture.
+// Darkening towards the edges of a w x h picture.
 void vignette(cairo_t* cr, double w, double h, double alpha);
 
 }  // namespace assets

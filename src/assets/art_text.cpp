@@ -1,5 +1,8 @@
 #include "assets/art_text.h"
 
+#include <algorithm>
+#include <cmath>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -19,20 +22,20 @@ void use_font(cairo_t* cr, double size) {
     cairo_set_font_size(cr, size);
 }
 
-void letters_path(cairo_t* cr, const std::string& s, double x, double baseline) {
-    cairo_new_path(cr);
+void stamp(cairo_t* cr, const std::string& s, double x, double baseline) {
     cairo_move_to(cr, x, baseline);
-    cairo_text_path(cr, s.c_str());
+    cairo_show_text(cr, s.c_str());
 }
 
+// Greedy word wrap; a newline in the text always starts a new line.
 std::vector<std::string> wrap(cairo_t* cr, std::string_view text, double size, double max_w) {
     std::vector<std::string> lines;
     std::string line;
     std::size_t at = 0;
     while (at < text.size()) {
-        std::size_t end = text.find(' ', at);
-        if (end == std::string_view::npos) end = text.size();
-        std::string word(text.substr(at, end - at));
+        const std::size_t end = std::min(text.find(' ', at), text.find('\n', at));
+        const std::size_t stop = end == std::string_view::npos ? text.size() : end;
+        std::string word(text.substr(at, stop - at));
         std::string wider = line.empty() ? word : line + " " + word;
         if (!line.empty() && text_width(cr, wider, size) > max_w) {
             lines.push_back(line);
@@ -40,7 +43,11 @@ std::vector<std::string> wrap(cairo_t* cr, std::string_view text, double size, d
         } else {
             line = wider;
         }
-        at = end + 1;
+        if (stop < text.size() && text[stop] == '\n') {
+            lines.push_back(line);
+            line.clear();
+        }
+        at = stop + 1;
     }
     if (!line.empty()) lines.push_back(line);
     return lines;
@@ -66,33 +73,64 @@ double fit_size(cairo_t* cr, std::string_view text, double size, double max_w) {
 
 void draw_text(cairo_t* cr, std::string_view text, double x, double cy, const text_look& look) {
     const std::string s(text);
-    const double width = text_width(cr, s, look.size);
-    if (look.anchor == align::centre) x -= width / 2;
-    if (look.anchor == align::right) x -= width;
+    use_font(cr, look.size);
+    cairo_text_extents_t ext;
+    cairo_text_extents(cr, s.c_str(), &ext);
+    if (look.anchor == align::centre) x -= ext.x_advance / 2;
+    if (look.anchor == align::right) x -= ext.x_advance;
     const double baseline = cy + cap_height * look.size / 2;
     const double outline = look.outline < 0 ? look.size * 0.09 + 1.2 : look.outline;
     const double shadow = look.shadow < 0 ? (outline > 0 ? look.size * 0.06 + 0.5 : 0) : look.shadow;
 
     cairo_save(cr);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    if (shadow > 0) {
-        letters_path(cr, s, x, baseline + shadow);
-        set_colour(cr, palette::ink, 0.85);
-        cairo_set_line_width(cr, 2 * outline);
-        cairo_stroke_preserve(cr);
-        cairo_fill(cr);
-    }
-    letters_path(cr, s, x, baseline);
-    if (outline > 0) {
+    if (outline > 0 || shadow > 0) {
+        // The outline is the words stamped in ink all around a circle (and a half-size one, so no
+        // gap opens beside small dots); glyph stamps are far cheaper than stroking glyph outlines.
+        // Outline and drop shadow are one ink shape, drawn into a group and painted twice.
+        const double pad = outline + 1;
+        cairo_save(cr);
+        cairo_rectangle(cr, x + ext.x_bearing - pad, baseline + ext.y_bearing - pad, ext.width + 2 * pad,
+                        ext.height + 2 * pad + shadow);
+        cairo_clip(cr);
+        cairo_push_group(cr);
         set_colour(cr, palette::ink);
-        cairo_set_line_width(cr, 2 * outline);
-        cairo_stroke_preserve(cr);
+        stamp(cr, s, x, baseline);
+        if (outline > 0) {
+            double px = outline, py = 0;
+            cairo_user_to_device_distance(cr, &px, &py);
+            const int around = std::clamp(static_cast<int>(std::hypot(px, py) * 2.5), 12, 28);
+            for (double ring : {1.0, 0.5})
+                for (int i = 0; i < around * ring; ++i) {
+                    const double a = 2 * std::numbers::pi * i / (around * ring);
+                    stamp(cr, s, x + ring * outline * std::cos(a), baseline + ring * outline * std::sin(a));
+                }
+        }
+        cairo_pattern_t* ink = cairo_pop_group(cr);
+        if (shadow > 0) {
+            cairo_save(cr);
+            cairo_translate(cr, 0, shadow);
+            cairo_set_source(cr, ink);
+            cairo_paint_with_alpha(cr, 0.85);
+            cairo_restore(cr);
+        }
+        if (outline > 0) {
+            cairo_set_source(cr, ink);
+            cairo_paint(cr);
+        }
+        cairo_pattern_destroy(ink);
+        cairo_restore(cr);
     }
-    if (look.fill_bottom)
-        fill_vertical(cr, baseline - cap_height * look.size, baseline, look.fill, *look.fill_bottom);
-    else
-        fill_solid(cr, look.fill);
-    cairo_new_path(cr);
+    if (look.fill_bottom) {
+        cairo_pattern_t* g = cairo_pattern_create_linear(0, baseline - cap_height * look.size, 0, baseline);
+        cairo_pattern_add_color_stop_rgb(g, 0, look.fill.r, look.fill.g, look.fill.b);
+        cairo_pattern_add_color_stop_rgb(g, 1, look.fill_bottom->r, look.fill_bottom->g, look.fill_bottom->b);
+        cairo_set_source(cr, g);
+        stamp(cr, s, x, baseline);
+        cairo_pattern_destroy(g);
+    } else {
+        set_colour(cr, look.fill);
+        stamp(cr, s, x, baseline);
+    }
     cairo_restore(cr);
 }
 

@@ -28,7 +28,7 @@ double fit_size(cairo_t* cr, std::string_view text, double size, double max_w);
 // One line; x is the anchor per look.anchor, cy the vertical centre of the capitals.
 void draw_text(cairo_t* cr, std::string_view text, double x, double cy, const text_look& look);
 
-// Word-wrapped lines centred on cx; the block of lines centres on cy.
+// Word-wrapped lines centred on cx (a newline forces a break); the block of lines centres on cy.
 void draw_paragraph(cairo_t* cr, std::string_view text, double cx, double cy, double max_w,
                     const text_look& look, double line_height);
 
