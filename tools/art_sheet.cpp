@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "assets/art.h"
+#include "assets/art_raster.h"
 #include "assets/art_text.h"
 #include "layout/pictures.h"
 
@@ -42,19 +42,6 @@ bool parse(int argc, char** argv, options& o) {
     return o.scale > 0;
 }
 
-// One picture rasterised the way the game does it: its own surface at the output scale.
-cairo_surface_t* render(const layout::picture_decl& p, int variant, int frame, double scale) {
-    cairo_surface_t* s =
-        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(std::ceil(p.w * scale)),
-                                   static_cast<int>(std::ceil(p.h * scale)));
-    cairo_t* cr = cairo_create(s);
-    cairo_scale(cr, scale, scale);
-    assets::draw_picture(cr, std::string(p.art), variant, frame, p.w, p.h);
-    cairo_destroy(cr);
-    cairo_surface_flush(s);
-    return s;
-}
-
 // Paints a rendered picture at (x, y) in logical units of a context scaled by scale.
 void paint_at(cairo_t* cr, cairo_surface_t* pic, double x, double y, double scale) {
     cairo_save(cr);
@@ -68,7 +55,7 @@ void paint_at(cairo_t* cr, cairo_surface_t* pic, double x, double y, double scal
 void place(cairo_t* cr, std::string_view art, int variant, double x, double y, double scale) {
     const layout::picture_decl* p = layout::find_picture(art);
     if (!p) return;
-    cairo_surface_t* pic = render(*p, variant, 0, scale);
+    cairo_surface_t* pic = assets::rasterise_picture(*p, variant, 0, scale);
     paint_at(cr, pic, x, y, scale);
     cairo_surface_destroy(pic);
 }
@@ -123,7 +110,7 @@ bool contact_sheet(const options& o) {
                         row_h = 0;
                     }
                     if (cr) {
-                        cairo_surface_t* pic = render(p, v, f, o.scale);
+                        cairo_surface_t* pic = assets::rasterise_picture(p, v, f, o.scale);
                         paint_at(cr, pic, x, y, o.scale);
                         if (!o.each_dir.empty())
                             write_png(pic, o.each_dir + "/" + std::string(p.art) + "_" + std::to_string(v) +

@@ -83,10 +83,8 @@ void dirt_path(cairo_t* cr) {
         double width;
         rgb colour;
         double alpha;
-    } passes[] = {{52, darker(palette::grass_dark, 0.3), 0.5},
-                  {44, hex(0xb98452), 1},
-                  {30, hex(0xd2a06a), 1},
-                  {10, hex(0xe2b984), 0.6}};
+    } passes[] = {
+        {52, darker(palette::grass_dark, 0.3), 0.5}, {44, hex(0xb98452), 1}, {28, hex(0xd6a56f), 1}};
     for (const auto& p : passes) {
         route();
         set_colour(cr, p.colour, p.alpha);
@@ -111,12 +109,16 @@ void camp_edges(cairo_t* cr) {
     fence(cr, 0, 240, 478, 26);
 }
 
+// Faint diamonds in a staggered grid, painted from one repeated tile.
 void diamond_pattern(cairo_t* cr, double w, double h) {
-    for (double y = 0; y < h + 30; y += 30)
-        for (double x = (static_cast<int>(y / 30) % 2) * 15; x < w + 30; x += 30)
-            polygon(cr, {{0, -0.5}, {0.5, 0}, {0, 0.5}, {-0.5, 0}}, x, y, 9);
-    set_colour(cr, palette::white, 0.05);
-    cairo_fill(cr);
+    cairo_rectangle(cr, 0, 0, w, h);
+    fill_tiled(cr, 32, [](cairo_t* tile) {
+        for (point c : {point{0, 0}, point{32, 0}, point{0, 32}, point{32, 32}, point{16, 16}})
+            polygon(tile, {{0, -0.5}, {0.5, 0}, {0, 0.5}, {-0.5, 0}}, c.x, c.y, 10);
+        set_colour(tile, palette::white, 0.05);
+        cairo_fill(tile);
+    });
+    cairo_new_path(cr);
 }
 
 }  // namespace

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numbers>
+#include <span>
+#include <vector>
 
 namespace assets {
 
@@ -21,6 +24,17 @@ void rounded_rect(cairo_t* cr, double x, double y, double w, double h, double r)
     cairo_arc(cr, x + w - r, y + r, r, -quarter, 0);
     cairo_arc(cr, x + w - r, y + h - r, r, 0, quarter);
     cairo_arc(cr, x + r, y + h - r, r, quarter, 2 * quarter);
+    cairo_arc(cr, x + r, y + r, r, 2 * quarter, 3 * quarter);
+    cairo_close_path(cr);
+}
+
+void top_rounded_rect(cairo_t* cr, double x, double y, double w, double h, double r) {
+    constexpr double quarter = std::numbers::pi / 2;
+    r = std::min(r, std::min(w / 2, h));
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, x + w - r, y + r, r, -quarter, 0);
+    cairo_line_to(cr, x + w, y + h);
+    cairo_line_to(cr, x, y + h);
     cairo_arc(cr, x + r, y + r, r, 2 * quarter, 3 * quarter);
     cairo_close_path(cr);
 }
@@ -54,87 +68,130 @@ void fill_solid(cairo_t* cr, rgb c, double alpha) {
 
 namespace {
 
-rgb colour_at(std::span<const colour_stop> stops, double t) {
-    if (t <= stops.front().at) return stops.front().c;
+struct shade {
+    double at;
+    rgb c;
+    double alpha;
+};
+
+shade shade_at(std::span<const shade> stops, double t) {
+    if (t <= stops.front().at) return stops.front();
     for (std::size_t i = 1; i < stops.size(); ++i)
         if (t <= stops[i].at) {
-            const double span = stops[i].at - stops[i - 1].at;
-            return mix(stops[i - 1].c, stops[i].c, span > 0 ? (t - stops[i - 1].at) / span : 1);
+            const shade& a = stops[i - 1];
+            const shade& b = stops[i];
+            const double k = b.at > a.at ? (t - a.at) / (b.at - a.at) : 1;
+            return {t, mix(a.c, b.c, k), a.alpha + (b.alpha - a.alpha) * k};
         }
-    return stops.back().c;
+    return stops.back();
 }
 
-void fill_linear(cairo_t* cr, double y0, double y1, std::span<const colour_stop> stops, double alpha) {
-    cairo_pattern_t* g = cairo_pattern_create_linear(0, y0, 0, y1);
-    for (const auto& st : stops) cairo_pattern_add_color_stop_rgba(g, st.at, st.c.r, st.c.g, st.c.b, alpha);
-    cairo_set_source(cr, g);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(g);
-}
-
-// Large opaque gradients with a small colour range are drawn as thin solid bands clipped to the
-// path: pixman composites gradient sources through big shapes several times slower than solid
-// colour, and with at most one colour level between neighbouring bands the steps cannot be seen.
-// Each band reaches a little into the next so no background shows at the antialiased seams.
-// Small shapes and wide colour ranges keep the real gradient, which is cheaper there.
-void fill_gradient(cairo_t* cr, double y0, double y1, std::span<const colour_stop> stops, double alpha) {
-    constexpr double min_band_area = 60000;  // device pixels
-    constexpr int max_bands = 64;
+// Over a few thousand pixels pixman composites gradient sources slowly; a tiny image of the
+// colours, stretched over the shape with bilinear filtering, gives the same ramp several times
+// faster. Small shapes keep the plain gradient, which is cheaper to set up.
+bool large_on_device(cairo_t* cr) {
+    constexpr double large_area = 40000;  // device pixels
     double left, top, right, bottom;
     cairo_path_extents(cr, &left, &top, &right, &bottom);
-    double levels = 0;
-    for (std::size_t i = 1; i < stops.size(); ++i) {
-        const rgb& a = stops[i - 1].c;
-        const rgb& b = stops[i].c;
-        levels += 255 * std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+    double w = right - left, h = bottom - top;
+    cairo_user_to_device_distance(cr, &w, &h);
+    return std::abs(w * h) >= large_area;
+}
+
+cairo_pattern_t* gradient_pattern(point from, point to, std::span<const shade> stops) {
+    cairo_pattern_t* g = cairo_pattern_create_linear(from.x, from.y, to.x, to.y);
+    for (const auto& st : stops)
+        cairo_pattern_add_color_stop_rgba(g, st.at, st.c.r, st.c.g, st.c.b, st.alpha);
+    return g;
+}
+
+// Only for from->to along an axis: the image is a column (or row) of texels, scaled along it.
+cairo_pattern_t* ramp_pattern(point from, point to, std::span<const shade> stops) {
+    const bool two_ends = stops.size() == 2 && stops.front().at == 0 && stops.back().at == 1;
+    const int n = two_ends ? 2 : 32;
+    const bool vertical = from.x == to.x;
+    cairo_surface_t* texels =
+        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, vertical ? 1 : n, vertical ? n : 1);
+    unsigned char* data = cairo_image_surface_get_data(texels);
+    const int stride = cairo_image_surface_get_stride(texels);
+    for (int i = 0; i < n; ++i) {
+        const shade sh = shade_at(stops, static_cast<double>(i) / (n - 1));
+        auto channel = [&](double v) { return static_cast<std::uint32_t>(std::lround(v * sh.alpha * 255)); };
+        const std::uint32_t px =
+            channel(1) << 24 | channel(sh.c.r) << 16 | channel(sh.c.g) << 8 | channel(sh.c.b);
+        std::memcpy(data + (vertical ? i * stride : i * 4), &px, sizeof px);
     }
-    double dx = right - left, dy = bottom - top;
-    cairo_user_to_device_distance(cr, &dx, &dy);
-    double gx = 0, gy = y1 - y0;
-    cairo_user_to_device_distance(cr, &gx, &gy);
-    const double gradient_h = std::hypot(gx, gy);
-    const int bands =
-        std::clamp(static_cast<int>(std::ceil(levels)), 1, std::max(1, static_cast<int>(gradient_h / 2)));
-    if (alpha < 1 || y1 <= y0 || bands > max_bands || std::abs(dx * dy) < min_band_area) {
-        fill_linear(cr, y0, y1, stops, alpha);
+    cairo_surface_mark_dirty(texels);
+    cairo_pattern_t* p = cairo_pattern_create_for_surface(texels);
+    cairo_surface_destroy(texels);
+    // texel centres sit on from and to; the other axis is padded, so any scale will do
+    const double along_from = vertical ? from.y : from.x;
+    const double k = (n - 1) / (vertical ? to.y - from.y : to.x - from.x);
+    cairo_matrix_t m;
+    if (vertical)
+        cairo_matrix_init(&m, 1, 0, 0, k, 0, 0.5 - k * along_from);
+    else
+        cairo_matrix_init(&m, k, 0, 0, 1, 0.5 - k * along_from, 0);
+    cairo_pattern_set_matrix(p, &m);
+    cairo_pattern_set_extend(p, CAIRO_EXTEND_PAD);
+    cairo_pattern_set_filter(p, CAIRO_FILTER_BILINEAR);
+    return p;
+}
+
+void fill_along(cairo_t* cr, point from, point to, std::span<const shade> stops) {
+    if (from.x == to.x && from.y == to.y) return;
+    // pixman's fast scaling wants the image the right way round: run ramps downwards or rightwards
+    if (to.y < from.y || to.x < from.x) {
+        std::vector<shade> reversed(stops.rbegin(), stops.rend());
+        for (auto& st : reversed) st.at = 1 - st.at;
+        fill_along(cr, to, from, reversed);
         return;
     }
-    const double step = (y1 - y0) / bands;
-    const double overlap = step * std::min(1.0, 1.5 * bands / gradient_h);
-    cairo_path_t* path = cairo_copy_path(cr);
-    cairo_save(cr);
-    cairo_clip(cr);
-    for (int i = 0; i < bands; ++i) {
-        const double a = i == 0 ? std::min(top, y0) - 1 : y0 + i * step;
-        const double b = i == bands - 1 ? std::max(bottom, y1) + 1 : y0 + (i + 1) * step + overlap;
-        cairo_rectangle(cr, left - 1, a, right - left + 2, b - a);
-        set_colour(cr, colour_at(stops, (i + 0.5) / bands));
-        cairo_fill(cr);
-    }
-    cairo_restore(cr);
-    cairo_new_path(cr);
-    cairo_append_path(cr, path);
-    cairo_path_destroy(path);
+    const bool along_axis = from.x == to.x || from.y == to.y;
+    cairo_pattern_t* p =
+        along_axis && large_on_device(cr) ? ramp_pattern(from, to, stops) : gradient_pattern(from, to, stops);
+    cairo_set_source(cr, p);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(p);
 }
 
 }  // namespace
 
 void fill_vertical(cairo_t* cr, double y0, double y1, rgb top, rgb bottom, double alpha) {
-    const colour_stop stops[] = {{0, top}, {1, bottom}};
-    fill_gradient(cr, y0, y1, stops, alpha);
+    const shade stops[] = {{0, top, alpha}, {1, bottom, alpha}};
+    fill_along(cr, {0, y0}, {0, y1}, stops);
 }
 
 void fill_stops(cairo_t* cr, double y0, double y1, std::initializer_list<colour_stop> stops) {
-    fill_gradient(cr, y0, y1, std::span(stops.begin(), stops.size()), 1);
+    std::vector<shade> shades;
+    for (const auto& st : stops) shades.push_back({st.at, st.c, 1});
+    fill_along(cr, {0, y0}, {0, y1}, shades);
 }
 
 void fill_fade(cairo_t* cr, point from, point to, rgb c, double alpha_from, double alpha_to) {
-    cairo_pattern_t* g = cairo_pattern_create_linear(from.x, from.y, to.x, to.y);
-    cairo_pattern_add_color_stop_rgba(g, 0, c.r, c.g, c.b, alpha_from);
-    cairo_pattern_add_color_stop_rgba(g, 1, c.r, c.g, c.b, alpha_to);
-    cairo_set_source(cr, g);
+    const shade stops[] = {{0, c, alpha_from}, {1, c, alpha_to}};
+    fill_along(cr, from, to, stops);
+}
+
+cairo_surface_t* tile_surface(cairo_t* cr, double size, double& px_per_unit) {
+    double dx = size, dy = 0;
+    cairo_user_to_device_distance(cr, &dx, &dy);
+    const int px = std::max(1, static_cast<int>(std::lround(std::hypot(dx, dy))));
+    px_per_unit = px / size;
+    return cairo_image_surface_create(CAIRO_FORMAT_ARGB32, px, px);
+}
+
+void fill_with_tile(cairo_t* cr, cairo_surface_t* tile) {
+    // The tile is laid on device pixels one to one, which keeps pixman on its fast untransformed
+    // repeat (a scaled pattern would resample every pixel).
+    cairo_pattern_t* p = cairo_pattern_create_for_surface(tile);
+    cairo_pattern_set_extend(p, CAIRO_EXTEND_REPEAT);
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_set_source(cr, p);
     cairo_fill_preserve(cr);
-    cairo_pattern_destroy(g);
+    cairo_restore(cr);
+    cairo_pattern_destroy(p);
 }
 
 void stroke_ink(cairo_t* cr, double width) {

@@ -5,7 +5,6 @@
 
 #include <cstdint>
 #include <initializer_list>
-#include <span>
 
 namespace assets {
 
@@ -41,6 +40,7 @@ inline constexpr rgb brown_ink = hex(0x4a3020);
 inline constexpr rgb grey = hex(0x8d93a3);
 inline constexpr rgb purple = hex(0x7b3fa8);
 inline constexpr rgb zombie_green = hex(0x9bd35a);
+inline constexpr rgb facebook_blue = hex(0x3b5998);
 inline constexpr rgb white = {1, 1, 1};
 }  // namespace palette
 
@@ -63,6 +63,8 @@ struct point {
 // Paths (they only build the path).
 void rounded_rect(cairo_t* cr, double x, double y, double w, double h, double r);
 void circle(cairo_t* cr, double cx, double cy, double r);
+// Rounded at the top corners only.
+void top_rounded_rect(cairo_t* cr, double x, double y, double w, double h, double r);
 // A closed polygon of unit-box points (-0.5..0.5), placed at (cx, cy) and scaled by s.
 void polygon(cairo_t* cr, std::initializer_list<point> pts, double cx, double cy, double s);
 void star_path(cairo_t* cr, double cx, double cy, double r_outer, double r_inner, int points = 5);
@@ -76,6 +78,10 @@ struct colour_stop {
     rgb c;
 };
 void fill_stops(cairo_t* cr, double y0, double y1, std::initializer_list<colour_stop> stops);
+// Fills the path with a square tile of about size units repeated; draw_tile paints one tile in
+// units. The tile is rendered once at the output density, a whole number of pixels wide.
+template <class Tile>
+void fill_tiled(cairo_t* cr, double size, Tile&& draw_tile);
 // One colour fading in opacity from one point to another; keeps the path.
 void fill_fade(cairo_t* cr, point from, point to, rgb c, double alpha_from, double alpha_to);
 // Strokes the path in ink and clears it.
@@ -92,6 +98,21 @@ void drop_shadow(cairo_t* cr, Path&& path, double dy, double alpha = 0.3) {
     set_colour(cr, palette::ink, alpha);
     cairo_fill(cr);
     cairo_restore(cr);
+}
+
+cairo_surface_t* tile_surface(cairo_t* cr, double size, double& px_per_unit);
+void fill_with_tile(cairo_t* cr, cairo_surface_t* tile);
+
+template <class Tile>
+void fill_tiled(cairo_t* cr, double size, Tile&& draw_tile) {
+    double px_per_unit = 1;
+    cairo_surface_t* tile = tile_surface(cr, size, px_per_unit);
+    cairo_t* tcr = cairo_create(tile);
+    cairo_scale(tcr, px_per_unit, px_per_unit);
+    draw_tile(tcr);
+    cairo_destroy(tcr);
+    fill_with_tile(cr, tile);
+    cairo_surface_destroy(tile);
 }
 
 // Gloss across the top part of a rounded shape: translucent white, stronger at the top.

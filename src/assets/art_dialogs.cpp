@@ -12,7 +12,6 @@ namespace assets {
 
 namespace {
 
-constexpr rgb facebook_blue = hex(0x3b5998);
 constexpr double header_h = 62;
 constexpr double body_size = 21;
 constexpr double body_line = 29;
@@ -40,19 +39,26 @@ void facebook_badge(cairo_t* cr, double cx, double cy, double s) {
     fill_vertical(cr, cy - s / 2, cy + s / 2, palette::white, hex(0xdfe6f5));
     stroke_ink(cr);
     draw_text(cr, "f", cx + s * 0.05, cy + s * 0.08,
-              {.size = s * 0.85, .fill = facebook_blue, .outline = 0, .shadow = 0});
+              {.size = s * 0.85, .fill = palette::facebook_blue, .outline = 0, .shadow = 0});
 }
 
 // A framed picture on a popup page; the scene is drawn clipped inside the frame.
 template <class Scene>
 void framed_scene(cairo_t* cr, rect r, Scene&& scene) {
     auto frame = [&] { rounded_rect(cr, r.x, r.y, r.w, r.h, 16); };
+    // The scene goes into a group the size of the frame, laid in through the frame's shape once:
+    // clipping to the rounded frame would cost a masked composite for every shape in the scene.
     cairo_save(cr);
-    frame();
+    cairo_rectangle(cr, r.x, r.y, r.w, r.h);
     cairo_clip(cr);
+    cairo_push_group(cr);
     scene();
+    cairo_pattern_t* picture = cairo_pop_group(cr);
     cairo_restore(cr);
     frame();
+    cairo_set_source(cr, picture);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(picture);
     stroke_ink(cr, 3);
     rounded_rect(cr, r.x + 3, r.y + 3, r.w - 6, r.h - 6, 13);
     set_colour(cr, palette::white, 0.25);
@@ -179,7 +185,7 @@ void draw_sponsor_panel(cairo_t* cr, const picture_box& b) {
 
 void draw_facebook_panel(cairo_t* cr, const picture_box& b) {
     const double x = 30, y = 75, w = b.w - 60;
-    card(cr, {x, y, w, 300}, 84, facebook_blue);
+    card(cr, {x, y, w, 300}, 84, palette::facebook_blue);
     facebook_badge(cr, x + 58, y + 42, 50);
     draw_text(cr, "Follow us!", x + w / 2 + 28, y + 42, {.size = 34});
     draw_paragraph(cr, "News, tips and new levels on our page.", x + w / 2, 246, w - 70,

@@ -8,7 +8,6 @@ namespace assets {
 
 namespace {
 
-constexpr rgb facebook_blue = hex(0x3b5998);
 constexpr rgb menu_blue = hex(0x3f6fd0);
 constexpr rgb rate_gold = hex(0xffb627);
 
@@ -56,7 +55,7 @@ void draw_btn_rate(cairo_t* cr, const picture_box& b) {
 }
 
 void draw_btn_fb(cairo_t* cr, const picture_box& b) {
-    labelled_button(cr, b, facebook_blue, icon_facebook, 36, "", 0);
+    labelled_button(cr, b, palette::facebook_blue, icon_facebook, 36, "", 0);
 }
 
 void draw_hud_gems(cairo_t* cr, const picture_box& b) {

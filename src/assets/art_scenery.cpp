@@ -213,15 +213,12 @@ void bush(cairo_t* cr, double cx, double base_y, double r) {
         for (const auto& b : blobs) circle(cr, cx + b.x * r, base_y + b.y * r, r * 0.62);
     };
     drop_shadow(cr, shape, 3, 0.3);
+    // a wide outline under the fill leaves only the outer edge of the clump inked
     shape();
-    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    stroke_ink(cr, 3.6);
+    shape();
     fill_vertical(cr, base_y - 1.4 * r, base_y, lighter(palette::grass, 0.15), palette::grass_dark);
-    stroke_ink(cr, 2.4);
-    for (const auto& b : blobs) {
-        circle(cr, cx + b.x * r, base_y + b.y * r, r * 0.62);
-        fill_vertical(cr, base_y - 1.4 * r, base_y, lighter(palette::grass, 0.15), palette::grass_dark);
-        cairo_new_path(cr);
-    }
+    cairo_new_path(cr);
     circle(cr, cx - r * 0.2, base_y - r * 0.95, r * 0.22);
     set_colour(cr, palette::white, 0.25);
     cairo_fill(cr);
@@ -233,11 +230,12 @@ void grass_tufts(cairo_t* cr, rect area, int count, std::uint32_t seed, rgb colo
         const double x = area.x + rnd.next() * area.w;
         const double y = area.y + rnd.next() * area.h;
         const double s = rnd.range(4, 7);
+        // filled one by one: a single path spread over the picture costs more to scan
         polygon(cr, {{-0.6, 0}, {-1, -0.9}, {-0.2, -0.1}, {0, -1.3}, {0.2, -0.1}, {1, -0.9}, {0.6, 0}}, x, y,
                 s);
+        set_colour(cr, colour, alpha);
+        cairo_fill(cr);
     }
-    set_colour(cr, colour, alpha);
-    cairo_fill(cr);
 }
 
 void vignette(cairo_t* cr, double w, double h, double alpha) {

@@ -84,9 +84,10 @@ void draw_text(cairo_t* cr, std::string_view text, double x, double cy, const te
 
     cairo_save(cr);
     if (outline > 0 || shadow > 0) {
-        // The outline is the words stamped in ink all around a circle (and a half-size one, so no
-        // gap opens beside small dots); glyph stamps are far cheaper than stroking glyph outlines.
-        // Outline and drop shadow are one ink shape, drawn into a group and painted twice.
+        // The outline is the words stamped in ink all around a circle, about every 1.6 pixels of
+        // it; glyph stamps are far cheaper than stroking glyph outlines. A thick outline gets a
+        // half-size ring too, so no gap opens beside dots thinner than the outline. Outline and
+        // drop shadow are one ink shape, drawn into a group and painted twice.
         const double pad = outline + 1;
         cairo_save(cr);
         cairo_rectangle(cr, x + ext.x_bearing - pad, baseline + ext.y_bearing - pad, ext.width + 2 * pad,
@@ -98,9 +99,10 @@ void draw_text(cairo_t* cr, std::string_view text, double x, double cy, const te
         if (outline > 0) {
             double px = outline, py = 0;
             cairo_user_to_device_distance(cr, &px, &py);
-            const int around = std::clamp(static_cast<int>(std::hypot(px, py) * 2.5), 12, 28);
+            const int around = std::clamp(static_cast<int>(std::hypot(px, py) * 1.6), 8, 20);
+            const bool thick = outline > 0.16 * look.size;
             for (double ring : {1.0, 0.5})
-                for (int i = 0; i < around * ring; ++i) {
+                for (int i = 0; i < around * ring && (ring == 1.0 || thick); ++i) {
                     const double a = 2 * std::numbers::pi * i / (around * ring);
                     stamp(cr, s, x + ring * outline * std::cos(a), baseline + ring * outline * std::sin(a));
                 }

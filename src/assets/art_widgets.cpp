@@ -94,17 +94,13 @@ void card(cairo_t* cr, rect r, double header_h, rgb header) {
     fill_vertical(cr, r.y, r.y + r.h, lighter(palette::parchment, 0.35), darker(palette::parchment, 0.06));
     cairo_new_path(cr);
     if (header_h > 0) {
-        cairo_save(cr);
-        shape();
-        cairo_clip(cr);
-        cairo_rectangle(cr, r.x, r.y, r.w, header_h);
+        top_rounded_rect(cr, r.x, r.y, r.w, header_h, radius);
         fill_vertical(cr, r.y, r.y + header_h, lighter(header, 0.18), darker(header, 0.12));
         cairo_new_path(cr);
         top_highlight(cr, r.x + 8, r.y + 4, r.w - 16, header_h * 0.4, 12, 0.2);
         cairo_move_to(cr, r.x, r.y + header_h);
         cairo_line_to(cr, r.x + r.w, r.y + header_h);
         stroke_ink(cr);
-        cairo_restore(cr);
     }
     const double inset = 8;
     const double top = r.y + (header_h > 0 ? header_h + inset - 2 : inset);

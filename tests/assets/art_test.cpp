@@ -3,37 +3,41 @@
 #include <cairo.h>
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "assets/art_raster.h"
 #include "layout/pictures.h"
 
 namespace {
 
-// ARGB32 pixels of one picture drawn at scale 1 onto a surface of surface_w x surface_h.
-std::vector<std::uint32_t> rasterise(const std::string& art, int variant, double w, double h, int surface_w,
-                                     int surface_h) {
-    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, surface_w, surface_h);
-    cairo_t* cr = cairo_create(s);
-    assets::draw_picture(cr, art, variant, 0, w, h);
-    cairo_destroy(cr);
-    cairo_surface_flush(s);
-    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(surface_w) * surface_h);
+std::vector<std::uint32_t> pixels_of(cairo_surface_t* s) {
+    const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(w) * h);
     const unsigned char* data = cairo_image_surface_get_data(s);
     const int stride = cairo_image_surface_get_stride(s);
-    for (int y = 0; y < surface_h; ++y)
-        std::memcpy(&pixels[static_cast<std::size_t>(y) * surface_w], data + y * stride,
-                    sizeof(std::uint32_t) * surface_w);
+    for (int y = 0; y < h; ++y)
+        std::memcpy(&pixels[static_cast<std::size_t>(y) * w], data + y * stride, sizeof(std::uint32_t) * w);
     cairo_surface_destroy(s);
     return pixels;
 }
 
+// A declared picture as the game rasterises it, at scale 1.
 std::vector<std::uint32_t> rasterise(const layout::picture_decl& p, int variant) {
-    return rasterise(std::string(p.art), variant, p.w, p.h, static_cast<int>(std::ceil(p.w)),
-                     static_cast<int>(std::ceil(p.h)));
+    return pixels_of(assets::rasterise_picture(p, variant, 0, 1));
+}
+
+// Any art id drawn into a box of w x h on a surface of surface_w x surface_h.
+std::vector<std::uint32_t> rasterise(const std::string& art, double w, double h, int surface_w,
+                                     int surface_h) {
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, surface_w, surface_h);
+    cairo_t* cr = cairo_create(s);
+    assets::draw_picture(cr, art, 1, 0, w, h);
+    cairo_destroy(cr);
+    cairo_surface_flush(s);
+    return pixels_of(s);
 }
 
 int alpha(std::uint32_t px) {
@@ -77,7 +81,7 @@ TEST(art, variants_of_a_picture_look_different) {
 
 TEST(art, unknown_art_draws_nothing) {
     for (const char* art : {"", "no_such_picture", "BTN_PLAY", "btn_play "}) {
-        const auto pixels = rasterise(art, 1, 240, 84, 240, 84);
+        const auto pixels = rasterise(art, 240, 84, 240, 84);
         for (auto px : pixels) ASSERT_EQ(px, 0u) << '"' << art << '"';
     }
 }
@@ -85,7 +89,7 @@ TEST(art, unknown_art_draws_nothing) {
 // A picture asked for a smaller box is fitted into that box, not cut off at its declared size.
 TEST(art, picture_fits_the_requested_box) {
     const int w = 240, h = 84;
-    const auto pixels = rasterise("btn_play", 1, w / 2, h / 2, w, h);
+    const auto pixels = rasterise("btn_play", w / 2, h / 2, w, h);
     std::size_t inside = 0;
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
