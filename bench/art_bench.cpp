@@ -11,10 +11,12 @@ namespace {
 
 constexpr double density = 1.6;
 
+// Each distinct drawing once, drawn for the first frame it stands for, as the renderer does.
 void rasterise_every_variant(const layout::picture_decl& p) {
+    const int n = p.drawings();
     for (int v = 1; v <= p.variants; ++v)
-        for (int d = 0; d < p.drawings(); ++d) {
-            cairo_surface_t* s = assets::rasterise_picture(p, v, p.first_frame_of(d), density);
+        for (int d = 0; d < n; ++d) {
+            cairo_surface_t* s = assets::rasterise_picture(p, v, (d * p.frames + n - 1) / n, density);
             benchmark::DoNotOptimize(cairo_image_surface_get_data(s));
             cairo_surface_destroy(s);
         }
@@ -26,7 +28,7 @@ void rasterise_all(benchmark::State& state) {
 }
 BENCHMARK(rasterise_all)->Unit(benchmark::kMillisecond);
 
-// One entry per picture (all its variants and frames) to find the costly ones.
+// One entry per picture (all its variants and drawings) to find the costly ones.
 const bool per_picture = [] {
     for (const auto& p : layout::all_pictures())
         benchmark::RegisterBenchmark(("picture/" + std::string(p.art)).c_str(), [&p](

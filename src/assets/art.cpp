@@ -5,8 +5,11 @@
 #include <string_view>
 
 #include "assets/art_backgrounds.h"
+#include "assets/art_battle_panels.h"
+#include "assets/art_battlefield.h"
 #include "assets/art_dialogs.h"
 #include "assets/art_menus.h"
+#include "assets/art_units.h"
 #include "layout/pictures.h"
 
 namespace assets {
@@ -48,6 +51,52 @@ constexpr art_entry drawings[] = {
     {"panel_shop", draw_panel_shop},
     {"btn_close", draw_btn_close},
     {"screen_bg", draw_screen_bg},
+    {"battle_bg", draw_battle_bg},
+    {"field_cell", draw_field_cell},
+    {"slot_bar", draw_slot_bar},
+    {"card_soldier_1", draw_card_soldier_1},
+    {"card_soldier_2", draw_card_soldier_2},
+    {"card_soldier_3", draw_card_soldier_3},
+    {"card_soldier_4", draw_card_soldier_4},
+    {"card_soldier_5", draw_card_soldier_5},
+    {"card_soldier_6", draw_card_soldier_6},
+    {"card_soldier_7", draw_card_soldier_7},
+    {"btn_slot_page", draw_btn_slot_page},
+    {"card_cover", draw_card_cover},
+    {"cover_gauge", draw_cover_gauge},
+    {"error_mark", draw_error_mark},
+    {"battle_hud", draw_battle_hud},
+    {"lives", draw_lives},
+    {"btn_add_money", draw_btn_add_money},
+    {"panel_battle", draw_panel_battle},
+    {"panel_unlocked", draw_panel_unlocked},
+    {"panel_reward", draw_panel_reward},
+    {"stars", draw_stars},
+    {"btn_continue", draw_btn_continue},
+    {"btn_menu", draw_btn_menu},
+    {"btn_gold", draw_btn_gold},
+    {"btn_restart", draw_btn_restart},
+    {"btn_next_level", draw_btn_next_level},
+    {"tutorial_02_panel", draw_tutorial_02_panel},
+    {"tutorial_04_panel", draw_tutorial_04_panel},
+    {"btn_tutorial_next", draw_btn_tutorial_next},
+    {"zombie_01", draw_zombie_01},
+    {"zombie_02", draw_zombie_02},
+    {"soldier_01", draw_soldier_01},
+    {"soldier_03", draw_soldier_03},
+    {"soldier_04", draw_soldier_04},
+    {"soldier_06", draw_soldier_06},
+    {"bomb_02", draw_bomb_02},
+    {"bomb_05", draw_bomb_05},
+    {"blast_area", draw_blast_area},
+    {"money_maker", draw_money_maker},
+    {"bullet_01", draw_bullet_01},
+    {"bullet_02", draw_bullet_02},
+    {"bullet_03", draw_bullet_03},
+    {"money_pickup", draw_money_pickup},
+    {"gem_pickup", draw_gem_pickup},
+    {"explosion", draw_explosion},
+    {"gem_indicator", draw_gem_indicator},
 };
 
 }  // namespace

@@ -1,0 +1,401 @@
+#include "assets/art_battle_panels.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <string_view>
+
+#include "assets/art_battle_common.h"
+#include "assets/art_battlefield.h"
+#include "assets/art_icons.h"
+#include "assets/art_text.h"
+#include "assets/art_units.h"
+#include "assets/art_widgets.h"
+
+namespace assets {
+
+namespace {
+
+constexpr double pi = std::numbers::pi;
+constexpr rgb menu_blue = hex(0x3f6fd0);
+const rgb wood = palette::brown;
+
+// ---- panels ----
+
+// The wooden panel all battle dialogs share: a dark plank for the game's title and a parchment
+// sheet for its message and buttons. Returns the sheet.
+rect battle_panel(cairo_t* cr, const picture_box& b) {
+    wood_board(cr, {4, 4, b.w - 8, b.h - 22}, 26, wood);
+    rounded_rect(cr, 34, 18, b.w - 68, 62, 14);
+    fill_vertical(cr, 18, 80, darker(wood, 0.35), darker(wood, 0.6));
+    stroke_ink(cr, 2.5);
+    top_highlight(cr, 42, 21, b.w - 84, 14, 8, 0.12);
+    for (double x : {20.0, b.w - 20})
+        for (double y : {20.0, b.h - 36}) {
+            circle(cr, x, y, 4);
+            fill_vertical(cr, y - 4, y + 4, hex(0xe8e2d0), hex(0x8d8676));
+            stroke_ink(cr, 1.5);
+        }
+    const rect sheet{26, 90, b.w - 52, b.h - 128};
+    parchment_sheet(cr, sheet, 16);
+    return sheet;
+}
+
+// Soft rays of light behind a showcased prize, clipped to the sheet.
+void rays(cairo_t* cr, const rect& sheet, double cx, double cy) {
+    cairo_save(cr);
+    rounded_rect(cr, sheet.x, sheet.y, sheet.w, sheet.h, 16);
+    cairo_clip(cr);
+    for (int i = 0; i < 12; ++i) {
+        const double a = i * pi / 6, da = pi / 22;
+        cairo_move_to(cr, cx, cy);
+        cairo_line_to(cr, cx + 260 * std::cos(a - da), cy + 260 * std::sin(a - da));
+        cairo_line_to(cr, cx + 260 * std::cos(a + da), cy + 260 * std::sin(a + da));
+        cairo_close_path(cr);
+    }
+    set_colour(cr, palette::gold, 0.22);
+    cairo_fill(cr);
+    circle(cr, cx, cy, 80);
+    set_colour(cr, palette::white, 0.3);
+    cairo_fill(cr);
+    cairo_restore(cr);
+}
+
+void confetti(cairo_t* cr, const rect& area, std::uint32_t seed) {
+    const rgb colours[] = {palette::red, palette::gold, palette::cyan, palette::grass};
+    scatter rnd(seed);
+    for (int i = 0; i < 14; ++i) {
+        cairo_save(cr);
+        cairo_translate(cr, area.x + rnd.next() * area.w, area.y + rnd.next() * area.h);
+        cairo_rotate(cr, rnd.range(0, pi));
+        cairo_rectangle(cr, -3, -1.5, 6, 3);
+        cairo_restore(cr);
+        set_colour(cr, colours[i % 4]);
+        cairo_fill(cr);
+    }
+}
+
+// An open treasure chest full of gems; `golden` for the grandest reward.
+void chest(cairo_t* cr, double cx, double base, double w, bool golden, int gems) {
+    const rgb body = golden ? palette::gold : hex(0xa0642e);
+    const rgb band = golden ? palette::orange : hex(0x8d93a3);
+    const double h = w * 0.42, left = cx - w / 2;
+    ground_shadow(cr, cx, base, w * 0.6, 10, 0.3);
+    // lid, thrown open behind
+    polygon(cr, {{-0.48, 0}, {0.48, 0}, {0.44, -0.34}, {-0.44, -0.34}}, cx, base - h, w);
+    fill_vertical(cr, base - h - w * 0.34, base - h, darker(body, 0.35), darker(body, 0.1));
+    stroke_ink(cr, 2.5);
+    // gems heaped inside
+    scatter rnd(static_cast<std::uint32_t>(gems));
+    for (int i = 0; i < gems; ++i) {
+        const double x = cx + (i - (gems - 1) / 2.0) * w * 0.78 / gems + rnd.range(-4, 4);
+        const double y = base - h - rnd.range(2, 14) + std::abs(i - (gems - 1) / 2.0) * 2.5;
+        icon_gem(cr, x, y, rnd.range(26, 34));
+    }
+    rounded_rect(cr, left, base - h, w, h, 8);
+    fill_vertical(cr, base - h, base, lighter(body, 0.15), darker(body, 0.3));
+    stroke_ink(cr, 2.5);
+    for (double k : {0.18, 0.82}) {
+        cairo_rectangle(cr, left + w * k - 6, base - h, 12, h);
+        fill_vertical(cr, base - h, base, lighter(band, 0.3), darker(band, 0.25));
+        stroke_ink(cr, 2);
+    }
+    rounded_rect(cr, cx - 12, base - h + 8, 24, 26, 5);
+    fill_vertical(cr, base - h + 8, base - h + 34, lighter(palette::gold, 0.3), palette::orange);
+    stroke_ink(cr, 2);
+    circle(cr, cx, base - h + 18, 3.5);
+    set_colour(cr, palette::ink);
+    cairo_fill(cr);
+    for (const point& s : {point{-0.42, -0.55}, point{0.4, -0.7}, point{0.05, -0.9}})
+        sparkle(cr, cx + s.x * w, base + s.y * w * 0.9, 9);
+}
+
+// ---- buttons ----
+
+void icon_menu(cairo_t* cr, double cx, double cy, double s) {
+    for (double dy : {-0.27, 0.0, 0.27}) {
+        cairo_move_to(cr, cx - 0.34 * s, cy + dy * s);
+        cairo_line_to(cr, cx + 0.34 * s, cy + dy * s);
+    }
+    stroke_bordered(cr, s * 0.15, palette::white, 2.2);
+}
+
+void icon_restart(cairo_t* cr, double cx, double cy, double s) {
+    const double r = s * 0.32, from = -pi * 0.35, to = pi * 1.25;
+    cairo_arc(cr, cx, cy, r, from, to);
+    stroke_bordered(cr, s * 0.15, palette::white, 2.4);
+    // arrowhead at the open end, pointing on round the circle
+    const double ax = cx + r * std::cos(from), ay = cy + r * std::sin(from);
+    cairo_save(cr);
+    cairo_translate(cr, ax, ay);
+    cairo_rotate(cr, from + pi / 2);
+    polygon(cr, {{-0.1, -0.3}, {0.34, 0.05}, {-0.1, 0.36}}, 0, 0, s * 0.62);
+    cairo_restore(cr);
+    fill_solid(cr, palette::white);
+    stroke_ink(cr, 2.4);
+}
+
+// A button with its word and an arrow after it.
+void forward_button(cairo_t* cr, const picture_box& b, std::string_view word, double size) {
+    const point c = button_body(cr, {2, 2, b.w - 4, b.h - 7}, palette::grass);
+    const double arrow = size * 1.1, gap = size * 0.3;
+    const double text_w = text_width(cr, word, size);
+    const double x = c.x - (text_w + gap + arrow) / 2;
+    draw_text(cr, word, x, c.y, {.size = size, .anchor = align::left});
+    icon_arrow(cr, x + text_w + gap + arrow / 2, c.y, arrow, false);
+}
+
+// ---- tutorial boards ----
+
+constexpr rect scene_area{44, 238, 432, 80};
+
+void scene_backdrop(cairo_t* cr, const rect& r) {
+    rounded_rect(cr, r.x, r.y, r.w, r.h, 12);
+    set_colour(cr, darker(palette::parchment, 0.12), 0.5);
+    cairo_fill(cr);
+}
+
+// A strip of lawn lanes, one of them marked.
+void mini_lanes(cairo_t* cr, const rect& r, int count, int marked) {
+    const double h = r.h / count;
+    for (int i = 0; i < count; ++i) {
+        cairo_rectangle(cr, r.x, r.y + i * h, r.w, h);
+        const rgb lawn = mix(palette::grass, palette::grass_dark, i % 2 ? 0.55 : 0.25);
+        set_colour(cr, i == marked ? lighter(lawn, 0.25) : lawn);
+        cairo_fill(cr);
+    }
+    rounded_rect(cr, r.x, r.y, r.w, r.h, 4);
+    stroke_ink(cr, 2);
+}
+
+// A checker of turf patches.
+void mini_cells(cairo_t* cr, double x, double y, int cols, int rows, double s) {
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < cols; ++c) {
+            rounded_rect(cr, x + c * s + 1, y + r * s + 1, s - 2, s - 2, 4);
+            set_colour(cr, (r + c) % 2 ? mix(palette::grass, palette::grass_dark, 0.45) : palette::grass);
+            cairo_fill_preserve(cr);
+            set_colour(cr, palette::ink, 0.5);
+            cairo_set_line_width(cr, 1.2);
+            cairo_stroke(cr);
+        }
+}
+
+// A gloved hand whose fingertip touches (x, y).
+void pointing_hand(cairo_t* cr, double x, double y, double s) {
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_rotate(cr, -0.35);
+    cairo_scale(cr, s / 40, s / 40);
+    rounded_rect(cr, -5, 0, 10, 22, 5);  // index finger
+    rounded_rect(cr, -10, 14, 26, 24, 9);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    cairo_restore(cr);
+    fill_vertical(cr, y, y + s, palette::white, hex(0xd8dde6));
+    stroke_ink(cr, 2.2);
+    for (int i = 0; i < 3; ++i) {  // taps ripple round the fingertip
+        const double a = -pi * 0.85 + i * pi * 0.35;
+        cairo_move_to(cr, x + 7 * std::cos(a), y + 7 * std::sin(a));
+        cairo_line_to(cr, x + 12 * std::cos(a), y + 12 * std::sin(a));
+    }
+    stroke_bordered(cr, 2, palette::gold, 1.2);
+}
+
+void arrow(cairo_t* cr, point from, point to, rgb c) {
+    const double a = std::atan2(to.y - from.y, to.x - from.x);
+    cairo_move_to(cr, from.x, from.y);
+    cairo_line_to(cr, to.x - 8 * std::cos(a), to.y - 8 * std::sin(a));
+    stroke_bordered(cr, 5, c, 2);
+    cairo_save(cr);
+    cairo_translate(cr, to.x, to.y);
+    cairo_rotate(cr, a);
+    polygon(cr, {{0.5, 0}, {-0.3, -0.5}, {-0.3, 0.5}}, 0, 0, 16);
+    cairo_restore(cr);
+    fill_solid(cr, c);
+    stroke_ink(cr, 2);
+}
+
+void tracer(cairo_t* cr, double x0, double x1, double y) {
+    cairo_move_to(cr, x0, y);
+    cairo_line_to(cr, x1, y);
+    set_colour(cr, palette::gold, 0.8);
+    cairo_set_line_width(cr, 2.5);
+    cairo_stroke(cr);
+    circle(cr, x1, y, 2.5);
+    fill_solid(cr, lighter(palette::gold, 0.5));
+    stroke_ink(cr, 1);
+}
+
+void card_at(cairo_t* cr, double x, double y, double s, bool chosen) {
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_scale(cr, s, s);
+    draw_card_soldier_1(cr, {62, 68, chosen ? 2 : 1, 0});
+    cairo_restore(cr);
+}
+
+void scene_pick_card(cairo_t* cr, const rect& r) {
+    card_at(cr, r.x + 40, r.y + 4, 1.05, true);
+    card_at(cr, r.x + 112, r.y + 4, 1.05, false);
+    pointing_hand(cr, r.x + 78, r.y + 40, 40);
+    const rect field{r.x + 210, r.y + 6, 200, r.h - 12};
+    mini_lanes(cr, field, 3, 1);
+    zombie_standing(cr, false, field.x + field.w - 24, field.y + field.h * 2 / 3 - 2, 0.48);
+    arrow(cr, {field.x + field.w - 50, field.y + field.h / 2}, {field.x + 40, field.y + field.h / 2},
+          palette::red);
+}
+
+void scene_place(cairo_t* cr, const rect& r) {
+    const double s = 36, x = r.x + 110, y = r.y + 4;
+    mini_cells(cr, x, y, 4, 2, s);
+    soldier_standing(cr, 1, x + s * 1.5 + 2, y + s - 3, 0.52);
+    pointing_hand(cr, x + s * 2.5, y + s * 1.5, 38);
+    coin(cr, x + s * 4 + 50, r.y + r.h / 2, 16);
+    draw_text(cr, "=", x + s * 4 + 24, r.y + r.h / 2,
+              {.size = 22, .fill = palette::brown, .outline = 0, .shadow = 0});
+}
+
+void scene_shoot(cairo_t* cr, const rect& r) {
+    const rect lane{r.x + 20, r.y + 12, 300, r.h - 24};
+    mini_lanes(cr, lane, 1, 0);
+    const double feet = lane.y + lane.h - 4;
+    soldier_standing(cr, 1, lane.x + 34, feet, 0.8);
+    zombie_standing(cr, false, lane.x + lane.w - 40, feet, 0.8);
+    tracer(cr, lane.x + 70, lane.x + 170, feet - 32);
+    for (int i = 0; i < 3; ++i) heart(cr, r.x + 350 + i * 30, r.y + r.h / 2, 26, i < 2);
+}
+
+void scene_collect(cairo_t* cr, const rect& r) {
+    rounded_rect(cr, r.x + 60, r.y + 8, 312, r.h - 16, 10);
+    fill_solid(cr, palette::grass);
+    stroke_ink(cr, 2);
+    cairo_move_to(cr, r.x + 90, r.y + r.h - 22);
+    cairo_curve_to(cr, r.x + 170, r.y + 8, r.x + 260, r.y + r.h, r.x + 320, r.y + 24);
+    const double dash[] = {6, 6};
+    cairo_set_dash(cr, dash, 2, 0);
+    set_colour(cr, palette::white, 0.9);
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+    cairo_set_dash(cr, nullptr, 0, 0);
+    battle_gem(cr, r.x + 150, r.y + 34, 26);
+    coin(cr, r.x + 225, r.y + 46, 12);
+    battle_gem(cr, r.x + 290, r.y + 36, 26);
+    pointing_hand(cr, r.x + 322, r.y + 26, 40);
+}
+
+void scene_experience(cairo_t* cr, const rect& r) {
+    const rect lane{r.x + 40, r.y + 12, 290, r.h - 24};
+    mini_lanes(cr, lane, 1, 0);
+    const double feet = lane.y + lane.h - 4;
+    soldier_standing(cr, 1, lane.x + 34, feet, 0.8);
+    zombie_standing(cr, false, lane.x + lane.w - 40, feet, 0.8);
+    tracer(cr, lane.x + 70, lane.x + 220, feet - 32);
+    icon_star(cr, r.x + 380, r.y + r.h / 2, 54);
+    draw_text(cr, "+XP", r.x + 380, r.y + r.h / 2 + 3, {.size = 15, .outline = 2});
+}
+
+void scene_level_up(cairo_t* cr, const rect& r) {
+    const double cy = r.y + r.h / 2;
+    rounded_rect(cr, r.x + 60, cy - 13, 220, 26, 13);
+    fill_solid(cr, palette::ink, 0.75);
+    stroke_ink(cr, 2);
+    rounded_rect(cr, r.x + 64, cy - 9, 196, 18, 9);
+    fill_vertical(cr, cy - 9, cy + 9, lighter(palette::gold, 0.4), palette::orange);
+    cairo_new_path(cr);
+    icon_star(cr, r.x + 56, cy, 46);
+    arrow(cr, {r.x + 296, cy}, {r.x + 346, cy}, palette::gold);
+    icon_gem(cr, r.x + 384, cy, 48);
+    draw_text(cr, "+1", r.x + 414, cy - 16, {.size = 18, .fill = palette::gold});
+}
+
+void scene_spend(cairo_t* cr, const rect& r) {
+    const double cy = r.y + r.h / 2;
+    icon_gem(cr, r.x + 110, cy, 50);
+    arrow(cr, {r.x + 150, cy}, {r.x + 220, cy}, palette::gold);
+    soldier_standing(cr, 1, r.x + 270, r.y + r.h - 4, 1.1);
+    polygon(cr, {{0, -0.5}, {0.45, 0}, {0.18, 0}, {0.18, 0.5}, {-0.18, 0.5}, {-0.18, 0}, {-0.45, 0}},
+            r.x + 330, cy - 6, 36);
+    fill_vertical(cr, cy - 24, cy + 12, lighter(palette::grass, 0.4), palette::grass_dark);
+    stroke_ink(cr, 2);
+}
+
+using scene_fn = void (*)(cairo_t*, const rect&);
+
+void tutorial_board(cairo_t* cr, const picture_box& b, std::string_view title,
+                    std::initializer_list<scene_fn> pages) {
+    wood_board(cr, {6, 22, b.w - 12, b.h - 28}, 24, wood);
+    parchment_sheet(cr, {24, 40, b.w - 48, 284}, 16);
+    ribbon(cr, {b.w / 2 - 120, 6, 240, 34}, palette::red);
+    draw_text(cr, title, b.w / 2, 23, {.size = 21});
+    const int count = static_cast<int>(pages.size());
+    const int page = std::clamp(b.variant, 1, count);
+    scene_backdrop(cr, scene_area);
+    pages.begin()[page - 1](cr, scene_area);
+    page_dots(cr, 110, 356, count, page);
+}
+
+}  // namespace
+
+void draw_panel_battle(cairo_t* cr, const picture_box& b) {
+    battle_panel(cr, b);
+}
+
+void draw_panel_unlocked(cairo_t* cr, const picture_box& b) {
+    const rect sheet = battle_panel(cr, b);
+    const double cx = b.w / 2, feet = 398;
+    rays(cr, sheet, cx, feet - 70);
+    confetti(cr, {sheet.x + 20, 250, sheet.w - 40, 120}, 61);
+    const int type = std::clamp(b.variant + 1, 2, 6);
+    const bool bomb = type == 2 || type == 5;
+    ground_shadow(cr, cx, feet, 70, 12, 0.2);
+    soldier_standing(cr, type, cx + (bomb ? 0 : -6), feet, bomb ? 3 : 2.3);
+}
+
+void draw_panel_reward(cairo_t* cr, const picture_box& b) {
+    const rect sheet = battle_panel(cr, b);
+    const double cx = b.w / 2, base = 400;
+    rays(cr, sheet, cx, base - 70);
+    chest(cr, cx, base, b.variant == 3 ? 180 : 160, b.variant == 3, b.variant == 1 ? 5 : 7);
+    badge(cr, {cx + 62, base - 138, 86, 34}, 0.12, palette::red, b.variant == 1 ? "350" : "500", 22,
+          palette::white);
+}
+
+void draw_stars(cairo_t* cr, const picture_box& b) {
+    const struct { double x, y, s; } spots[] = {{48, 44, 58}, {b.w / 2, 36, 70}, {b.w - 48, 44, 58}};
+    for (int i = 0; i < 3; ++i)
+        (i < b.variant ? icon_star : icon_star_empty)(cr, spots[i].x, spots[i].y, spots[i].s);
+}
+
+void draw_btn_continue(cairo_t* cr, const picture_box& b) {
+    labelled_button(cr, b, palette::grass, icon_play, 26, "Continue", 24);
+}
+
+void draw_btn_menu(cairo_t* cr, const picture_box& b) {
+    labelled_button(cr, b, menu_blue, icon_menu, 26, "Menu", 25);
+}
+
+void draw_btn_gold(cairo_t* cr, const picture_box& b) {
+    labelled_button(cr, b, palette::orange, icon_coin, 30, "Gold", 25);
+}
+
+void draw_btn_restart(cairo_t* cr, const picture_box& b) {
+    labelled_button(cr, b, palette::orange, icon_restart, 40, "", 0);
+}
+
+void draw_btn_next_level(cairo_t* cr, const picture_box& b) {
+    forward_button(cr, b, "Next", 26);
+}
+
+void draw_btn_tutorial_next(cairo_t* cr, const picture_box& b) {
+    forward_button(cr, b, "Next", 22);
+}
+
+void draw_tutorial_02_panel(cairo_t* cr, const picture_box& b) {
+    tutorial_board(cr, b, "Experience", {scene_experience, scene_level_up, scene_spend});
+}
+
+void draw_tutorial_04_panel(cairo_t* cr, const picture_box& b) {
+    tutorial_board(cr, b, "How to play", {scene_pick_card, scene_place, scene_shoot, scene_collect});
+}
+
+}  // namespace assets
