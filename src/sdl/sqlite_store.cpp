@@ -230,8 +230,16 @@ sqlite_store::outcome sqlite_store::read_all(std::string& why) {
     int rc = prepare(db, "PRAGMA application_id", s);
     if (rc == SQLITE_OK) rc = sqlite3_step(s.get());
     if (rc != SQLITE_ROW) return failed(rc);
-    if (sqlite3_column_int64(s.get(), 0) != application_id)
+    if (sqlite3_column_int64(s.get(), 0) != application_id) {
+        // A first start killed before it wrote its table leaves a blank database (or an empty
+        // file): nothing in it to keep, so it simply becomes the save.
+        if (sqlite3_column_int64(s.get(), 0) == 0 && is_blank()) {
+            s.reset();
+            exec("COMMIT");
+            return create_schema() ? outcome::ready : failed(sqlite3_errcode(db));
+        }
         return not_ours("not a save of this game: application id " + column_string(s.get(), 0));
+    }
 
     rc = prepare(db, "PRAGMA user_version", s);
     if (rc == SQLITE_OK) rc = sqlite3_step(s.get());
@@ -268,6 +276,17 @@ sqlite_store::outcome sqlite_store::read_all(std::string& why) {
     s.reset();
     if (!exec("COMMIT")) return failed(sqlite3_errcode(db));
     return outcome::ready;
+}
+
+bool sqlite_store::is_blank() {
+    statement s;
+    if (prepare(
+            db_.get(),
+            "SELECT (SELECT count(*) FROM sqlite_master) + (SELECT user_version FROM pragma_user_version)",
+            s) != SQLITE_OK ||
+        sqlite3_step(s.get()) != SQLITE_ROW)
+        return false;
+    return sqlite3_column_int64(s.get(), 0) == 0;
 }
 
 bool sqlite_store::set_pragmas() {

@@ -40,6 +40,7 @@ private:
     outcome connect(bool existed, std::string& why);
     outcome read_all(std::string& why);
     bool create_schema();
+    bool is_blank();
     bool set_pragmas();
     std::filesystem::path set_aside();
     bool write(bool wipe);

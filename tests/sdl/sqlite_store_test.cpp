@@ -303,11 +303,6 @@ const damage damages[] = {
          fs::create_directories(t.folder);
          write_bytes(t.file(), random_bytes(4096, 7));
      }},
-    {"empty_file",
-     [](sqlite_store_test& t) {
-         fs::create_directories(t.folder);
-         write_bytes(t.file(), "");
-     }},
     {"truncated_save",
      [](sqlite_store_test& t) {
          t.write_save();
@@ -382,6 +377,24 @@ TEST_P(sqlite_store_damage, is_set_aside_and_the_store_starts_empty) {
     EXPECT_EQ(s->get("energy").number, 10);
     EXPECT_EQ(log.size(), 1u) << log.back();
     EXPECT_FALSE(fs::exists(aside(2)));
+}
+
+TEST_F(sqlite_store_test, a_blank_file_left_by_a_first_start_cut_short_simply_becomes_the_save) {
+    for (const char* sql : {"", "PRAGMA journal_mode=DELETE; PRAGMA page_size=4096; VACUUM;"}) {
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        write_bytes(file(), "");
+        if (*sql) run_sql(file(), sql);
+        log.clear();
+        {
+            auto s = open();
+            s->set("energy", stored_value::of_number(7));
+            s->commit();
+        }
+        EXPECT_EQ(open()->get("energy").number, 7);
+        EXPECT_TRUE(log.empty()) << log.front();
+        EXPECT_FALSE(fs::exists(aside(1)));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(files, sqlite_store_damage, ::testing::ValuesIn(damages),
