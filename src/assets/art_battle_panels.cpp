@@ -27,38 +27,38 @@ const rgb wood = palette::brown;
 rect battle_panel(cairo_t* cr, const picture_box& b) {
     wood_board(cr, {4, 4, b.w - 8, b.h - 22}, 26, wood);
     rounded_rect(cr, 34, 18, b.w - 68, 62, 14);
-    fill_vertical(cr, 18, 80, darker(wood, 0.35), darker(wood, 0.6));
+    fill_solid(cr, darker(wood, 0.5));
     stroke_ink(cr, 2.5);
     top_highlight(cr, 42, 21, b.w - 84, 14, 8, 0.12);
     for (double x : {20.0, b.w - 20})
-        for (double y : {20.0, b.h - 36}) {
-            circle(cr, x, y, 4);
-            fill_vertical(cr, y - 4, y + 4, hex(0xe8e2d0), hex(0x8d8676));
-            stroke_ink(cr, 1.5);
-        }
+        for (double y : {20.0, b.h - 36}) circle(cr, x, y, 4);
+    fill_solid(cr, hex(0xb8b2a0));
+    stroke_ink(cr, 1.5);
     const rect sheet{26, 90, b.w - 52, b.h - 128};
     parchment_sheet(cr, sheet, 16);
     return sheet;
 }
 
-// Soft rays of light behind a showcased prize, clipped to the sheet.
-void rays(cairo_t* cr, const rect& sheet, double cx, double cy) {
-    cairo_save(cr);
-    rounded_rect(cr, sheet.x, sheet.y, sheet.w, sheet.h, 16);
-    cairo_clip(cr);
-    for (int i = 0; i < 12; ++i) {
-        const double a = i * pi / 6, da = pi / 22;
-        cairo_move_to(cr, cx, cy);
-        cairo_line_to(cr, cx + 260 * std::cos(a - da), cy + 260 * std::sin(a - da));
-        cairo_line_to(cr, cx + 260 * std::cos(a + da), cy + 260 * std::sin(a + da));
+// A fan of soft rays rising behind a showcased prize that stands on (cx, base).
+void rays(cairo_t* cr, double cx, double base) {
+    constexpr int count = 7;
+    constexpr double reach = 150, spread = pi / 26;
+    for (int i = 0; i < count; ++i) {
+        const double a = pi + pi * (i + 0.5) / count;
+        cairo_move_to(cr, cx, base);
+        cairo_line_to(cr, cx + reach * std::cos(a - spread), base + reach * std::sin(a - spread));
+        cairo_line_to(cr, cx + reach * std::cos(a + spread), base + reach * std::sin(a + spread));
         cairo_close_path(cr);
     }
-    set_colour(cr, palette::gold, 0.22);
+    set_colour(cr, palette::gold, 0.3);
     cairo_fill(cr);
-    circle(cr, cx, cy, 80);
+    cairo_save(cr);
+    cairo_translate(cr, cx, base - 40);
+    cairo_scale(cr, 1, 0.8);
+    circle(cr, 0, 0, 75);
+    cairo_restore(cr);
     set_colour(cr, palette::white, 0.3);
     cairo_fill(cr);
-    cairo_restore(cr);
 }
 
 void confetti(cairo_t* cr, const rect& area, std::uint32_t seed) {
@@ -108,6 +108,22 @@ void chest(cairo_t* cr, double cx, double base, double w, bool golden, int gems)
     cairo_fill(cr);
     for (const point& s : {point{-0.42, -0.55}, point{0.4, -0.7}, point{0.05, -0.9}})
         sparkle(cr, cx + s.x * w, base + s.y * w * 0.9, 9);
+}
+
+// A red tag with the number of gems won.
+void gem_tag(cairo_t* cr, double cx, double cy, std::string_view amount) {
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_rotate(cr, 0.12);
+    rounded_rect(cr, -46, -17, 92, 34, 12);
+    fill_solid(cr, palette::red);
+    stroke_ink(cr, 2.5);
+    rounded_rect(cr, -42, -14, 84, 12, 6);
+    set_colour(cr, palette::white, 0.25);
+    cairo_fill(cr);
+    icon_gem(cr, -24, 0, 24);
+    draw_text(cr, amount, 12, 1, {.size = 22, .outline = 0, .shadow = 0});
+    cairo_restore(cr);
 }
 
 // ---- buttons ----
@@ -235,9 +251,8 @@ void card_at(cairo_t* cr, double x, double y, double s, bool chosen) {
 }
 
 void scene_pick_card(cairo_t* cr, const rect& r) {
-    card_at(cr, r.x + 40, r.y + 4, 1.05, true);
-    card_at(cr, r.x + 112, r.y + 4, 1.05, false);
-    pointing_hand(cr, r.x + 78, r.y + 40, 40);
+    card_at(cr, r.x + 70, r.y + 4, 1.05, true);
+    pointing_hand(cr, r.x + 108, r.y + 40, 40);
     const rect field{r.x + 210, r.y + 6, 200, r.h - 12};
     mini_lanes(cr, field, 3, 1);
     zombie_standing(cr, false, field.x + field.w - 24, field.y + field.h * 2 / 3 - 2, 0.48);
@@ -343,7 +358,7 @@ void draw_panel_battle(cairo_t* cr, const picture_box& b) {
 void draw_panel_unlocked(cairo_t* cr, const picture_box& b) {
     const rect sheet = battle_panel(cr, b);
     const double cx = b.w / 2, feet = 398;
-    rays(cr, sheet, cx, feet - 70);
+    rays(cr, cx, feet);
     confetti(cr, {sheet.x + 20, 250, sheet.w - 40, 120}, 61);
     const int type = std::clamp(b.variant + 1, 2, 6);
     const bool bomb = type == 2 || type == 5;
@@ -352,12 +367,11 @@ void draw_panel_unlocked(cairo_t* cr, const picture_box& b) {
 }
 
 void draw_panel_reward(cairo_t* cr, const picture_box& b) {
-    const rect sheet = battle_panel(cr, b);
+    battle_panel(cr, b);
     const double cx = b.w / 2, base = 400;
-    rays(cr, sheet, cx, base - 70);
+    rays(cr, cx, base - 20);
     chest(cr, cx, base, b.variant == 3 ? 180 : 160, b.variant == 3, b.variant == 1 ? 5 : 7);
-    badge(cr, {cx + 62, base - 138, 86, 34}, 0.12, palette::red, b.variant == 1 ? "350" : "500", 22,
-          palette::white);
+    gem_tag(cr, cx + 108, base - 120, b.variant == 1 ? "350" : "500");
 }
 
 void draw_stars(cairo_t* cr, const picture_box& b) {
