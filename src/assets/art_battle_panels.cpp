@@ -163,7 +163,7 @@ void forward_button(cairo_t* cr, const picture_box& b, std::string_view word, do
 
 // ---- tutorial boards ----
 
-constexpr rect scene_area{44, 238, 432, 80};
+constexpr rect scene_area{44, 248, 432, 70};
 
 void scene_backdrop(cairo_t* cr, const rect& r) {
     rounded_rect(cr, r.x, r.y, r.w, r.h, 12);
@@ -251,23 +251,22 @@ void card_at(cairo_t* cr, double x, double y, double s, bool chosen) {
 }
 
 void scene_pick_card(cairo_t* cr, const rect& r) {
-    card_at(cr, r.x + 70, r.y + 4, 1.05, true);
-    pointing_hand(cr, r.x + 108, r.y + 40, 40);
+    card_at(cr, r.x + 80, r.y + 4, 0.9, true);
+    pointing_hand(cr, r.x + 112, r.y + 36, 38);
     const rect field{r.x + 210, r.y + 6, 200, r.h - 12};
     mini_lanes(cr, field, 3, 1);
-    zombie_standing(cr, false, field.x + field.w - 24, field.y + field.h * 2 / 3 - 2, 0.48);
+    zombie_standing(cr, false, field.x + field.w - 26, field.y + field.h * 2 / 3 + 2, 0.68);
     arrow(cr, {field.x + field.w - 50, field.y + field.h / 2}, {field.x + 40, field.y + field.h / 2},
           palette::red);
 }
 
 void scene_place(cairo_t* cr, const rect& r) {
-    const double s = 36, x = r.x + 110, y = r.y + 4;
+    const double s = 31, x = r.x + 110, y = r.y + 4;
     mini_cells(cr, x, y, 4, 2, s);
-    soldier_standing(cr, 1, x + s * 1.5 + 2, y + s - 3, 0.52);
+    soldier_standing(cr, 1, x + s * 1.5 + 2, y + s - 2, 0.5);
     pointing_hand(cr, x + s * 2.5, y + s * 1.5, 38);
-    coin(cr, x + s * 4 + 50, r.y + r.h / 2, 16);
-    draw_text(cr, "=", x + s * 4 + 24, r.y + r.h / 2,
-              {.size = 22, .fill = palette::brown, .outline = 0, .shadow = 0});
+    draw_text(cr, "-", x + s * 4 + 34, r.y + r.h / 2 - 2, {.size = 30, .fill = palette::red});
+    coin(cr, x + s * 4 + 62, r.y + r.h / 2, 16);
 }
 
 void scene_shoot(cairo_t* cr, const rect& r) {
@@ -327,7 +326,7 @@ void scene_spend(cairo_t* cr, const rect& r) {
     const double cy = r.y + r.h / 2;
     icon_gem(cr, r.x + 110, cy, 50);
     arrow(cr, {r.x + 150, cy}, {r.x + 220, cy}, palette::gold);
-    soldier_standing(cr, 1, r.x + 270, r.y + r.h - 4, 1.1);
+    soldier_standing(cr, 1, r.x + 270, r.y + r.h - 3, 0.98);
     polygon(cr, {{0, -0.5}, {0.45, 0}, {0.18, 0}, {0.18, 0.5}, {-0.18, 0.5}, {-0.18, 0}, {-0.45, 0}},
             r.x + 330, cy - 6, 36);
     fill_vertical(cr, cy - 24, cy + 12, lighter(palette::grass, 0.4), palette::grass_dark);
