@@ -269,13 +269,17 @@ void scene_place(cairo_t* cr, const rect& r) {
     coin(cr, x + s * 4 + 62, r.y + r.h / 2, 16);
 }
 
-void scene_shoot(cairo_t* cr, const rect& r) {
-    const rect lane{r.x + 20, r.y + 12, 300, r.h - 24};
+// One lane with a soldier shooting at a zombie; the shot has flown `shot` (0..1) of the way.
+void shooting_lane(cairo_t* cr, const rect& lane, double shot) {
     mini_lanes(cr, lane, 1, 0);
     const double feet = lane.y + lane.h - 4;
     soldier_standing(cr, 1, lane.x + 34, feet, 0.8);
     zombie_standing(cr, false, lane.x + lane.w - 40, feet, 0.8);
-    tracer(cr, lane.x + 70, lane.x + 170, feet - 32);
+    tracer(cr, lane.x + 70, lane.x + 70 + shot * (lane.w - 130), feet - 32);
+}
+
+void scene_shoot(cairo_t* cr, const rect& r) {
+    shooting_lane(cr, {r.x + 20, r.y + 12, 300, r.h - 24}, 0.6);
     for (int i = 0; i < 3; ++i) heart(cr, r.x + 350 + i * 30, r.y + r.h / 2, 26, i < 2);
 }
 
@@ -298,12 +302,7 @@ void scene_collect(cairo_t* cr, const rect& r) {
 }
 
 void scene_experience(cairo_t* cr, const rect& r) {
-    const rect lane{r.x + 40, r.y + 12, 290, r.h - 24};
-    mini_lanes(cr, lane, 1, 0);
-    const double feet = lane.y + lane.h - 4;
-    soldier_standing(cr, 1, lane.x + 34, feet, 0.8);
-    zombie_standing(cr, false, lane.x + lane.w - 40, feet, 0.8);
-    tracer(cr, lane.x + 70, lane.x + 220, feet - 32);
+    shooting_lane(cr, {r.x + 40, r.y + 12, 290, r.h - 24}, 0.95);
     icon_star(cr, r.x + 380, r.y + r.h / 2, 54);
     draw_text(cr, "+XP", r.x + 380, r.y + r.h / 2 + 3, {.size = 15, .outline = 2});
 }
