@@ -31,6 +31,14 @@ void enter_feet(cairo_t* cr, const picture_box& b) {
     cairo_translate(cr, b.w / 2, b.h);
 }
 
+// An X of half-width e: the eyes of the fallen.
+void cross_path(cairo_t* cr, point c, double e) {
+    cairo_move_to(cr, c.x - e, c.y - e);
+    cairo_line_to(cr, c.x + e, c.y + e);
+    cairo_move_to(cr, c.x + e, c.y - e);
+    cairo_line_to(cr, c.x - e, c.y + e);
+}
+
 void trace(cairo_t* cr, std::initializer_list<point> pts) {
     polygon(cr, pts, 0, 0, 1);
 }
@@ -187,11 +195,7 @@ void soldier_face(const figure_pen& pen, const build& b, bool hurt) {
     set_colour(cr, darker(skin, 0.18));
     cairo_fill(cr);
     if (hurt) {
-        const double e = r * 0.14;
-        cairo_move_to(cr, r * 0.5 - e, -e);
-        cairo_line_to(cr, r * 0.5 + e, e);
-        cairo_move_to(cr, r * 0.5 + e, -e);
-        cairo_line_to(cr, r * 0.5 - e, e);
+        cross_path(cr, {r * 0.5, 0}, r * 0.14);
         stroke_ink(cr, pen.ink * 0.7);
     } else {
         capsule_path(cr, {r * 0.46, r * 0.02}, {r * 0.46, r * 0.16}, r * 0.13);     // eye
@@ -531,13 +535,7 @@ void zombie_face(const figure_pen& pen, const zombie_kind& z, bool dead) {
     set_colour(cr, darker(z.skin, 0.45));
     cairo_fill(cr);
     if (dead) {
-        for (int i = 0; i < 2; ++i) {
-            const double e = sizes[i];
-            cairo_move_to(cr, eyes[i].x - e, eyes[i].y - e);
-            cairo_line_to(cr, eyes[i].x + e, eyes[i].y + e);
-            cairo_move_to(cr, eyes[i].x + e, eyes[i].y - e);
-            cairo_line_to(cr, eyes[i].x - e, eyes[i].y + e);
-        }
+        for (int i = 0; i < 2; ++i) cross_path(cr, eyes[i], sizes[i]);
         stroke_ink(cr, pen.ink * 0.7);
     } else {
         for (int i = 0; i < 2; ++i) circle(cr, eyes[i].x, eyes[i].y, sizes[i]);
