@@ -208,32 +208,45 @@ void puff(cairo_t* cr, double cx, double cy, double r, rgb c, double alpha, std:
     cairo_fill(cr);
 }
 
+void light_from_above(cairo_t* cr, double y0, double y1, double strength) {
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, y0, 0, y1);
+    cairo_pattern_add_color_stop_rgba(g, 0, 1, 1, 1, strength);
+    cairo_pattern_add_color_stop_rgba(g, 0.45, 1, 1, 1, 0);
+    cairo_pattern_add_color_stop_rgba(g, 0.6, 0, 0, 0, 0);
+    cairo_pattern_add_color_stop_rgba(g, 1, 0, 0, 0, strength);
+    cairo_save(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_ATOP);
+    cairo_set_source(cr, g);
+    cairo_rectangle(cr, -1000, y0, 2000, y1 - y0);
+    cairo_fill(cr);
+    cairo_restore(cr);
+    cairo_pattern_destroy(g);
+}
+
 void wood_board(cairo_t* cr, rect r, double radius, rgb wood) {
     auto shape = [&] { rounded_rect(cr, r.x, r.y, r.w, r.h, radius); };
     drop_shadow(cr, shape, 5, 0.4);
     shape();
-    fill_vertical(cr, r.y, r.y + r.h, lighter(wood, 0.12), darker(wood, 0.18));
-    cairo_save(cr);
-    cairo_clip(cr);
-    // plank seams and a little grain
-    const double plank = std::clamp(r.h / 5, 14.0, 26.0);
-    for (double y = r.y + plank; y < r.y + r.h - 4; y += plank) {
-        cairo_move_to(cr, r.x, y);
-        cairo_line_to(cr, r.x + r.w, y);
-    }
-    set_colour(cr, darker(wood, 0.5), 0.55);
-    cairo_set_line_width(cr, 1.6);
-    cairo_stroke(cr);
+    fill_solid(cr, wood);
+    cairo_new_path(cr);
+    // planks of slightly different shades with dark seams; they stop short of the rounded corners
+    const double plank = std::clamp(r.h / 5, 14.0, 26.0), inset = 4;
     scatter rnd(static_cast<std::uint32_t>(r.w * 7 + r.h));
-    for (double y = r.y + plank * 0.5; y < r.y + r.h; y += plank) {
-        const double x = r.x + rnd.range(0.1, 0.7) * r.w;
-        cairo_move_to(cr, x, y + rnd.range(-3, 3));
-        cairo_rel_line_to(cr, rnd.range(0.15, 0.3) * r.w, 0);
+    int i = 0;
+    for (double y = r.y + plank; y < r.y + r.h - plank * 0.5; y += plank, ++i) {
+        if (i % 2 == 0) {
+            cairo_rectangle(cr, r.x + inset, y, r.w - 2 * inset, std::min(plank, r.y + r.h - inset - y));
+            set_colour(cr, darker(wood, 0.08));
+            cairo_fill(cr);
+        }
+        cairo_rectangle(cr, r.x + inset, y - 0.8, r.w - 2 * inset, 1.6);
+        set_colour(cr, darker(wood, 0.5), 0.6);
+        cairo_fill(cr);
+        const double x = r.x + rnd.range(0.1, 0.6) * r.w;
+        cairo_rectangle(cr, x, y + plank * rnd.range(0.3, 0.7), rnd.range(0.15, 0.3) * r.w, 1.2);
+        set_colour(cr, lighter(wood, 0.3), 0.35);
+        cairo_fill(cr);
     }
-    set_colour(cr, lighter(wood, 0.3), 0.35);
-    cairo_set_line_width(cr, 1.2);
-    cairo_stroke(cr);
-    cairo_restore(cr);
     top_highlight(cr, r.x + 5, r.y + 3, r.w - 10, std::min(r.h * 0.3, 18.0), std::max(2.0, radius - 4), 0.18);
     shape();
     stroke_ink(cr, 3);
@@ -244,7 +257,7 @@ void parchment_sheet(cairo_t* cr, rect r, double radius) {
     set_colour(cr, palette::ink, 0.35);
     cairo_fill(cr);
     rounded_rect(cr, r.x, r.y, r.w, r.h, radius);
-    fill_vertical(cr, r.y, r.y + r.h, lighter(palette::parchment, 0.4), darker(palette::parchment, 0.04));
+    fill_solid(cr, lighter(palette::parchment, 0.2));
     stroke_ink(cr, 2.2);
     rounded_rect(cr, r.x + 6, r.y + 6, r.w - 12, r.h - 12, std::max(2.0, radius - 5));
     set_colour(cr, darker(palette::parchment, 0.22), 0.7);

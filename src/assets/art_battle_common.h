@@ -36,6 +36,11 @@ void burst(cairo_t* cr, double cx, double cy, double r, rgb outer, rgb core, int
 // A round puff of smoke or fire: overlapping circles in one colour.
 void puff(cairo_t* cr, double cx, double cy, double r, rgb c, double alpha, std::uint32_t seed);
 
+// Light from above over everything drawn so far between heights y0 and y1: lighter at the top,
+// darker at the bottom, in one pass instead of a gradient for every part. It tints what is already
+// on the surface, so it is only for pictures drawn alone on their own surface.
+void light_from_above(cairo_t* cr, double y0, double y1, double strength = 0.18);
+
 // Board of horizontal planks with an ink border.
 void wood_board(cairo_t* cr, rect r, double radius, rgb wood);
 // Rounded parchment sheet set into a board.

@@ -27,38 +27,38 @@ const rgb wood = palette::brown;
 rect battle_panel(cairo_t* cr, const picture_box& b) {
     wood_board(cr, {4, 4, b.w - 8, b.h - 22}, 26, wood);
     rounded_rect(cr, 34, 18, b.w - 68, 62, 14);
-    fill_vertical(cr, 18, 80, darker(wood, 0.35), darker(wood, 0.6));
+    fill_solid(cr, darker(wood, 0.5));
     stroke_ink(cr, 2.5);
     top_highlight(cr, 42, 21, b.w - 84, 14, 8, 0.12);
     for (double x : {20.0, b.w - 20})
-        for (double y : {20.0, b.h - 36}) {
-            circle(cr, x, y, 4);
-            fill_vertical(cr, y - 4, y + 4, hex(0xe8e2d0), hex(0x8d8676));
-            stroke_ink(cr, 1.5);
-        }
+        for (double y : {20.0, b.h - 36}) circle(cr, x, y, 4);
+    fill_solid(cr, hex(0xb8b2a0));
+    stroke_ink(cr, 1.5);
     const rect sheet{26, 90, b.w - 52, b.h - 128};
     parchment_sheet(cr, sheet, 16);
     return sheet;
 }
 
-// Soft rays of light behind a showcased prize, clipped to the sheet.
-void rays(cairo_t* cr, const rect& sheet, double cx, double cy) {
-    cairo_save(cr);
-    rounded_rect(cr, sheet.x, sheet.y, sheet.w, sheet.h, 16);
-    cairo_clip(cr);
-    for (int i = 0; i < 12; ++i) {
-        const double a = i * pi / 6, da = pi / 22;
-        cairo_move_to(cr, cx, cy);
-        cairo_line_to(cr, cx + 260 * std::cos(a - da), cy + 260 * std::sin(a - da));
-        cairo_line_to(cr, cx + 260 * std::cos(a + da), cy + 260 * std::sin(a + da));
+// A fan of soft rays rising behind a showcased prize that stands on (cx, base).
+void rays(cairo_t* cr, double cx, double base) {
+    constexpr int count = 7;
+    constexpr double reach = 150, spread = pi / 26;
+    for (int i = 0; i < count; ++i) {
+        const double a = pi + pi * (i + 0.5) / count;
+        cairo_move_to(cr, cx, base);
+        cairo_line_to(cr, cx + reach * std::cos(a - spread), base + reach * std::sin(a - spread));
+        cairo_line_to(cr, cx + reach * std::cos(a + spread), base + reach * std::sin(a + spread));
         cairo_close_path(cr);
     }
-    set_colour(cr, palette::gold, 0.22);
+    set_colour(cr, palette::gold, 0.3);
     cairo_fill(cr);
-    circle(cr, cx, cy, 80);
+    cairo_save(cr);
+    cairo_translate(cr, cx, base - 40);
+    cairo_scale(cr, 1, 0.8);
+    circle(cr, 0, 0, 75);
+    cairo_restore(cr);
     set_colour(cr, palette::white, 0.3);
     cairo_fill(cr);
-    cairo_restore(cr);
 }
 
 void confetti(cairo_t* cr, const rect& area, std::uint32_t seed) {
@@ -110,6 +110,22 @@ void chest(cairo_t* cr, double cx, double base, double w, bool golden, int gems)
         sparkle(cr, cx + s.x * w, base + s.y * w * 0.9, 9);
 }
 
+// A red tag with the number of gems won.
+void gem_tag(cairo_t* cr, double cx, double cy, std::string_view amount) {
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_rotate(cr, 0.12);
+    rounded_rect(cr, -46, -17, 92, 34, 12);
+    fill_solid(cr, palette::red);
+    stroke_ink(cr, 2.5);
+    rounded_rect(cr, -42, -14, 84, 12, 6);
+    set_colour(cr, palette::white, 0.25);
+    cairo_fill(cr);
+    icon_gem(cr, -24, 0, 24);
+    draw_text(cr, amount, 12, 1, {.size = 22, .outline = 0, .shadow = 0});
+    cairo_restore(cr);
+}
+
 // ---- buttons ----
 
 void icon_menu(cairo_t* cr, double cx, double cy, double s) {
@@ -147,7 +163,7 @@ void forward_button(cairo_t* cr, const picture_box& b, std::string_view word, do
 
 // ---- tutorial boards ----
 
-constexpr rect scene_area{44, 238, 432, 80};
+constexpr rect scene_area{44, 248, 432, 70};
 
 void scene_backdrop(cairo_t* cr, const rect& r) {
     rounded_rect(cr, r.x, r.y, r.w, r.h, 12);
@@ -235,33 +251,35 @@ void card_at(cairo_t* cr, double x, double y, double s, bool chosen) {
 }
 
 void scene_pick_card(cairo_t* cr, const rect& r) {
-    card_at(cr, r.x + 40, r.y + 4, 1.05, true);
-    card_at(cr, r.x + 112, r.y + 4, 1.05, false);
-    pointing_hand(cr, r.x + 78, r.y + 40, 40);
+    card_at(cr, r.x + 80, r.y + 4, 0.9, true);
+    pointing_hand(cr, r.x + 112, r.y + 36, 38);
     const rect field{r.x + 210, r.y + 6, 200, r.h - 12};
     mini_lanes(cr, field, 3, 1);
-    zombie_standing(cr, false, field.x + field.w - 24, field.y + field.h * 2 / 3 - 2, 0.48);
+    zombie_standing(cr, false, field.x + field.w - 26, field.y + field.h * 2 / 3 + 2, 0.68);
     arrow(cr, {field.x + field.w - 50, field.y + field.h / 2}, {field.x + 40, field.y + field.h / 2},
           palette::red);
 }
 
 void scene_place(cairo_t* cr, const rect& r) {
-    const double s = 36, x = r.x + 110, y = r.y + 4;
+    const double s = 31, x = r.x + 110, y = r.y + 4;
     mini_cells(cr, x, y, 4, 2, s);
-    soldier_standing(cr, 1, x + s * 1.5 + 2, y + s - 3, 0.52);
+    soldier_standing(cr, 1, x + s * 1.5 + 2, y + s - 2, 0.5);
     pointing_hand(cr, x + s * 2.5, y + s * 1.5, 38);
-    coin(cr, x + s * 4 + 50, r.y + r.h / 2, 16);
-    draw_text(cr, "=", x + s * 4 + 24, r.y + r.h / 2,
-              {.size = 22, .fill = palette::brown, .outline = 0, .shadow = 0});
+    draw_text(cr, "-", x + s * 4 + 34, r.y + r.h / 2 - 2, {.size = 30, .fill = palette::red});
+    coin(cr, x + s * 4 + 62, r.y + r.h / 2, 16);
 }
 
-void scene_shoot(cairo_t* cr, const rect& r) {
-    const rect lane{r.x + 20, r.y + 12, 300, r.h - 24};
+// One lane with a soldier shooting at a zombie; the shot has flown `shot` (0..1) of the way.
+void shooting_lane(cairo_t* cr, const rect& lane, double shot) {
     mini_lanes(cr, lane, 1, 0);
     const double feet = lane.y + lane.h - 4;
     soldier_standing(cr, 1, lane.x + 34, feet, 0.8);
     zombie_standing(cr, false, lane.x + lane.w - 40, feet, 0.8);
-    tracer(cr, lane.x + 70, lane.x + 170, feet - 32);
+    tracer(cr, lane.x + 70, lane.x + 70 + shot * (lane.w - 130), feet - 32);
+}
+
+void scene_shoot(cairo_t* cr, const rect& r) {
+    shooting_lane(cr, {r.x + 20, r.y + 12, 300, r.h - 24}, 0.6);
     for (int i = 0; i < 3; ++i) heart(cr, r.x + 350 + i * 30, r.y + r.h / 2, 26, i < 2);
 }
 
@@ -284,12 +302,7 @@ void scene_collect(cairo_t* cr, const rect& r) {
 }
 
 void scene_experience(cairo_t* cr, const rect& r) {
-    const rect lane{r.x + 40, r.y + 12, 290, r.h - 24};
-    mini_lanes(cr, lane, 1, 0);
-    const double feet = lane.y + lane.h - 4;
-    soldier_standing(cr, 1, lane.x + 34, feet, 0.8);
-    zombie_standing(cr, false, lane.x + lane.w - 40, feet, 0.8);
-    tracer(cr, lane.x + 70, lane.x + 220, feet - 32);
+    shooting_lane(cr, {r.x + 40, r.y + 12, 290, r.h - 24}, 0.95);
     icon_star(cr, r.x + 380, r.y + r.h / 2, 54);
     draw_text(cr, "+XP", r.x + 380, r.y + r.h / 2 + 3, {.size = 15, .outline = 2});
 }
@@ -312,7 +325,7 @@ void scene_spend(cairo_t* cr, const rect& r) {
     const double cy = r.y + r.h / 2;
     icon_gem(cr, r.x + 110, cy, 50);
     arrow(cr, {r.x + 150, cy}, {r.x + 220, cy}, palette::gold);
-    soldier_standing(cr, 1, r.x + 270, r.y + r.h - 4, 1.1);
+    soldier_standing(cr, 1, r.x + 270, r.y + r.h - 3, 0.98);
     polygon(cr, {{0, -0.5}, {0.45, 0}, {0.18, 0}, {0.18, 0.5}, {-0.18, 0.5}, {-0.18, 0}, {-0.45, 0}},
             r.x + 330, cy - 6, 36);
     fill_vertical(cr, cy - 24, cy + 12, lighter(palette::grass, 0.4), palette::grass_dark);
@@ -343,7 +356,7 @@ void draw_panel_battle(cairo_t* cr, const picture_box& b) {
 void draw_panel_unlocked(cairo_t* cr, const picture_box& b) {
     const rect sheet = battle_panel(cr, b);
     const double cx = b.w / 2, feet = 398;
-    rays(cr, sheet, cx, feet - 70);
+    rays(cr, cx, feet);
     confetti(cr, {sheet.x + 20, 250, sheet.w - 40, 120}, 61);
     const int type = std::clamp(b.variant + 1, 2, 6);
     const bool bomb = type == 2 || type == 5;
@@ -352,12 +365,11 @@ void draw_panel_unlocked(cairo_t* cr, const picture_box& b) {
 }
 
 void draw_panel_reward(cairo_t* cr, const picture_box& b) {
-    const rect sheet = battle_panel(cr, b);
+    battle_panel(cr, b);
     const double cx = b.w / 2, base = 400;
-    rays(cr, sheet, cx, base - 70);
+    rays(cr, cx, base - 20);
     chest(cr, cx, base, b.variant == 3 ? 180 : 160, b.variant == 3, b.variant == 1 ? 5 : 7);
-    badge(cr, {cx + 62, base - 138, 86, 34}, 0.12, palette::red, b.variant == 1 ? "350" : "500", 22,
-          palette::white);
+    gem_tag(cr, cx + 108, base - 120, b.variant == 1 ? "350" : "500");
 }
 
 void draw_stars(cairo_t* cr, const picture_box& b) {

@@ -115,34 +115,51 @@ void card_glow(cairo_t* cr, const picture_box& b) {
     cairo_fill(cr);
 }
 
-// The card's face: frame, portrait window (the drawing is clipped to it) and the price band.
+// Clips to a box grown out to whole device pixels: cairo clips to such boxes without a mask.
+void clip_to_pixels(cairo_t* cr, const rect& r) {
+    double x0 = r.x, y0 = r.y, x1 = r.x + r.w, y1 = r.y + r.h;
+    cairo_user_to_device(cr, &x0, &y0);
+    cairo_user_to_device(cr, &x1, &y1);
+    x0 = std::floor(x0), y0 = std::floor(y0), x1 = std::ceil(x1), y1 = std::ceil(y1);
+    cairo_device_to_user(cr, &x0, &y0);
+    cairo_device_to_user(cr, &x1, &y1);
+    cairo_rectangle(cr, x0, y0, x1 - x0, y1 - y0);
+    cairo_clip(cr);
+}
+
+// The card's face: a portrait window (the drawing is kept to it), its frame and the price band.
 template <class Portrait>
 void soldier_card(cairo_t* cr, const picture_box& b, Portrait&& portrait) {
     const bool chosen = b.variant == 2;
     if (chosen) card_glow(cr, b);
     const rect r{2.5, 2.5, b.w - 5, b.h - 4.5};
+    const rect window{6.5, 6, b.w - 13, 42};
     auto frame = [&] { rounded_rect(cr, r.x, r.y, r.w, r.h, 9); };
+    auto view = [&] { rounded_rect(cr, window.x, window.y, window.w, window.h, 6); };
     if (!chosen) drop_shadow(cr, frame, 2, 0.35);
+    cairo_rectangle(cr, window.x, window.y, window.w, window.h);
+    fill_vertical(cr, window.y, window.y + window.h, chosen ? hex(0xfff6d6) : hex(0xcfe8ff), hex(0xa9d98a));
+    cairo_new_path(cr);
+    cairo_rectangle(cr, window.x, window.y + window.h - 7, window.w, 7);
+    set_colour(cr, palette::grass_dark, 0.8);
+    cairo_fill(cr);
+    cairo_save(cr);
+    clip_to_pixels(cr, window);
+    portrait(window);
+    cairo_restore(cr);
+    // the frame goes on last, round the window, hiding the portrait's corners
     frame();
+    view();
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
     if (chosen)
         fill_vertical(cr, r.y, r.y + r.h, lighter(palette::gold, 0.45),
                       mix(palette::gold, palette::orange, 0.7));
     else
         fill_vertical(cr, r.y, r.y + r.h, lighter(palette::sky_blue, 0.25), palette::night_light);
-    stroke_ink(cr, 2);
-    const rect window{6.5, 6, b.w - 13, 42};
-    auto view = [&] { rounded_rect(cr, window.x, window.y, window.w, window.h, 6); };
-    view();
-    fill_vertical(cr, window.y, window.y + window.h, chosen ? hex(0xfff6d6) : hex(0xcfe8ff), hex(0xa9d98a));
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
     cairo_new_path(cr);
-    cairo_save(cr);
-    view();
-    cairo_clip(cr);
-    cairo_rectangle(cr, window.x, window.y + window.h - 7, window.w, 7);
-    set_colour(cr, palette::grass_dark, 0.8);
-    cairo_fill(cr);
-    portrait(window);
-    cairo_restore(cr);
+    frame();
+    stroke_ink(cr, 2);
     view();
     stroke_ink(cr, 1.6);
     rounded_rect(cr, 5.5, 50.5, b.w - 11, 13.5, 5);

@@ -50,9 +50,11 @@ skeleton solve(const build& b, const pose& p) {
     s.neck = along(p.hip, p.lean, b.torso + p.breath);
     s.shoulder = along(p.hip, p.lean, b.torso - b.arm_w * 0.6 + p.breath);
     s.head = along(s.neck, s.head_angle, b.head_r * 0.82);
+    s.far_shoulder = along(s.shoulder, p.lean + std::numbers::pi / 2, b.arm_w * 0.5);
     for (int i = 0; i < 2; ++i) {
         s.knee[i] = middle_joint(p.hip, p.feet[i], b.thigh, b.shin, 1, s.foot[i]);
-        s.elbow[i] = middle_joint(s.shoulder, p.hands[i], b.upper_arm, b.fore_arm, -1, s.hand[i]);
+        s.elbow[i] = middle_joint(i == 0 ? s.far_shoulder : s.shoulder, p.hands[i], b.upper_arm, b.fore_arm,
+                                  -1, s.hand[i]);
     }
     return s;
 }
@@ -77,55 +79,55 @@ void capsules(cairo_t* cr, std::initializer_list<point> pts, double r) {
 
 }  // namespace
 
-void figure_pen::limb(std::initializer_list<point> pts, double w, rgb c) const {
-    capsules(cr, pts, w / 2 + ink);
-    set_colour(cr, palette::ink);
-    cairo_fill(cr);
-    capsules(cr, pts, w / 2);
+void tracer::done(rgb c) const {
+    if (grow > 0) return;  // rims gather into one path
     set_colour(cr, c);
     cairo_fill(cr);
 }
 
+void tracer::limb(std::initializer_list<point> pts, double w, rgb c) const {
+    capsules(cr, pts, w / 2 + grow);
+    done(c);
+}
+
+void tracer::disc(point c, double r, rgb colour) const {
+    circle(cr, c.x, c.y, r + grow);
+    done(colour);
+}
+
+void tracer::box(double x, double y, double w, double h, double radius, rgb colour) const {
+    rounded_rect(cr, x - grow, y - grow, w + 2 * grow, h + 2 * grow, radius + grow);
+    done(colour);
+}
+
+void tracer::boot(point ankle, double len, rgb c) const {
+    const double h = len * 0.45;
+    box(ankle.x - len * 0.35, ankle.y - h * 0.45, len, h, h * 0.45, c);
+}
+
+void figure_pen::limb(std::initializer_list<point> pts, double w, rgb c) const {
+    together([&](const tracer& t) { t.limb(pts, w, c); });
+}
+
 void figure_pen::limb2(point a, point m, point b, double w, rgb c1, rgb c2, double end_r) const {
-    capsules(cr, {a, m, b}, w / 2 + ink);
-    if (end_r > 0) circle(cr, b.x, b.y, end_r + ink);
-    set_colour(cr, palette::ink);
-    cairo_fill(cr);
-    capsule_path(cr, m, b, w / 2);
-    if (end_r > 0) circle(cr, b.x, b.y, end_r);
-    set_colour(cr, c2);
-    cairo_fill(cr);
-    capsule_path(cr, a, m, w / 2);
-    set_colour(cr, c1);
-    cairo_fill(cr);
+    together([&](const tracer& t) {
+        t.limb({m, b}, w, c2);
+        if (end_r > 0) t.disc(b, end_r, c2);
+        t.limb({a, m}, w, c1);
+    });
 }
 
 void figure_pen::disc(point c, double r, rgb colour) const {
-    circle(cr, c.x, c.y, r + ink);
-    set_colour(cr, palette::ink);
-    cairo_fill(cr);
-    circle(cr, c.x, c.y, r);
-    set_colour(cr, colour);
-    cairo_fill(cr);
+    together([&](const tracer& t) { t.disc(c, r, colour); });
 }
 
 void figure_pen::box(double x, double y, double w, double h, double radius, rgb colour) const {
-    rounded_rect(cr, x - ink, y - ink, w + 2 * ink, h + 2 * ink, radius + ink);
-    set_colour(cr, palette::ink);
-    cairo_fill(cr);
-    rounded_rect(cr, x, y, w, h, radius);
-    set_colour(cr, colour);
-    cairo_fill(cr);
+    together([&](const tracer& t) { t.box(x, y, w, h, radius, colour); });
 }
 
 void figure_pen::shape(rgb colour) const {
     fill_solid(cr, colour);
     stroke_ink(cr, ink);
-}
-
-void figure_pen::boot(point ankle, double len, rgb c) const {
-    const double h = len * 0.45;
-    box(ankle.x - len * 0.35, ankle.y - h * 0.45, len, h, h * 0.45, c);
 }
 
 void enter_torso(cairo_t* cr, const skeleton& s) {

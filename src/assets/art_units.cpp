@@ -22,9 +22,21 @@ double ink_at(double s) {
     return std::min(unit_ink, 2.6 / s);
 }
 
-// Moves to a unit's feet, the middle of its box's bottom edge.
+// Moves to a unit's feet, the middle of its box's bottom edge. Units are small and drawn dozens of
+// times over, so they take the faster antialiasing and coarser curves: at their size the
+// difference cannot be seen, and it halves their start-up cost.
 void enter_feet(cairo_t* cr, const picture_box& b) {
+    cairo_set_antialias(cr, CAIRO_ANTIALIAS_FAST);
+    cairo_set_tolerance(cr, 0.5);
     cairo_translate(cr, b.w / 2, b.h);
+}
+
+// An X of half-width e: the eyes of the fallen.
+void cross_path(cairo_t* cr, point c, double e) {
+    cairo_move_to(cr, c.x - e, c.y - e);
+    cairo_line_to(cr, c.x + e, c.y + e);
+    cairo_move_to(cr, c.x + e, c.y - e);
+    cairo_line_to(cr, c.x - e, c.y + e);
 }
 
 void trace(cairo_t* cr, std::initializer_list<point> pts) {
@@ -35,7 +47,7 @@ void trace(cairo_t* cr, std::initializer_list<point> pts) {
 
 struct gun {
     point fore, muzzle;  // where the support hand holds it, where shots leave
-    void (*draw)(const figure_pen& pen);
+    void (*draw)(const tracer& t);
     rgb flash, flash_rim;
     double kick;      // how far a shot pushes it back
     bool back_blast;  // a tube that blows smoke out of its rear
@@ -44,54 +56,54 @@ struct gun {
 const rgb gun_metal = hex(0x4a4f58);
 const rgb gun_wood = hex(0x8a5a32);
 
-void rifle_shape(const figure_pen& pen) {
-    pen.box(6, -2.3, 10, 1.7, 0.4, darker(gun_metal, 0.15));
-    trace(pen.cr, {{-9, -2}, {0, -2.3}, {0, 1.5}, {-3, 1.5}, {-9, 3.2}});
-    pen.shape(gun_wood);
-    pen.box(-1, -3, 9, 4.2, 1, gun_metal);
-    pen.box(2.4, 0.6, 2.6, 3.6, 0.8, darker(gun_metal, 0.3));
-    pen.box(5, -1.3, 5.5, 2.4, 1, lighter(gun_wood, 0.1));
+void rifle_shape(const tracer& t) {
+    t.box(6, -2.3, 10, 1.7, 0.4, darker(gun_metal, 0.15));
+    t.box(-9, -2.2, 9.5, 4.6, 1.4, gun_wood);
+    t.box(-1, -3, 9, 4.2, 1, gun_metal);
+    t.box(2.4, 0.6, 2.6, 3.6, 0.8, darker(gun_metal, 0.3));
+    t.box(5, -1.3, 5.5, 2.4, 1, lighter(gun_wood, 0.1));
 }
 
-void sniper_shape(const figure_pen& pen) {
-    pen.box(6, -2.2, 13, 1.5, 0.4, darker(gun_metal, 0.2));
-    pen.box(18, -2.7, 2.6, 2.5, 0.6, darker(gun_metal, 0.35));
-    trace(pen.cr, {{-10, -2}, {0, -2.4}, {0, 1.4}, {-4, 1.4}, {-10, 3.6}});
-    pen.shape(hex(0x5e4a2e));
-    pen.box(-1, -3, 10, 4, 1, darker(gun_metal, 0.1));
-    pen.box(0, -7, 9, 2.8, 1.4, hex(0x2c2f36));
-    circle(pen.cr, 8.4, -5.6, 1);
-    set_colour(pen.cr, palette::cyan);
-    cairo_fill(pen.cr);
+void sniper_shape(const tracer& t) {
+    t.box(6, -2.2, 13, 1.5, 0.4, darker(gun_metal, 0.2));
+    t.box(18, -2.7, 2.6, 2.5, 0.6, darker(gun_metal, 0.35));
+    t.box(-10, -2.4, 10.5, 5, 1.6, hex(0x5e4a2e));
+    t.box(-1, -3, 10, 4, 1, darker(gun_metal, 0.1));
+    t.box(0, -7, 9, 2.8, 1.4, hex(0x2c2f36));
+    if (t.rims()) return;
+    circle(t.cr, 8.4, -5.6, 1);
+    set_colour(t.cr, palette::cyan);
+    cairo_fill(t.cr);
 }
 
-void frost_shape(const figure_pen& pen) {
-    pen.box(-1.5, -0.5, 3, 5, 1, hex(0x3a4250));
-    trace(pen.cr, {{6, -3.2}, {12, -4.4}, {14.5, -5}, {14.5, 3}, {12, 2.4}, {6, 0.8}});
-    pen.shape(hex(0x7f94ac));
-    pen.box(13.3, -5.6, 2.4, 9.2, 1.1, lighter(palette::cyan, 0.35));
-    pen.box(-6, -4.8, 13, 6.2, 2.6, hex(0xe8f0f7));
-    cairo_rectangle(pen.cr, -5.5, -2.6, 12, 1.3);
-    set_colour(pen.cr, palette::cyan);
-    cairo_fill(pen.cr);
-    pen.box(3, 1, 2.4, 3.4, 0.8, hex(0x3a4250));
+void frost_shape(const tracer& t) {
+    t.box(-1.5, -0.5, 3, 5, 1, hex(0x3a4250));
+    t.box(6, -3.8, 8.5, 5.6, 1.5, hex(0x7f94ac));
+    t.box(13.3, -5.6, 2.4, 9.2, 1.1, lighter(palette::cyan, 0.35));
+    t.box(-6, -4.8, 13, 6.2, 2.6, hex(0xe8f0f7));
+    t.box(3, 1, 2.4, 3.4, 0.8, hex(0x3a4250));
+    if (t.rims()) return;
+    cairo_rectangle(t.cr, -5.5, -2.6, 12, 1.3);
+    set_colour(t.cr, palette::cyan);
+    cairo_fill(t.cr);
 }
 
-void bazooka_shape(const figure_pen& pen) {
+void bazooka_shape(const tracer& t) {
     const rgb tube = hex(0x56663a);
-    pen.box(-1, -2.5, 3, 5, 1, hex(0x3a3428));
-    pen.box(6, -2.5, 2.6, 4.2, 1, hex(0x3a3428));
-    pen.box(-17, -8.6, 3.4, 7.2, 1, darker(tube, 0.35));
-    pen.box(-15, -8, 30, 6, 2, tube);
-    cairo_rectangle(pen.cr, -7, -8, 2, 6);
-    cairo_rectangle(pen.cr, 7, -8, 2, 6);
-    set_colour(pen.cr, darker(tube, 0.4));
-    cairo_fill(pen.cr);
-    pen.box(1.5, -10.6, 3, 2.6, 0.5, hex(0x2c2f36));
-    pen.box(14, -9.2, 4.4, 8.4, 1.2, darker(tube, 0.15));
-    cairo_rectangle(pen.cr, -13, -7.2, 26, 1.3);
-    set_colour(pen.cr, palette::white, 0.25);
-    cairo_fill(pen.cr);
+    t.box(-1, -2.5, 3, 5, 1, hex(0x3a3428));
+    t.box(6, -2.5, 2.6, 4.2, 1, hex(0x3a3428));
+    t.box(-17, -8.6, 3.4, 7.2, 1, darker(tube, 0.35));
+    t.box(-15, -8, 30, 6, 2, tube);
+    t.box(1.5, -10.6, 3, 2.6, 0.5, hex(0x2c2f36));
+    t.box(14, -9.2, 4.4, 8.4, 1.2, darker(tube, 0.15));
+    if (t.rims()) return;
+    cairo_rectangle(t.cr, -7, -8, 2, 6);
+    cairo_rectangle(t.cr, 7, -8, 2, 6);
+    set_colour(t.cr, darker(tube, 0.4));
+    cairo_fill(t.cr);
+    cairo_rectangle(t.cr, -13, -7.2, 26, 1.3);
+    set_colour(t.cr, palette::white, 0.25);
+    cairo_fill(t.cr);
 }
 
 const gun rifle{{7.5, 0.6}, {16, -1.5}, rifle_shape, palette::gold, palette::orange, 2.4, false};
@@ -119,7 +131,7 @@ void draw_gun(const figure_pen& pen, const gun& g, const held& h) {
     cairo_save(pen.cr);
     cairo_translate(pen.cr, h.at.x, h.at.y);
     cairo_rotate(pen.cr, h.angle);
-    g.draw(pen);
+    pen.together(g.draw);
     cairo_restore(pen.cr);
 }
 
@@ -183,15 +195,11 @@ void soldier_face(const figure_pen& pen, const build& b, bool hurt) {
     set_colour(cr, darker(skin, 0.18));
     cairo_fill(cr);
     if (hurt) {
-        const double e = r * 0.14;
-        cairo_move_to(cr, r * 0.5 - e, -e);
-        cairo_line_to(cr, r * 0.5 + e, e);
-        cairo_move_to(cr, r * 0.5 + e, -e);
-        cairo_line_to(cr, r * 0.5 - e, e);
+        cross_path(cr, {r * 0.5, 0}, r * 0.14);
         stroke_ink(cr, pen.ink * 0.7);
     } else {
-        circle(cr, r * 0.5, 0, r * 0.14);
-        capsule_path(cr, {r * 0.5, r * 0.48}, {r * 0.78, r * 0.42}, pen.ink * 0.35);  // mouth
+        capsule_path(cr, {r * 0.46, r * 0.02}, {r * 0.46, r * 0.16}, r * 0.13);     // eye
+        capsule_path(cr, {r * 0.5, r * 0.5}, {r * 0.8, r * 0.44}, pen.ink * 0.35);  // mouth
         set_colour(cr, palette::ink);
         cairo_fill(cr);
     }
@@ -284,9 +292,6 @@ void soldier_torso(const figure_pen& pen, const kit& k) {
         set_colour(cr, darker(k.shirt, 0.25));
         cairo_fill(cr);
     }
-    rounded_rect(cr, -cw / 2 + 1.5, -t + 0.5, cw * 0.45, t * 0.35, 2.5);  // light on the shoulders
-    set_colour(cr, palette::white, 0.14);
-    cairo_fill(cr);
 }
 
 struct soldier_moment {
@@ -313,11 +318,12 @@ void soldier_body(const figure_pen& pen, const kit& k, const soldier_moment& m) 
         frost_tank(pen, b);
         cairo_restore(cr);
     }
-    pen.limb2(s.shoulder, s.elbow[0], s.hand[0], b.arm_w, sleeve, sleeve, hand_r);
-    for (int i = 0; i < 2; ++i) {
-        pen.limb({s.hip, s.knee[i], s.foot[i]}, b.leg_w, i == 0 ? leg_back : k.trousers);
-        pen.boot(s.foot[i], b.leg_w * 1.35, boot_brown);
-    }
+    pen.limb2(s.far_shoulder, s.elbow[0], s.hand[0], b.arm_w, sleeve, sleeve, hand_r);
+    pen.together([&](const tracer& t) {
+        for (int i = 0; i < 2; ++i)
+            t.limb({s.hip, s.knee[i], s.foot[i]}, b.leg_w, i == 0 ? leg_back : k.trousers);
+        for (int i = 0; i < 2; ++i) t.boot(s.foot[i], b.leg_w * 1.35, boot_brown);
+    });
     cairo_save(cr);
     enter_torso(cr, s);
     soldier_torso(pen, k);
@@ -435,6 +441,7 @@ void soldier_figure(cairo_t* cr, const kit& k, int variant, int frame, double ph
 void draw_soldier(cairo_t* cr, const picture_box& b, const kit& k, const char* art) {
     enter_feet(cr, b);
     soldier_figure(cr, k, b.variant, b.frame, loop_phase(art, b.frame), unit_ink);
+    light_from_above(cr, -b.h, 0);
 }
 
 // ---- zombies ----
@@ -528,13 +535,7 @@ void zombie_face(const figure_pen& pen, const zombie_kind& z, bool dead) {
     set_colour(cr, darker(z.skin, 0.45));
     cairo_fill(cr);
     if (dead) {
-        for (int i = 0; i < 2; ++i) {
-            const double e = sizes[i];
-            cairo_move_to(cr, eyes[i].x - e, eyes[i].y - e);
-            cairo_line_to(cr, eyes[i].x + e, eyes[i].y + e);
-            cairo_move_to(cr, eyes[i].x + e, eyes[i].y - e);
-            cairo_line_to(cr, eyes[i].x - e, eyes[i].y + e);
-        }
+        for (int i = 0; i < 2; ++i) cross_path(cr, eyes[i], sizes[i]);
         stroke_ink(cr, pen.ink * 0.7);
     } else {
         for (int i = 0; i < 2; ++i) circle(cr, eyes[i].x, eyes[i].y, sizes[i]);
@@ -626,15 +627,17 @@ void zombie_body(const figure_pen& pen, const zombie_kind& z, const pose& p, boo
     const build& b = z.body;
     const skeleton s = solve(b, p);
     const rgb skin_back = darker(z.skin, 0.2);
-    pen.limb2(s.shoulder, s.elbow[0], s.hand[0], b.arm_w, darker(z.shirt, 0.25), skin_back, b.arm_w * 0.6);
-    for (int i = 0; i < 2; ++i) {
-        // trousers torn off below the knee
-        const rgb legs = i == 0 ? darker(z.trousers, 0.25) : z.trousers;
-        const point cuff = lerp(s.knee[i], s.foot[i], 0.55);
-        pen.limb2(s.hip, s.knee[i], cuff, b.leg_w, legs, legs);
-        pen.limb({cuff, s.foot[i]}, b.leg_w * 0.6, i == 0 ? skin_back : z.skin);
-        pen.boot(s.foot[i], b.leg_w * 1.3, z.armoured ? hex(0x2c2f36) : hex(0x5a4636));
-    }
+    pen.limb2(s.far_shoulder, s.elbow[0], s.hand[0], b.arm_w, darker(z.shirt, 0.25), skin_back,
+              b.arm_w * 0.6);
+    pen.together([&](const tracer& t) {
+        for (int i = 0; i < 2; ++i) {  // trousers torn off below the knee
+            const point cuff = lerp(s.knee[i], s.foot[i], 0.55);
+            t.limb({cuff, s.foot[i]}, b.leg_w * 0.6, i == 0 ? skin_back : z.skin);
+            t.limb({s.hip, s.knee[i], cuff}, b.leg_w, i == 0 ? darker(z.trousers, 0.25) : z.trousers);
+        }
+        for (int i = 0; i < 2; ++i)
+            t.boot(s.foot[i], b.leg_w * 1.3, z.armoured ? hex(0x2c2f36) : hex(0x5a4636));
+    });
     cairo_save(cr);
     enter_torso(cr, s);
     zombie_torso(pen, z);
@@ -668,6 +671,7 @@ void draw_zombie(cairo_t* cr, const picture_box& b, const zombie_kind& z, const 
         ground_shadow(cr, -1, 0, 12, 3);
         zombie_body(pen, z, zombie_walk(z.body, loop_phase(art, b.frame)), false);
     }
+    light_from_above(cr, -b.h / z.scale, 0);
 }
 
 void zombie_figure_at(cairo_t* cr, const zombie_kind& z, double x, double feet_y, double s) {
@@ -996,6 +1000,7 @@ void battle_gem(cairo_t* cr, double cx, double cy, double s) {
 void soldier_standing(cairo_t* cr, int type, double x, double feet_y, double s) {
     const double ink = ink_at(s);
     cairo_save(cr);
+    cairo_set_antialias(cr, CAIRO_ANTIALIAS_FAST);
     cairo_translate(cr, x, feet_y);
     cairo_scale(cr, s, s);
     switch (type) {
