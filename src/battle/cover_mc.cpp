@@ -1,5 +1,7 @@
 #include "battle/cover_mc.h"
 
+#include <algorithm>
+
 #include "battle/battle_screen.h"
 #include "battle/some_menu.h"
 #include "layout/layout.h"
@@ -10,15 +12,24 @@ namespace battle {
 namespace {
 constexpr double out_of_sight_x = -300;
 
-// The gauge stands on its lower end and grows upward.
-void stand_on_foot(engine::item& gauge) {
-    gauge.box_y = -gauge.h;
-}
+constexpr double drawn_full = 62;  // the fill's height when the gauge is full, inside the 68-unit card
 }  // namespace
+
+// The gauge stands on its lower end and grows upward; its fill is drawn to the card's scale.
+void cover_mc::stand_on_foot() {
+    auto& g = gauge();
+    g.box_y = -g.h;
+    if (auto fill = child("fill")) {
+        fill->h = std::min(g.h, gauge_full) * drawn_full / gauge_full;
+        fill->box_y = -fill->h;
+    }
+}
 
 cover_mc::cover_mc(documentClass& d) : engine::item("cover_mc"), doc(d) {
     layout::populate(*this, cls);
-    stand_on_foot(gauge());
+    gauge().w = 8;
+    gauge().h = gauge_start;
+    stand_on_foot();
 }
 
 some_menu* cover_mc::bar() const {
@@ -40,7 +51,7 @@ void cover_mc::onTick() {
     if (!fight || !fight->game_running) return;
     auto& g = gauge();
     g.h += gauge_step;
-    stand_on_foot(g);
+    stand_on_foot();
     if (g.h > gauge_full) {
         doc.clock.cancel(timer_);
         remove_from_parent();

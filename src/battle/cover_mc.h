@@ -16,6 +16,7 @@ public:
 
     static constexpr double gauge_step = 5;
     static constexpr double gauge_full = 85;
+    static constexpr double gauge_start = 20;  // the gauge picture's own height
 
     void onTick();
     engine::item& gauge() { return *child("mc"); }
@@ -24,6 +25,7 @@ protected:
     void added_to_stage() override;
 
 private:
+    void stand_on_foot();
     some_menu* bar() const;
 
     documentClass& doc;

@@ -97,14 +97,17 @@ void declare_battle(std::map<std::string_view, node>& m) {
     for (int t = 1; t <= 7; ++t)
         m[numbered("soldier_", t, "_slot")] =
             pic("", numbered("card_soldier_", t), 0, 0, {txt("price_txt", 0, 50, 62, 16, 13)});
-    m["cover_mc"] = pic("", "card_cover", 0, 0, {pic("mc", "cover_gauge", 52, 66)});
+    // The gauge `mc` is the refill count the rules measure (20 units growing past 85); `fill` draws
+    // it to scale inside the card.
+    m["cover_mc"] = pic("", "card_cover", 0, 0,
+                        {group("mc", 52, 66, {}), pic("fill", "cover_gauge", 52, 66)});
     m["error_01"] = pic("", "error_mark", 0, 0);
     m["level_info_mc"] = group("", 0, 0, {txt("info_txt", 0, 0, 180, 26, 17, align::left)});
 
     m["pause_screen"] = battle_dialog(
         "panel_battle", 160,
-        panel_texts_and({pic("cont_btn", "btn_continue", 165, 150), pic("menu_btn", "btn_menu", 165, 230),
-                         pic("gold_btn", "btn_gold", 165, 310)}));
+        panel_texts_and({pic("cont_btn", "btn_continue", 165, 200), pic("menu_btn", "btn_menu", 165, 270),
+                         pic("gold_btn", "btn_gold", 165, 340)}));
     m["level_done_mc"] =
         battle_dialog("panel_battle", 160,
                       panel_texts_and({pic("mc", "stars", 120, 236), pic("menu_btn", "btn_menu", 12, 350),
