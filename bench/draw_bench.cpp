@@ -25,8 +25,8 @@ void draw_busiest_battle(benchmark::State& state) {
     SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
     SDL_Init(SDL_INIT_VIDEO);
     TTF_Init();
-    SDL_Window* window = SDL_CreateWindow("bench", 0, 0, static_cast<int>(800 * scale),
-                                          static_cast<int>(480 * scale), 0);
+    SDL_Window* window =
+        SDL_CreateWindow("bench", 0, 0, static_cast<int>(800 * scale), static_cast<int>(480 * scale), 0);
     SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
     {
         sdl::renderer draw(r, scale, LANE_SOURCE_DIR "/data/fonts/DejaVuSans-Bold.ttf");

@@ -12,8 +12,8 @@ namespace {
 void BM_start_to_first_frame(benchmark::State& state) {
     temp_dir dir;
     std::string drivers = std::getenv("LANE_BENCH_DISPLAY") ? "" : "SDL_VIDEODRIVER=dummy ";
-    std::string cmd = drivers + "SDL_AUDIODRIVER=dummy '" + LANE_BINARY + "' --exit-after-first-frame --store-dir '" +
-                      dir.path.string() + "' 2>/dev/null";
+    std::string cmd = drivers + "SDL_AUDIODRIVER=dummy '" + LANE_BINARY +
+                      "' --exit-after-first-frame --store-dir '" + dir.path.string() + "' 2>/dev/null";
     for (auto _ : state)
         if (std::system(cmd.c_str()) != 0) state.SkipWithError("the game did not start");
 }

@@ -1,3 +1,5 @@
 #include "sdl/app.h"
 
-int main(int argc, char** argv) { return sdl::run(argc, argv); }
+int main(int argc, char** argv) {
+    return sdl::run(argc, argv);
+}

@@ -68,9 +68,12 @@ void level_screen::dump_extra(json_writer& j) {
 
 // Scripts may hand a battle money or lives, to stage a demo or a test.
 bool level_screen::set_field(const std::string& name, double value) {
-    if (name == "money") money = value;
-    else if (name == "lives") lives = value;
-    else return false;
+    if (name == "money")
+        money = value;
+    else if (name == "lives")
+        lives = value;
+    else
+        return false;
     return true;
 }
 

@@ -8,7 +8,9 @@ namespace clocks {
 
 namespace {
 
-double seconds_of_day(double h, double m, double s) { return h * 3600 + m * 60 + s; }
+double seconds_of_day(double h, double m, double s) {
+    return h * 3600 + m * 60 + s;
+}
 
 void stamp_now(documentClass& doc, const platform::local_time& now) {
     doc.energy_added_d = now.weekday;
@@ -22,7 +24,9 @@ double elapsed(const documentClass& doc, const platform::local_time& now) {
            seconds_of_day(doc.energy_added_h, doc.energy_added_m, doc.energy_added_s);
 }
 
-std::string two_digits(int v) { return (v < 10 ? "0" : "") + std::to_string(v); }
+std::string two_digits(int v) {
+    return (v < 10 ? "0" : "") + std::to_string(v);
+}
 
 }  // namespace
 

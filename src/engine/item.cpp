@@ -8,9 +8,13 @@ item::~item() {
     for (auto& c : children_) c->parent_ = nullptr;
 }
 
-void item::add_child(std::shared_ptr<item> c) { attach(std::move(c), children_.size()); }
+void item::add_child(std::shared_ptr<item> c) {
+    attach(std::move(c), children_.size());
+}
 
-void item::add_child_at(std::shared_ptr<item> c, std::size_t index) { attach(std::move(c), index); }
+void item::add_child_at(std::shared_ptr<item> c, std::size_t index) {
+    attach(std::move(c), index);
+}
 
 void item::attach(std::shared_ptr<item> c, std::size_t index) {
     if (!c || c.get() == this) return;
@@ -95,7 +99,9 @@ double item::stage_y() const {
     return sy;
 }
 
-rect item::stage_box() const { return {stage_x() + box_x, stage_y() + box_y, w, h}; }
+rect item::stage_box() const {
+    return {stage_x() + box_x, stage_y() + box_y, w, h};
+}
 
 void item::goto_variant(int variant) {
     pic.variant = variant;

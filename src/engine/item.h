@@ -28,7 +28,9 @@ struct text_style {
 struct rect {
     double x = 0, y = 0, w = 0, h = 0;
     bool contains(double px, double py) const { return px >= x && px < x + w && py >= y && py < y + h; }
-    bool overlaps(const rect& o) const { return x < o.x + o.w && o.x < x + w && y < o.y + o.h && o.y < y + h; }
+    bool overlaps(const rect& o) const {
+        return x < o.x + o.w && o.x < x + w && y < o.y + o.h && o.y < y + h;
+    }
 };
 
 // A node of the display list. A parent owns its children; the parent pointer is a plain back
@@ -53,7 +55,7 @@ public:
     std::string text;
     text_style style;
 
-    bool takes_taps = true;           // the item itself can be the target of a tap
+    bool takes_taps = true;          // the item itself can be the target of a tap
     bool children_take_taps = true;  // its children can
     std::function<void()> on_tap;
     std::function<void()> on_pointer_enter;

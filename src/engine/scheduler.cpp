@@ -8,8 +8,8 @@ namespace engine {
 
 scheduler::id scheduler::every(int period_ms, callback fn, std::weak_ptr<const item> owner) {
     bool owned = !owner.expired();
-    auto e = std::make_shared<entry>(
-        entry{next_id_++, std::max(1, period_ms), now_ + std::max(1, period_ms), std::move(fn), owner, owned});
+    auto e = std::make_shared<entry>(entry{next_id_++, std::max(1, period_ms), now_ + std::max(1, period_ms),
+                                           std::move(fn), owner, owned});
     timers_.push_back(e);
     return e->key;
 }
@@ -33,7 +33,9 @@ void scheduler::cancel(id which) {
     if (!dispatching_) sweep();
 }
 
-bool scheduler::active(id which) const { return const_cast<scheduler*>(this)->find(which) != nullptr; }
+bool scheduler::active(id which) const {
+    return const_cast<scheduler*>(this)->find(which) != nullptr;
+}
 
 void scheduler::sweep() {
     for (auto* list : {&timers_, &tickers_})

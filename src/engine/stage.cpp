@@ -11,7 +11,9 @@ stage::stage() : item("stage") {
     takes_taps = false;
 }
 
-std::shared_ptr<stage> stage::create() { return std::make_shared<stage>(); }
+std::shared_ptr<stage> stage::create() {
+    return std::make_shared<stage>();
+}
 
 template <class F>
 stage::handler_id stage::add(std::vector<std::shared_ptr<slot<F>>>& list, F fn, handler_id key) {
@@ -76,7 +78,8 @@ std::shared_ptr<item> stage::hit(double px, double py) {
 
 std::vector<std::shared_ptr<item>> stage::chain_at(double px, double py) {
     std::vector<std::shared_ptr<item>> chain;
-    for (auto at = hit(px, py); at && at.get() != this; at = at->parent() ? at->parent()->shared_from_this() : nullptr)
+    for (auto at = hit(px, py); at && at.get() != this;
+         at = at->parent() ? at->parent()->shared_from_this() : nullptr)
         chain.push_back(at);
     return chain;
 }

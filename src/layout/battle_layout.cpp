@@ -99,8 +99,8 @@ void declare_battle(std::map<std::string_view, node>& m) {
             pic("", numbered("card_soldier_", t), 0, 0, {txt("price_txt", 0, 50, 62, 16, 13)});
     // The gauge `mc` is the refill count the rules measure (20 units growing past 85); `fill` draws
     // it to scale inside the card.
-    m["cover_mc"] = pic("", "card_cover", 0, 0,
-                        {group("mc", 52, 66, {}), pic("fill", "cover_gauge", 52, 66)});
+    m["cover_mc"] =
+        pic("", "card_cover", 0, 0, {group("mc", 52, 66, {}), pic("fill", "cover_gauge", 52, 66)});
     m["error_01"] = pic("", "error_mark", 0, 0);
     m["level_info_mc"] = group("", 0, 0, {txt("info_txt", 0, 0, 180, 26, 17, align::left)});
 

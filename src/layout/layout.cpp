@@ -75,9 +75,9 @@ std::map<std::string_view, node> declare() {
                    pic("gems_btn", "hud_gems", 596, 10), txt("money_txt", 636, 10, 88, 44, 19),
                    pic("get_gems_btn", "hud_plus", 734, 12)});
     for (int n = 1; n <= 10; ++n) ls.children.push_back(level_icon(n));
-    for (auto&& extra : {pic("army_btn", "btn_army", 200, 406), pic("quests_btn", "btn_quests", 430, 406),
-                         pic("new_soldier_mc", "marker_new", 318, 396),
-                         pic("new_zombie_mc", "marker_new_zombie", 20, 430)})
+    for (auto&& extra :
+         {pic("army_btn", "btn_army", 200, 406), pic("quests_btn", "btn_quests", 430, 406),
+          pic("new_soldier_mc", "marker_new", 318, 396), pic("new_zombie_mc", "marker_new_zombie", 20, 430)})
         ls.children.push_back(extra);
     m["level_select"] = ls;
 
@@ -87,9 +87,10 @@ std::map<std::string_view, node> declare() {
     m["sponsor_mc"] = dialog("sponsor_panel", 140, {pic("rate_btn", "btn_rate", 185, 330)});
     m["facebook_popup"] = dialog("facebook_panel", 170, {});
     for (auto cls : {"buy_screen_gems", "buy_screen_refill"})
-        m[cls] = dialog("panel_shop", 160,
-                        {txt("title_txt", 0, 22, 480, 46, 28), txt("info_txt", 40, 100, 400, 200, 20, align::center, ink),
-                         pic("close_btn", "btn_close", 414, 10)});
+        m[cls] = dialog(
+            "panel_shop", 160,
+            {txt("title_txt", 0, 22, 480, 46, 28), txt("info_txt", 40, 100, 400, 200, 20, align::center, ink),
+             pic("close_btn", "btn_close", 414, 10)});
     for (auto cls : {"army_screen", "quests_screen", "battle_placeholder"})
         m[cls] = pic("", "screen_bg", 0, 0,
                      {txt("title_txt", 80, 14, 640, 52, 30), txt("info_txt", 100, 170, 600, 160, 22),
@@ -128,7 +129,8 @@ static void apply(engine::item& it, const node& n) {
         it.style.alignment = n.alignment;
         it.style.color = n.color;
         // Light words get a dark edge to stand out on pictures; dark words sit on plain cards.
-        double lum = 0.3 * ((n.color >> 16) & 0xff) + 0.59 * ((n.color >> 8) & 0xff) + 0.11 * (n.color & 0xff);
+        double lum =
+            0.3 * ((n.color >> 16) & 0xff) + 0.59 * ((n.color >> 8) & 0xff) + 0.11 * (n.color & 0xff);
         it.style.outline = lum > 128;
     }
     for (const auto& c : n.children) it.add_child(build(c));

@@ -1,8 +1,8 @@
 #include "layout/pictures.h"
 
-#include "layout/tables.h"
-
 #include <unordered_map>
+
+#include "layout/tables.h"
 
 namespace layout {
 

@@ -95,7 +95,8 @@ bool parse_options(int argc, char** argv, options& o, std::string& error) {
 std::string find_font(const options& o) {
     namespace fs = std::filesystem;
     std::vector<fs::path> dirs;
-    if (!o.data_dir.empty()) dirs.push_back(o.data_dir);
+    if (!o.data_dir.empty())
+        dirs.push_back(o.data_dir);
     else {
         if (char* base = SDL_GetBasePath()) {
             dirs.push_back(fs::path(base) / "data");
@@ -169,7 +170,9 @@ struct game {
         double x, y;
         int ww = 1, wh = 1;
         switch (e.type) {
-            case SDL_QUIT: dev->exit_requested = true; break;
+            case SDL_QUIT:
+                dev->exit_requested = true;
+                break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
                 if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
@@ -187,9 +190,12 @@ struct game {
                 if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) break;
                 SDL_GetWindowSize(window, &ww, &wh);
                 to_stage(e.tfinger.x * ww, e.tfinger.y * wh, x, y);
-                if (e.type == SDL_FINGERDOWN) stage->pointer_down(x, y);
-                else if (e.type == SDL_FINGERUP) stage->pointer_up(x, y);
-                else stage->pointer_move(x, y);
+                if (e.type == SDL_FINGERDOWN)
+                    stage->pointer_down(x, y);
+                else if (e.type == SDL_FINGERUP)
+                    stage->pointer_up(x, y);
+                else
+                    stage->pointer_move(x, y);
                 break;
             case SDL_KEYDOWN:
                 if (e.key.repeat) break;
@@ -201,16 +207,19 @@ struct game {
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) stage->focus(false);
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) stage->focus(true);
-                if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || e.window.event == SDL_WINDOWEVENT_MOVED ||
-                    e.window.event == SDL_WINDOWEVENT_EXPOSED)
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED ||
+                    e.window.event == SDL_WINDOWEVENT_MOVED || e.window.event == SDL_WINDOWEVENT_EXPOSED)
                     stalled = true;
                 break;
-            case SDL_APP_WILLENTERBACKGROUND: stage->focus(false); break;
+            case SDL_APP_WILLENTERBACKGROUND:
+                stage->focus(false);
+                break;
             case SDL_APP_DIDENTERFOREGROUND:
                 stage->focus(true);
                 stalled = true;
                 break;
-            default: break;
+            default:
+                break;
         }
     }
 
@@ -292,7 +301,8 @@ struct game {
             } else if (l.verb == "tap") {
                 auto* shown = doc->shown_screen();
                 auto target = shown ? shown->find(a[0]) : nullptr;
-                if (!target || !target->shown()) error = "no shown item " + a[0];
+                if (!target || !target->shown())
+                    error = "no shown item " + a[0];
                 else {
                     auto b = target->stage_box();
                     stage->pointer_down(b.x + b.w / 2, b.y + b.h / 2);
@@ -301,14 +311,16 @@ struct game {
             } else if (l.verb == "slide") {
                 double x1 = std::stod(a[0]), y1 = std::stod(a[1]), x2 = std::stod(a[2]), y2 = std::stod(a[3]);
                 stage->pointer_down(x1, y1);
-                for (int i = 1; i <= 20; ++i) stage->pointer_move(x1 + (x2 - x1) * i / 20, y1 + (y2 - y1) * i / 20);
+                for (int i = 1; i <= 20; ++i)
+                    stage->pointer_move(x1 + (x2 - x1) * i / 20, y1 + (y2 - y1) * i / 20);
                 stage->pointer_up(x2, y2);
             } else if (l.verb == "key") {
                 stage->key_down(a[0] == "back" ? engine::key::back : engine::key::other);
             } else if (l.verb == "focus") {
                 stage->focus(a[0] == "gained");
             } else if (l.verb == "clock") {
-                int h = std::stoi(a[1].substr(0, 2)), m = std::stoi(a[1].substr(3, 2)), s = std::stoi(a[1].substr(6, 2));
+                int h = std::stoi(a[1].substr(0, 2)), m = std::stoi(a[1].substr(3, 2)),
+                    s = std::stoi(a[1].substr(6, 2));
                 scripted_clock->set(a[0][0] - '0', h, m, s);
             } else if (l.verb == "shot") {
                 draw->draw(*stage);
@@ -321,8 +333,10 @@ struct game {
                 set_field(a[0], a[1], error);
             } else if (l.verb == "quest") {
                 int n = std::stoi(a[0]);
-                if (n < 1 || n > shell::quest_count) error = "no quest " + a[0];
-                else battle::start_quest(*doc, n);
+                if (n < 1 || n > shell::quest_count)
+                    error = "no quest " + a[0];
+                else
+                    battle::start_quest(*doc, n);
             } else if (l.verb == "quit") {
                 break;
             }
@@ -382,15 +396,17 @@ int run(int argc, char** argv) {
         std::cerr << "lane-defence: cannot start SDL: " << SDL_GetError() << '\n';
         return 1;
     }
-    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (o.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    g->window = SDL_CreateWindow("Lane Defence", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.win_w, o.win_h, flags);
+    Uint32 flags =
+        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (o.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    g->window = SDL_CreateWindow("Lane Defence", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.win_w,
+                                 o.win_h, flags);
     if (!g->window) {
         std::cerr << "lane-defence: cannot open a window: " << SDL_GetError() << '\n';
         return 1;
     }
     SDL_SetWindowMinimumSize(g->window, 320, 192);
-    g->sdl_renderer = SDL_CreateRenderer(g->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC |
-                                                            SDL_RENDERER_TARGETTEXTURE);
+    g->sdl_renderer = SDL_CreateRenderer(
+        g->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
     if (!g->sdl_renderer) g->sdl_renderer = SDL_CreateRenderer(g->window, -1, SDL_RENDERER_SOFTWARE);
     if (!g->sdl_renderer) {
         std::cerr << "lane-defence: cannot draw: " << SDL_GetError() << '\n';
@@ -416,8 +432,10 @@ int run(int argc, char** argv) {
     g->rng = std::make_unique<seeded_random>(o.seeded ? o.seed : std::random_device{}());
     g->services = std::make_unique<platform::services>(
         platform::services{*g->sound, *g->save, *g->dev, *g->local, *g->rng});
-    if (scripted) g->sound->load(sounds.get());
-    else g->pending_sounds = std::move(sounds);
+    if (scripted)
+        g->sound->load(sounds.get());
+    else
+        g->pending_sounds = std::move(sounds);
 
     g->clock.on_tick([st = g->stage.get()] { st->advance_animations(); });
     g->doc = std::make_unique<documentClass>(*g->services, g->clock, g->stage,

@@ -44,7 +44,8 @@ void mixer_audio::load(std::map<std::string, assets::pcm_sound> sounds) {
         for (auto& [name, pcm] : pcm_) {
             if (pcm.samples.empty()) continue;
             auto* bytes = reinterpret_cast<Uint8*>(pcm.samples.data());
-            if (auto* chunk = Mix_QuickLoad_RAW(bytes, static_cast<Uint32>(pcm.samples.size() * sizeof(int16_t))))
+            if (auto* chunk =
+                    Mix_QuickLoad_RAW(bytes, static_cast<Uint32>(pcm.samples.size() * sizeof(int16_t))))
                 chunks_[name] = chunk;
         }
     for (auto& w : std::exchange(waiting_, {})) start(w.handle, w.asset, w.volume, w.pan, w.repeats);
@@ -52,8 +53,10 @@ void mixer_audio::load(std::map<std::string, assets::pcm_sound> sounds) {
 
 platform::playback mixer_audio::play(const std::string& asset, double volume, double pan, int repeats) {
     platform::playback handle = next_++;
-    if (!loaded_) waiting_.push_back({handle, asset, volume, pan, repeats});
-    else start(handle, asset, volume, pan, repeats);
+    if (!loaded_)
+        waiting_.push_back({handle, asset, volume, pan, repeats});
+    else
+        start(handle, asset, volume, pan, repeats);
     return handle;
 }
 

@@ -23,7 +23,8 @@ void unpremultiply(unsigned char* data, int width, int height, int stride) {
             std::uint32_t p = px[x];
             std::uint32_t a = p >> 24;
             if (a == 0 || a == 255) continue;
-            std::uint32_t r = ((p >> 16) & 0xff) * 255 / a, g = ((p >> 8) & 0xff) * 255 / a, b = (p & 0xff) * 255 / a;
+            std::uint32_t r = ((p >> 16) & 0xff) * 255 / a, g = ((p >> 8) & 0xff) * 255 / a,
+                          b = (p & 0xff) * 255 / a;
             px[x] = (a << 24) | (std::min(r, 255u) << 16) | (std::min(g, 255u) << 8) | std::min(b, 255u);
         }
     }
@@ -60,7 +61,8 @@ void renderer::rasterise(const layout::picture_decl& decl) {
             unsigned char* data = cairo_image_surface_get_data(surface);
             int stride = cairo_image_surface_get_stride(surface);
             unpremultiply(data, pw, ph, stride);
-            SDL_Texture* t = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, pw, ph);
+            SDL_Texture* t =
+                SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, pw, ph);
             if (t) {
                 SDL_UpdateTexture(t, nullptr, data, stride);
                 SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
@@ -103,8 +105,9 @@ void renderer::draw_item(const engine::item& it, double ox, double oy, double al
     double x = ox + it.x, y = oy + it.y;
     if (!it.pic.art.empty()) {
         if (SDL_Texture* tex = picture_texture(it)) {
-            SDL_FRect dst{static_cast<float>((x + it.box_x) * scale_), static_cast<float>((y + it.box_y) * scale_),
-                          static_cast<float>(it.w * scale_), static_cast<float>(it.h * scale_)};
+            SDL_FRect dst{static_cast<float>((x + it.box_x) * scale_),
+                          static_cast<float>((y + it.box_y) * scale_), static_cast<float>(it.w * scale_),
+                          static_cast<float>(it.h * scale_)};
             SDL_SetTextureAlphaMod(tex, static_cast<Uint8>(std::lround(a * 255)));
             SDL_RenderCopyF(r_, tex, nullptr, &dst);
         }
@@ -126,8 +129,8 @@ TTF_Font* renderer::font(int px, bool outline) {
 SDL_Texture* renderer::text_texture(const engine::item& it, int& tw, int& th) {
     int px = std::max(6, static_cast<int>(std::lround(it.style.size * scale_)));
     int wrap = static_cast<int>(std::lround(it.w * scale_));
-    std::string key = it.text + '\x1f' + std::to_string(px) + '\x1f' + std::to_string(it.style.color) + '\x1f' +
-                      std::to_string(wrap) + (it.style.outline ? "o" : "") +
+    std::string key = it.text + '\x1f' + std::to_string(px) + '\x1f' + std::to_string(it.style.color) +
+                      '\x1f' + std::to_string(wrap) + (it.style.outline ? "o" : "") +
                       std::to_string(static_cast<int>(it.style.alignment));
     if (auto found = texts_.find(key); found != texts_.end()) {
         tw = found->second.w;
@@ -149,7 +152,8 @@ SDL_Texture* renderer::text_texture(const engine::item& it, int& tw, int& th) {
                                                                                  : TTF_WRAPPED_ALIGN_LEFT;
     auto render = [&](TTF_Font* f, SDL_Color c) {
         TTF_SetFontWrappedAlign(f, wrapped_align);
-        return multi ? TTF_RenderUTF8_Blended_Wrapped(f, it.text.c_str(), c, static_cast<Uint32>(std::max(1, wrap)))
+        return multi ? TTF_RenderUTF8_Blended_Wrapped(f, it.text.c_str(), c,
+                                                      static_cast<Uint32>(std::max(1, wrap)))
                      : TTF_RenderUTF8_Blended(f, it.text.c_str(), c);
     };
     SDL_Surface* front = render(fill, color_of(it.style.color));
@@ -181,11 +185,13 @@ void renderer::draw_text(const engine::item& it, double x, double y, double alph
     double bx = (x + it.box_x) * scale_, by = (y + it.box_y) * scale_;
     double bw = it.w * scale_, bh = it.h * scale_;
     double dx = bx;
-    if (it.style.alignment == engine::text_style::align::center) dx = bx + (bw - tw) / 2;
-    else if (it.style.alignment == engine::text_style::align::right) dx = bx + bw - tw;
+    if (it.style.alignment == engine::text_style::align::center)
+        dx = bx + (bw - tw) / 2;
+    else if (it.style.alignment == engine::text_style::align::right)
+        dx = bx + bw - tw;
     double dy = by + (bh - th) / 2;
-    SDL_FRect dst{static_cast<float>(std::round(dx)), static_cast<float>(std::round(dy)), static_cast<float>(tw),
-                  static_cast<float>(th)};
+    SDL_FRect dst{static_cast<float>(std::round(dx)), static_cast<float>(std::round(dy)),
+                  static_cast<float>(tw), static_cast<float>(th)};
     SDL_SetTextureAlphaMod(tex, static_cast<Uint8>(std::lround(alpha * 255)));
     SDL_RenderCopyF(r_, tex, nullptr, &dst);
 }
@@ -207,8 +213,9 @@ bool renderer::save_png(const std::string& path) {
     SDL_QueryTexture(stage_, nullptr, nullptr, &w, &h);
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
     SDL_SetRenderTarget(r_, stage_);
-    int rc = SDL_RenderReadPixels(r_, nullptr, SDL_PIXELFORMAT_ARGB8888, cairo_image_surface_get_data(surface),
-                                  cairo_image_surface_get_stride(surface));
+    int rc =
+        SDL_RenderReadPixels(r_, nullptr, SDL_PIXELFORMAT_ARGB8888, cairo_image_surface_get_data(surface),
+                             cairo_image_surface_get_stride(surface));
     SDL_SetRenderTarget(r_, nullptr);
     cairo_surface_mark_dirty(surface);
     bool ok = rc == 0 && cairo_surface_write_to_png(surface, path.c_str()) == CAIRO_STATUS_SUCCESS;

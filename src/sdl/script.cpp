@@ -39,11 +39,14 @@ bool well_formed(const script_line& l) {
     const auto& a = l.args;
     const auto& v = l.verb;
     if (v == "wait") return a.size() == 1 && is_count(a[0]);
-    if (v == "tap") return (a.size() == 2 && is_number(a[0]) && is_number(a[1])) || (a.size() == 1 && is_path(a[0]));
-    if (v == "slide") return a.size() == 4 && is_number(a[0]) && is_number(a[1]) && is_number(a[2]) && is_number(a[3]);
+    if (v == "tap")
+        return (a.size() == 2 && is_number(a[0]) && is_number(a[1])) || (a.size() == 1 && is_path(a[0]));
+    if (v == "slide")
+        return a.size() == 4 && is_number(a[0]) && is_number(a[1]) && is_number(a[2]) && is_number(a[3]);
     if (v == "key") return a.size() == 1 && (a[0] == "back" || a[0] == "other");
     if (v == "focus") return a.size() == 1 && (a[0] == "lost" || a[0] == "gained");
-    if (v == "clock") return a.size() == 2 && a[0].size() == 1 && a[0][0] >= '0' && a[0][0] <= '6' && is_time(a[1]);
+    if (v == "clock")
+        return a.size() == 2 && a[0].size() == 1 && a[0][0] >= '0' && a[0][0] <= '6' && is_time(a[1]);
     if (v == "shot" || v == "dump") return a.size() == 1;
     if (v == "set") return a.size() == 2 && is_path(a[0]);
     if (v == "quest") return a.size() == 1 && is_count(a[0]);

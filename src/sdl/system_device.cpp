@@ -11,7 +11,8 @@ namespace sdl {
 
 bool is_web_address(const std::string& address) {
     std::string lower(address.size(), ' ');
-    std::transform(address.begin(), address.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    std::transform(address.begin(), address.end(), lower.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
     bool scheme = lower.rfind("https://", 0) == 0 || lower.rfind("http://", 0) == 0;
     bool plain = std::all_of(address.begin(), address.end(),
                              [](unsigned char c) { return c > 0x20 && c < 0x7f && c != '"' && c != '\\'; });
@@ -19,7 +20,9 @@ bool is_web_address(const std::string& address) {
     return scheme && plain && address.size() > host_at && address[host_at] != '/';
 }
 
-void system_device::keep_awake() { SDL_DisableScreenSaver(); }
+void system_device::keep_awake() {
+    SDL_DisableScreenSaver();
+}
 
 void system_device::open_web_page(const std::string& address) {
     if (!is_web_address(address)) {
@@ -30,10 +33,13 @@ void system_device::open_web_page(const std::string& address) {
         log("Opening web page: " + address);
         return;
     }
-    if (SDL_OpenURL(address.c_str()) != 0) log(std::string("Could not open the rating page: ") + SDL_GetError());
+    if (SDL_OpenURL(address.c_str()) != 0)
+        log(std::string("Could not open the rating page: ") + SDL_GetError());
 }
 
-void system_device::log(const std::string& line) { std::cerr << line << std::endl; }
+void system_device::log(const std::string& line) {
+    std::cerr << line << std::endl;
+}
 
 platform::local_time system_clock::now() const {
     std::time_t t = std::time(nullptr);

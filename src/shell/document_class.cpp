@@ -11,7 +11,10 @@ using platform::stored_value;
 
 documentClass::documentClass(platform::services& services, engine::scheduler& scheduler,
                              std::shared_ptr<engine::stage> stage_root, settings cfg)
-    : device(services), clock(scheduler), stage(*stage_root), config(std::move(cfg)),
+    : device(services),
+      clock(scheduler),
+      stage(*stage_root),
+      config(std::move(cfg)),
       stage_ref_(std::move(stage_root)) {}
 
 documentClass::~documentClass() {
@@ -43,10 +46,14 @@ void documentClass::save_game() {
     log("Game saved.");
     for (auto& f : saved_fields()) {
         stored_value v;
-        if (f.how == save_as::always_true) v = stored_value::of_flag(true);
-        else if (f.how == save_as::always_false) v = stored_value::of_flag(false);
-        else if (auto* d = std::get_if<double*>(&f.ptr)) v = stored_value::of_number(**d);
-        else v = stored_value::of_flag(*std::get<bool*>(f.ptr));
+        if (f.how == save_as::always_true)
+            v = stored_value::of_flag(true);
+        else if (f.how == save_as::always_false)
+            v = stored_value::of_flag(false);
+        else if (auto* d = std::get_if<double*>(&f.ptr))
+            v = stored_value::of_number(**d);
+        else
+            v = stored_value::of_flag(*std::get<bool*>(f.ptr));
         device.save.set(f.key, v);
     }
     device.save.commit();
@@ -60,8 +67,10 @@ void documentClass::load_game() {
         auto v = device.save.get(f.key);
         // A flag reads true only when the store holds the flag true; a number field holds the
         // stored number, and anything else (missing, a flag, damage) reads as unset.
-        if (auto* d = std::get_if<double*>(&f.ptr)) **d = v.is_number() ? v.number : shell::unset;
-        else *std::get<bool*>(f.ptr) = v.is_true();
+        if (auto* d = std::get_if<double*>(&f.ptr))
+            **d = v.is_number() ? v.number : shell::unset;
+        else
+            *std::get<bool*>(f.ptr) = v.is_true();
     }
     firstRefill = false;
 
@@ -146,30 +155,70 @@ void documentClass::add_quests_screen(shell::screen* old) {
     show(std::make_shared<screens::quests_screen>(*this));
 }
 
-void documentClass::exit_game() { device.dev.exit_game(); }
+void documentClass::exit_game() {
+    device.dev.exit_game();
+}
 
 // ---- sounds ----
 
-void documentClass::clickSound() { play("clicksound", 1); }
-void documentClass::play_cash_sound() { play("cashSound", 1); }
-void documentClass::play_cash_sound_02() { play("cashSound", 1); }
-void documentClass::play_gem_sound() { play("gemSound", 0.3); }
-void documentClass::play_error_sound() { play("errorSound2", 1); }
-void documentClass::play_level_start_sound() { play("LevelStartSound", 1); }
-void documentClass::playLevelSound() { play("levelSound", 0.5); }
-void documentClass::play_win_sound() { play("winSound", 1); }
-void documentClass::play_loss_sound() { play("lossSound", 1); }
-void documentClass::play_soldier_deploy() { play("soldierDeploy", 0.15); }
-void documentClass::play_shovel_sound() { play("shovelSound", 0.35); }
-void documentClass::playShoot01() { play("shotSound1", 0.2); }
-void documentClass::playShoot02() { play("sniperSound", 0.2); }
-void documentClass::play_bomb_sound() { play("bombSound", 0.5); }
-void documentClass::playZombieSound() { play("zombieSound", 0.5); }
-void documentClass::play_attack_sound_01() { play("attachSound", 0.35); }
+void documentClass::clickSound() {
+    play("clicksound", 1);
+}
+void documentClass::play_cash_sound() {
+    play("cashSound", 1);
+}
+void documentClass::play_cash_sound_02() {
+    play("cashSound", 1);
+}
+void documentClass::play_gem_sound() {
+    play("gemSound", 0.3);
+}
+void documentClass::play_error_sound() {
+    play("errorSound2", 1);
+}
+void documentClass::play_level_start_sound() {
+    play("LevelStartSound", 1);
+}
+void documentClass::playLevelSound() {
+    play("levelSound", 0.5);
+}
+void documentClass::play_win_sound() {
+    play("winSound", 1);
+}
+void documentClass::play_loss_sound() {
+    play("lossSound", 1);
+}
+void documentClass::play_soldier_deploy() {
+    play("soldierDeploy", 0.15);
+}
+void documentClass::play_shovel_sound() {
+    play("shovelSound", 0.35);
+}
+void documentClass::playShoot01() {
+    play("shotSound1", 0.2);
+}
+void documentClass::playShoot02() {
+    play("sniperSound", 0.2);
+}
+void documentClass::play_bomb_sound() {
+    play("bombSound", 0.5);
+}
+void documentClass::playZombieSound() {
+    play("zombieSound", 0.5);
+}
+void documentClass::play_attack_sound_01() {
+    play("attachSound", 0.35);
+}
 
-void documentClass::play_main_theme() { mainThemeChannel = device.sound.play("bluesTheme", 0.3, 0, 99); }
-void documentClass::set_main_theme_volume(double volume) { device.sound.set_volume(mainThemeChannel, volume); }
-void documentClass::stop_main_theme() { device.sound.stop(mainThemeChannel); }
+void documentClass::play_main_theme() {
+    mainThemeChannel = device.sound.play("bluesTheme", 0.3, 0, 99);
+}
+void documentClass::set_main_theme_volume(double volume) {
+    device.sound.set_volume(mainThemeChannel, volume);
+}
+void documentClass::stop_main_theme() {
+    device.sound.stop(mainThemeChannel);
+}
 
 // ---- window handlers ----
 
@@ -195,4 +244,6 @@ void documentClass::focus_on() {
     }
 }
 
-void documentClass::stage_click() { focus_on(); }
+void documentClass::stage_click() {
+    focus_on();
+}

@@ -7,14 +7,19 @@ namespace shell {
 
 std::string upgrade_price::text() const {
     switch (k) {
-        case kind::not_available: return "N/A";
-        case kind::max: return "MAX";
-        default: return num(gems);
+        case kind::not_available:
+            return "N/A";
+        case kind::max:
+            return "MAX";
+        default:
+            return num(gems);
     }
 }
 
 namespace {
-constexpr upgrade_price g(double n) { return {upgrade_price::kind::gems, n}; }
+constexpr upgrade_price g(double n) {
+    return {upgrade_price::kind::gems, n};
+}
 constexpr upgrade_price na{upgrade_price::kind::not_available, 0};
 constexpr upgrade_price mx{upgrade_price::kind::max, 0};
 
@@ -61,8 +66,12 @@ bool player_profile::level_up_check(battle_kind where) {
     return true;
 }
 
-std::string level_name(int n, const char* what) { return "level_" + std::to_string(n) + "_" + what; }
-std::string quest_name(int n, const char* what) { return "quest_" + std::to_string(n) + "_" + what; }
+std::string level_name(int n, const char* what) {
+    return "level_" + std::to_string(n) + "_" + what;
+}
+std::string quest_name(int n, const char* what) {
+    return "quest_" + std::to_string(n) + "_" + what;
+}
 std::string soldier_name(int t, const char* what) {
     char buf[32];
     std::snprintf(buf, sizeof buf, "soldier_%02d_%s", t, what);
@@ -80,7 +89,8 @@ std::vector<player_profile::field> player_profile::saved_fields() {
     f.push_back({"energy_added_h", &energy_added_h});
     f.push_back({"energy_added_m", &energy_added_m});
     f.push_back({"energy_added_s", &energy_added_s});
-    for (int h = 0; h < 24; ++h) f.push_back({"training_received_" + std::to_string(h), &training_received[h]});
+    for (int h = 0; h < 24; ++h)
+        f.push_back({"training_received_" + std::to_string(h), &training_received[h]});
     f.push_back({"training_added_d", &training_added_d});
     f.push_back({"training_added_h", &training_added_h});
     f.push_back({"training_allowed", &training_allowed});

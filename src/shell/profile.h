@@ -28,7 +28,8 @@ struct fixed_tables {
     static constexpr std::array<double, quest_count + 1> quest_energy = {0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1,
                                                                          1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
     static constexpr std::array<double, quest_count + 1> quest_reward = {
-        0, 50, 100, 140, 200, 300, 350, 500, 500, 1000, 1000, 1200, 1500, 2000, 2100, 2300, 2700, 3000, 3500, 5000, 10000};
+        0,    50,   100,  140,  200,  300,  350,  500,  500,  1000, 1000,
+        1200, 1500, 2000, 2100, 2300, 2700, 3000, 3500, 5000, 10000};
     static constexpr std::array<double, 8> soldier_price = {0, 100, 200, 150, 50, 130, 200, 50};
     // The price list of one soldier type (1..6) and attribute.
     static const price_list& prices(int type, attribute a);
@@ -89,16 +90,17 @@ struct player_profile : fixed_tables {
     enum class save_as { value, always_true, always_false };
     struct field {
         std::string key;
-        field_ptr ptr;               // null for thereIsSave, which is only a marker in the store
+        field_ptr ptr;  // null for thereIsSave, which is only a marker in the store
         save_as how = save_as::value;
-        bool loaded = true;          // copied back by a load
+        bool loaded = true;  // copied back by a load
     };
     std::vector<field> saved_fields();
     // Every settable field by name: the saved ones plus cur_level and the run-only flags.
     std::vector<field> all_fields();
 };
 
-// Field-family names: level_name(3, "stars") = "level_3_stars", soldier_name(4, "range") = "soldier_04_range".
+// Field-family names: level_name(3, "stars") = "level_3_stars", soldier_name(4, "range") =
+// "soldier_04_range".
 std::string level_name(int n, const char* what);
 std::string quest_name(int n, const char* what);
 std::string soldier_name(int t, const char* what);

@@ -98,7 +98,8 @@ TEST(energy_refill, time_spent_at_full_energy_counts_once_energy_is_spent) {
     EXPECT_EQ(h.doc->energy, 10);
     EXPECT_EQ(h.doc->energy_added_m, 0);
     h.tap("icon_1");  // costs 2
-    extras::press_key(h, engine::key::back);  // back to the level select through the pause dialog: saved with 8
+    extras::press_key(h,
+                      engine::key::back);  // back to the level select through the pause dialog: saved with 8
     h.tap("pause_screen/mc/menu_btn");
     h.tap("back_btn");  // to the main menu
     auto before = h.fake.sound.count("LevelStartSound");

@@ -22,14 +22,16 @@ platform::stored_value stored(const std::filesystem::path& dir, const std::strin
 
 TEST(menu_e2e, first_play_writes_a_whole_save_and_the_next_run_loads_it) {
     temp_dir dir;
-    auto first = run_script(dir.path, std::string(play_script) + "dump " + (dir.path / "a.json").string() + "\n");
+    auto first =
+        run_script(dir.path, std::string(play_script) + "dump " + (dir.path / "a.json").string() + "\n");
     ASSERT_EQ(first.status, 0) << first.log;
     EXPECT_NE(first.log.find("Game saved."), std::string::npos);
     EXPECT_EQ(first.log.find("Game loaded."), std::string::npos);
 
     sdl::sqlite_store store(dir.path / "store", [](const std::string&) {});
     shell::player_profile names;
-    for (auto& f : names.saved_fields()) EXPECT_NE(store.get(f.key).k, platform::stored_value::kind::absent) << f.key;
+    for (auto& f : names.saved_fields())
+        EXPECT_NE(store.get(f.key).k, platform::stored_value::kind::absent) << f.key;
     EXPECT_TRUE(store.get("thereIsSave").is_true());
     EXPECT_EQ(store.get("energy").number, 10);
     EXPECT_TRUE(store.get("game_started_first_time_ever").is_flag());
@@ -46,7 +48,8 @@ TEST(menu_e2e, first_play_writes_a_whole_save_and_the_next_run_loads_it) {
 
 TEST(menu_e2e, a_key_on_the_level_select_saves_and_ends_the_run) {
     temp_dir dir;
-    auto r = run_script(dir.path, std::string(play_script) + "set gems 77\nkey other\nset gems 5\nwait 1000\n");
+    auto r =
+        run_script(dir.path, std::string(play_script) + "set gems 77\nkey other\nset gems 5\nwait 1000\n");
     ASSERT_EQ(r.status, 0) << r.log;
     EXPECT_EQ(stored(dir.path, "gems").number, 77);
 }
@@ -54,13 +57,15 @@ TEST(menu_e2e, a_key_on_the_level_select_saves_and_ends_the_run) {
 TEST(menu_e2e, deleting_the_save_ends_the_game_sixty_ticks_later_with_an_empty_store) {
     temp_dir dir;
     ASSERT_EQ(run_script(dir.path, play_script).status, 0);
-    auto r = run_script(dir.path, "tap 400 240\ntap 400 240\ntap 400 240\ntap delete_btn\nwait 1950\n"
-                                  "dump " + (dir.path / "d.json").string() + "\nwait 100\ndump " +
-                                      (dir.path / "late.json").string() + "\n");
+    auto r = run_script(dir.path,
+                        "tap 400 240\ntap 400 240\ntap 400 240\ntap delete_btn\nwait 1950\n"
+                        "dump " +
+                            (dir.path / "d.json").string() + "\nwait 100\ndump " +
+                            (dir.path / "late.json").string() + "\n");
     ASSERT_EQ(r.status, 0) << r.log;
     EXPECT_NE(r.log.find("Game deleted."), std::string::npos);
-    EXPECT_TRUE(std::filesystem::exists(dir.path / "d.json"));       // 59 ticks: still running
-    EXPECT_FALSE(std::filesystem::exists(dir.path / "late.json"));   // the 60th tick ended the run
+    EXPECT_TRUE(std::filesystem::exists(dir.path / "d.json"));      // 59 ticks: still running
+    EXPECT_FALSE(std::filesystem::exists(dir.path / "late.json"));  // the 60th tick ended the run
     EXPECT_EQ(stored(dir.path, "thereIsSave").k, platform::stored_value::kind::absent);
 }
 

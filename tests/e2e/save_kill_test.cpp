@@ -42,7 +42,8 @@ TEST(save_kill, a_save_killed_at_any_moment_leaves_the_old_save_or_the_new_one_w
         pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) save_forever(dir.path);
-        std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<>(0, 30000)(gen)));
+        std::this_thread::sleep_for(
+            std::chrono::microseconds(std::uniform_int_distribution<>(0, 30000)(gen)));
         kill(child, SIGKILL);
         int status = 0;
         waitpid(child, &status, 0);
@@ -53,7 +54,8 @@ TEST(save_kill, a_save_killed_at_any_moment_leaves_the_old_save_or_the_new_one_w
         EXPECT_EQ(store.get("experience").number, g);
         EXPECT_EQ(store.get("player_level").number, g);
         EXPECT_EQ(store.get("kestle_money").number, g);
-        for (int n = 1; n <= shell::level_count; ++n) EXPECT_EQ(store.get(shell::level_name(n, "stars")).number, g);
+        for (int n = 1; n <= shell::level_count; ++n)
+            EXPECT_EQ(store.get(shell::level_name(n, "stars")).number, g);
         for (int t = 1; t <= shell::soldier_types; ++t)
             EXPECT_EQ(store.get(shell::soldier_name(t, "damage")).number, g) << "round " << round;
         mid_save_kills += g > 1;

@@ -1,8 +1,8 @@
+#include "sdl/mixer_audio.h"
+
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
-
-#include "sdl/mixer_audio.h"
 
 namespace {
 

@@ -1,18 +1,24 @@
-#include <gtest/gtest.h>
-
 #include "sdl/system_device.h"
+
+#include <gtest/gtest.h>
 
 TEST(web_address, only_plain_http_and_https_addresses_may_open_a_browser) {
     struct case_ {
         const char* address;
         bool opens;
     } cases[] = {
-        {"https://example.org/rate", true},     {"HTTP://example.org", true},
-        {"http://example.org/a?b=c&d", true},   {"file:///etc/passwd", false},
-        {"javascript:alert(1)", false},         {"https://", false},
-        {"https:///path", false},               {"https://exa mple.org", false},
-        {"https://example.org/\"; rm -rf", false}, {"", false},
-        {"ftp://example.org", false},           {" https://example.org", false},
+        {"https://example.org/rate", true},
+        {"HTTP://example.org", true},
+        {"http://example.org/a?b=c&d", true},
+        {"file:///etc/passwd", false},
+        {"javascript:alert(1)", false},
+        {"https://", false},
+        {"https:///path", false},
+        {"https://exa mple.org", false},
+        {"https://example.org/\"; rm -rf", false},
+        {"", false},
+        {"ftp://example.org", false},
+        {" https://example.org", false},
     };
     for (auto& c : cases) EXPECT_EQ(sdl::is_web_address(c.address), c.opens) << c.address;
 }

@@ -173,8 +173,8 @@ TEST_F(switches, army_and_quests_screens_come_and_go_through_the_level_select) {
 TEST_F(switches, only_one_screen_and_one_screen_key_handler_at_a_time) {
     h.tap("play_btn");
     h.tap("tutorial_05");
-    for (std::string way :
-         {"army_btn", "back_btn", "quests_btn", "back_btn", "icon_1", "pause_screen/mc/menu_btn", "back_btn"}) {
+    for (std::string way : {"army_btn", "back_btn", "quests_btn", "back_btn", "icon_1",
+                            "pause_screen/mc/menu_btn", "back_btn"}) {
         if (way.starts_with("pause_screen")) extras::press_key(h, key::back);
         h.tap(way);
         int screens = 0;

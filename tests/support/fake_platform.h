@@ -60,7 +60,9 @@ public:
         staged.clear();
         disk.clear();
     }
-    void put(const std::string& key, double n) { staged[key] = disk[key] = platform::stored_value::of_number(n); }
+    void put(const std::string& key, double n) {
+        staged[key] = disk[key] = platform::stored_value::of_number(n);
+    }
     void put(const std::string& key, bool b) { staged[key] = disk[key] = platform::stored_value::of_flag(b); }
     void put_other(const std::string& key) {
         staged[key] = disk[key] = platform::stored_value{platform::stored_value::kind::other};

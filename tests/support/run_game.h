@@ -41,8 +41,8 @@ inline game_run run_script(const std::filesystem::path& dir, const std::string& 
     std::ofstream(script_file) << script;
     auto log_file = dir / "run.log";
     std::string cmd = std::string("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '") + LANE_BINARY +
-                      "' --script '" + script_file.string() + "' --store-dir '" + (dir / "store").string() + "' " +
-                      flags + " 2>'" + log_file.string() + "' >/dev/null";
+                      "' --script '" + script_file.string() + "' --store-dir '" + (dir / "store").string() +
+                      "' " + flags + " 2>'" + log_file.string() + "' >/dev/null";
     game_run r;
     int raw = std::system(cmd.c_str());
     r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
