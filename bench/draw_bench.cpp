@@ -30,7 +30,6 @@ void draw_busiest_battle(benchmark::State& state) {
     SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
     {
         sdl::renderer draw(r, scale, LANE_SOURCE_DIR "/data/fonts/DejaVuSans-Bold.ttf");
-        draw.warm_up(1e9);
         game_harness h;
         h.doc->unlocked_soldiers = 6;
         h.doc->exp_tutorial_shown = true;

@@ -246,7 +246,6 @@ struct game {
             if (pending_sounds.valid() &&
                 pending_sounds.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
                 sound->load(pending_sounds.get());
-            if (!draw->warm()) draw->warm_up(6);
         }
         return 0;
     }

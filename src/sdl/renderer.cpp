@@ -45,52 +45,56 @@ renderer::renderer(SDL_Renderer* r, double scale, std::string font_path)
 }
 
 renderer::~renderer() {
-    for (auto& [k, t] : pictures_) SDL_DestroyTexture(t);
+    for (auto& [key, held] : variants_)
+        for (SDL_Texture* t : held.drawings)
+            if (t) SDL_DestroyTexture(t);
     for (auto& [k, t] : texts_) SDL_DestroyTexture(t.tex);
     for (auto& [k, f] : fonts_) TTF_CloseFont(f);
     if (stage_) SDL_DestroyTexture(stage_);
 }
 
-void renderer::rasterise(const layout::picture_decl& decl) {
-    if (rasterised_[decl.art]) return;
-    rasterised_[decl.art] = true;
-    for (int v = 1; v <= decl.variants; ++v)
-        for (int f = 0; f < decl.drawings(); ++f) {
-            cairo_surface_t* surface = assets::rasterise_picture(decl, v, decl.first_frame_of(f), scale_);
-            int pw = cairo_image_surface_get_width(surface), ph = cairo_image_surface_get_height(surface);
-            unsigned char* data = cairo_image_surface_get_data(surface);
-            int stride = cairo_image_surface_get_stride(surface);
-            unpremultiply(data, pw, ph, stride);
-            SDL_Texture* t =
-                SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, pw, ph);
-            if (t) {
-                SDL_UpdateTexture(t, nullptr, data, stride);
-                SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-                pictures_[{std::string(decl.art), v, f}] = t;
-            }
-            cairo_surface_destroy(surface);
+renderer::held_variant* renderer::rasterise(const layout::picture_decl& decl, int variant) {
+    variant = std::clamp(variant, 1, decl.variants);
+    auto [at, fresh] = variants_.try_emplace({decl.art, variant});
+    held_variant& held = at->second;
+    held.last_drawn = frame_;
+    if (!fresh) return &held;
+    for (int d = 0; d < decl.drawings(); ++d) {
+        cairo_surface_t* surface = assets::rasterise_picture(decl, variant, decl.first_frame_of(d), scale_);
+        int pw = cairo_image_surface_get_width(surface), ph = cairo_image_surface_get_height(surface);
+        unsigned char* data = cairo_image_surface_get_data(surface);
+        int stride = cairo_image_surface_get_stride(surface);
+        unpremultiply(data, pw, ph, stride);
+        SDL_Texture* t = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, pw, ph);
+        if (t) {
+            SDL_UpdateTexture(t, nullptr, data, stride);
+            SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
         }
+        held.drawings.push_back(t);
+        cairo_surface_destroy(surface);
+    }
+    return &held;
 }
 
-void renderer::warm_up(double budget_ms) {
-    Uint64 start = SDL_GetPerformanceCounter();
-    double per_ms = static_cast<double>(SDL_GetPerformanceFrequency()) / 1000;
-    const auto& all = layout::all_pictures();
-    while (next_pending_ < all.size() && (SDL_GetPerformanceCounter() - start) / per_ms < budget_ms)
-        rasterise(all[next_pending_++]);
+void renderer::let_go_of_unused() {
+    std::erase_if(variants_, [this](auto& entry) {
+        if (frame_ - entry.second.last_drawn <= unused_frames_kept) return false;
+        for (SDL_Texture* t : entry.second.drawings)
+            if (t) SDL_DestroyTexture(t);
+        return true;
+    });
 }
 
 SDL_Texture* renderer::picture_texture(const engine::item& it) {
     const auto* decl = layout::find_picture(it.pic.art);
     if (!decl) return nullptr;
-    rasterise(*decl);
+    held_variant* held = rasterise(*decl, it.pic.variant);
     int drawing = decl->drawing_of(std::clamp(it.pic.frame, 0, decl->frames - 1));
-    auto found = pictures_.find({it.pic.art, it.pic.variant, drawing});
-    if (found == pictures_.end()) found = pictures_.find({it.pic.art, 1, drawing});
-    return found == pictures_.end() ? nullptr : found->second;
+    return drawing < static_cast<int>(held->drawings.size()) ? held->drawings[drawing] : nullptr;
 }
 
 void renderer::draw(const engine::item& stage) {
+    if (++frame_ % unused_frames_kept == 0) let_go_of_unused();
     SDL_SetRenderTarget(r_, stage_);
     SDL_SetRenderDrawColor(r_, 12, 14, 28, 255);
     SDL_RenderClear(r_);

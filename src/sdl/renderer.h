@@ -1,7 +1,8 @@
 #pragma once
 #include <map>
 #include <string>
-#include <tuple>
+#include <cstdint>
+#include <vector>
 
 #include "engine/item.h"
 #include "layout/pictures.h"
@@ -24,10 +25,11 @@ public:
 
     static constexpr int stage_w = 800, stage_h = 480;
 
-    // Pictures are rasterised when first drawn; warm_up() rasterises the rest ahead of need, a
-    // little at a time, so the first frame is not held up by pictures of later screens.
-    void warm_up(double budget_ms);
-    bool warm() const { return next_pending_ >= layout::all_pictures().size(); }
+    // Each picture variant is rasterised when it is first drawn, and let go once it has not been
+    // drawn for a while, so memory holds what the screens in play show rather than every
+    // picture of the game (all of them at a density of 1.6 would take some 85 MB).
+    static constexpr int unused_frames_kept = 600;
+    std::size_t variants_held() const { return variants_.size(); }
     // Draws the stage into the stage texture.
     void draw(const engine::item& stage);
     // Copies the stage texture to the window, letterboxed, and presents it.
@@ -35,11 +37,15 @@ public:
     // Writes the stage texture as a PNG; false on failure.
     bool save_png(const std::string& path);
     double scale() const { return scale_; }
-    std::size_t picture_count() const { return pictures_.size(); }
 
 private:
-    using picture_key = std::tuple<std::string, int, int>;
-    void rasterise(const layout::picture_decl& decl);
+    using variant_key = std::pair<std::string_view, int>;
+    struct held_variant {
+        std::vector<SDL_Texture*> drawings;
+        std::uint64_t last_drawn = 0;
+    };
+    held_variant* rasterise(const layout::picture_decl& decl, int variant);
+    void let_go_of_unused();
     SDL_Texture* picture_texture(const engine::item& it);
     void draw_item(const engine::item& it, double ox, double oy, double alpha);
     void draw_text(const engine::item& it, double x, double y, double alpha);
@@ -50,9 +56,8 @@ private:
     double scale_;
     std::string font_path_;
     SDL_Texture* stage_ = nullptr;
-    std::map<picture_key, SDL_Texture*> pictures_;
-    std::map<std::string_view, bool> rasterised_;
-    std::size_t next_pending_ = 0;
+    std::map<variant_key, held_variant> variants_;
+    std::uint64_t frame_ = 0;
     struct text_entry {
         SDL_Texture* tex;
         int w, h;
