@@ -1,0 +1,73 @@
+// A player mashing the screen: taps, slides, back presses and pauses at random moments through
+// whole battles, over the real units. Nothing may crash (the sanitizer build watches) and money,
+// lives, the selection and the profile's gems stay sane throughout.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+
+#include "battle/level_screen.h"
+#include "support/game_harness.h"
+
+namespace {
+
+struct masher {
+    game_harness h;
+    std::mt19937 gen;
+    explicit masher(unsigned seed) : gen(seed) {}
+
+    double uniform(double lo, double hi) { return std::uniform_real_distribution<>(lo, hi)(gen); }
+
+    void one_action() {
+        int what = std::uniform_int_distribution<>(0, 39)(gen);
+        double x = uniform(-20, 820), y = uniform(-20, 500);
+        if (what < 12) {
+            h.tap_at(x, y);
+        } else if (what < 15) {
+            h.stage->pointer_down(x, y);
+            for (int i = 0; i < 8; ++i) h.stage->pointer_move(x + i * 12, y + i * 3);
+            h.stage->pointer_up(x + 96, y + 24);
+        } else if (what == 15) {
+            h.stage->key_down(engine::key::back);
+        } else if (what == 16) {
+            h.stage->focus(false);
+            h.stage->focus(true);
+        }
+        h.advance(std::uniform_int_distribution<>(0, 900)(gen));
+    }
+};
+
+}  // namespace
+
+TEST(random_taps, never_break_a_battle_or_the_profile) {
+    for (unsigned seed : {1u, 2u, 3u, 4u}) {
+        masher m(seed);
+        auto& doc = *m.h.doc;
+        doc.unlocked_soldiers = 6;
+        const int level = static_cast<int>(seed * 2 + 1);
+        double gems_before = doc.gems;
+        int in_battle = 0, zombies_seen = 0;
+        for (int step = 0; step < 1500; ++step) {
+            // A battle left by the pause menu or ended is started again, until the last stretch,
+            // which mashes whatever the menus show after the battle has been left mid-fight.
+            bool fighting = dynamic_cast<battle::level_screen*>(doc.shown_screen()) != nullptr;
+            if (step < 1200 && !fighting) doc.add_level(level, doc.shown_screen());
+            if (step == 1200 && fighting) doc.add_level_select(doc.shown_screen());
+            m.one_action();
+            if (auto* b = dynamic_cast<battle::level_screen*>(doc.shown_screen())) {
+                ASSERT_GE(b->money, 0) << "seed " << seed << " step " << step;
+                ASSERT_EQ(b->money, std::trunc(b->money));
+                ASSERT_GE(b->lives, 0);
+                ASSERT_LE(b->lives, 3);
+                ASSERT_GE(b->sel_soldier, 0);
+                ASSERT_LE(b->sel_soldier, 7);
+                ++in_battle;
+                zombies_seen = std::max(zombies_seen, static_cast<int>(b->zombies_array.size()));
+            }
+            ASSERT_GE(doc.gems, gems_before);
+            gems_before = doc.gems;
+        }
+        EXPECT_GT(in_battle, 1000) << "seed " << seed;
+        EXPECT_GT(zombies_seen, 0) << "seed " << seed << " never reached the zombies";
+    }
+}
