@@ -96,7 +96,7 @@ track pluck(noise& n, double hz, double held) {
 }
 
 track kick(noise& n) {
-    track out = thump(130, 50, 0.03, 0.12, 0.35);
+    track out = thump(130, 50, 0.03, 0.12, 0.5);
     add(out, grain(n, 3000, 1, 0.002), 0, 0.3f);
     fade_out(out);
     return out;
@@ -106,7 +106,7 @@ track snare(noise& n) {
     svf rattle(3500, 0.7);
     fall snap(0.07);
     track out =
-        render(0.25, [&](double t) { return rattle.band(n.white()) * ramp(t, 0.0005) * snap.next(); });
+        render(0.35, [&](double t) { return rattle.band(n.white()) * ramp(t, 0.0005) * snap.next(); });
     add(out, thump(330, 180, 0.01, 0.05, 0.25), 0, 0.5f);
     fade_out(out);
     return out;
@@ -120,29 +120,19 @@ track hat(noise& n) {
     return out;
 }
 
-// A feedback echo mixed straight into the loop. It first warms up on the loop's last few seconds,
-// so the echoes of the last bar are already ringing when the first bar comes round again.
-void add_loop_echo(stereo& loop, const track& dry, std::size_t delay, float feedback, float gain, float pan) {
+// A feedback echo round the loop, written into echoes. It first warms up on the loop's last few
+// seconds, so the echoes of the last bar are already ringing when the first bar comes round again.
+void loop_echo(const track& dry, track& echoes, std::size_t delay, float feedback) {
     const std::size_t n = dry.size();
     if (delay == 0 || delay >= n) return;
-    const float a = 1 - fast_exp(static_cast<float>(-2 * pi * 2500 / rate));  // darkens each repeat
-    const float gl = gain * std::min(1.0f, 1 - pan), gr = gain * std::min(1.0f, 1 + pan);
-    track ring(delay, 0.0f);  // the echoes of the last delay samples
-    float damped = 0;
-    std::size_t r = 0;
     auto step = [&](std::size_t i) {
         const std::size_t j = i >= delay ? i - delay : i + n - delay;
-        damped += a * (dry[j] + feedback * ring[r] - damped);
-        ring[r] = damped;
-        if (++r == delay) r = 0;
+        const std::size_t k = j == 0 ? n - 1 : j - 1;
+        // Averaging two neighbours takes the edge off each repeat.
+        echoes[i] = 0.5f * (dry[j] + dry[k]) + feedback * echoes[j];
     };
     for (std::size_t i = n - std::min(n, delay * 12); i < n; ++i) step(i);
-    for (std::size_t i = 0; i < n; ++i) {
-        step(i);
-        const float e = ring[r == 0 ? delay - 1 : r - 1];
-        loop.left[i] += gl * e;
-        loop.right[i] += gr * e;
-    }
+    for (std::size_t i = 0; i < n; ++i) step(i);
 }
 
 struct riff_note {
@@ -168,8 +158,9 @@ void add_drums(stereo& loop, noise& n) {
         if (bar % 2 == 1) add_wrapped(loop, k, at_unit(bar, 11), 0.45f, 0);
         add_wrapped(loop, s, at_unit(bar, 3), 0.45f, -0.1f);
         add_wrapped(loop, s, at_unit(bar, 9), 0.45f, -0.1f);
-        for (int u : {0, 2, 3, 5, 6, 8, 9, 11})
+        for (int u : {0, 2, 3, 5, 6, 8, 9, 11}) {
             add_wrapped(loop, h, at_unit(bar, u), u % 3 ? 0.1f : 0.15f, 0.35f);
+        }
     }
     // A triplet pickup on the snare throws the last bar back to the top.
     add_wrapped(loop, s, at_unit(bars - 1, 10), 0.5f, -0.1f);
@@ -211,39 +202,48 @@ void add_chords(stereo& loop) {
     for (int bar = 0; bar < bars; ++bar) {
         std::vector<std::pair<double, double>> rhythm = {{3, 1.6}, {9, 1.6}};
         if (bar % 2 == 0) rhythm.push_back({11, 0.8});
-        for (const auto& [u, length] : rhythm)
+        for (const auto& [u, length] : rhythm) {
             add_wrapped(loop, stab(changes[bar], length), at_unit(bar, u), 1, -0.25f);
+        }
     }
 }
 
-void add_lead(stereo& loop, noise& n) {
-    track dry(loop.left.size(), 0.0f);
+// The lead and its echo, as a fresh loop for the band to join. The loop's own channels hold the dry
+// lead and its echo while they are worked out, which spares the theme another 3 MB buffer to fill.
+stereo lead_with_echo(noise& n, std::size_t length) {
+    stereo loop{track(length, 0.0f), track(length, 0.0f)};
+    track& dry = loop.left;
+    track& echoes = loop.right;
     auto play = [&](const riff_note& k, int bar_shift, int transpose) {
         const track note = pluck(n, midi_hz(k.pitch + transpose), k.length * unit * 0.9);
-        std::size_t j = at_unit(k.bar + bar_shift, k.at) % dry.size();
+        std::size_t j = at_unit(k.bar + bar_shift, k.at) % length;
         for (float x : note) {
             dry[j] += x;
-            if (++j == dry.size()) j = 0;
+            if (++j == length) j = 0;
         }
     };
     for (const riff_note& k : riff) play(k, 0, 0);
     for (const riff_note& k : riff) play(k, 4, 5);
     for (const riff_note& k : riff) play(k, 8, -5);
     for (const riff_note& k : turnaround) play(k, 0, 0);
-    add_wrapped(loop, dry, 0, 0.32f, 0.2f);
-    add_loop_echo(loop, dry, at_unit(0, 2), 0.3f, 0.35f, -0.4f);
+    loop_echo(dry, echoes, at_unit(0, 2), 0.3f);
+    // The lead stands a little right, its echo answers from the left.
+    for (std::size_t i = 0; i < length; ++i) {
+        const float d = dry[i], e = echoes[i];
+        loop.left[i] = 0.26f * d + 0.35f * e;
+        loop.right[i] = 0.32f * d + 0.21f * e;
+    }
+    return loop;
 }
 
 }  // namespace
 
 pcm_sound blues_theme() {
     noise n(42);
-    const std::size_t length = at_unit(bars, 0);
-    stereo loop{track(length, 0.0f), track(length, 0.0f)};
+    stereo loop = lead_with_echo(n, at_unit(bars, 0));
     add_drums(loop, n);
     add_bass(loop);
     add_chords(loop);
-    add_lead(loop, n);
     return finish_loop(loop, -3);
 }
 

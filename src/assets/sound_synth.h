@@ -55,12 +55,11 @@ extern const std::array<float, sine_table_size + 1> sine_table;
 
 // sin(2*pi*cycles).
 inline float sine(double cycles) {
-    const double whole = static_cast<double>(static_cast<long long>(cycles));
-    double frac = cycles - whole;
-    if (frac < 0) frac += 1;
-    const double pos = frac * sine_table_size;
-    const int i = std::min(static_cast<int>(pos), sine_table_size - 1);
-    const float f = static_cast<float>(pos - i);
+    const double pos = cycles * sine_table_size;
+    long long whole = static_cast<long long>(pos);
+    if (pos < static_cast<double>(whole)) --whole;  // truncation rounds negatives up
+    const float f = static_cast<float>(pos - static_cast<double>(whole));
+    const int i = static_cast<int>(whole & (sine_table_size - 1));
     return sine_table[i] + f * (sine_table[i + 1] - sine_table[i]);
 }
 
@@ -216,9 +215,7 @@ inline float ramp(double t, double seconds) {
 template <class Voice>
 track render(double seconds, Voice&& voice) {
     track out(samples_for(seconds));
-    // Restrict lets the voice keep its oscillator and filter state in registers.
-    float* __restrict samples = out.data();
-    for (std::size_t i = 0; i < out.size(); ++i) samples[i] = voice(static_cast<double>(i) * (1 / rate));
+    for (std::size_t i = 0; i < out.size(); ++i) out[i] = voice(static_cast<double>(i) * (1 / rate));
     return out;
 }
 

@@ -358,7 +358,7 @@ pcm_sound zombie() {
         const double f0 = contour * (1 + 0.03 * vibrato.sine(5) + 1.5 * jitter.low(n.white()));
         const float source = voice.saw(f0) * (1 + 0.5f * fry.sine(f0 / 2)) + 0.25f * n.white();
         const float sung = f1.band(source) + 0.7f * f2.band(source) + 0.35f * f3.band(source);
-        return sung * amp * std::min(1.0f, static_cast<float>(t / 0.02));
+        return sung * amp * ramp(t, 0.02);
     });
     add(out, thump(120, 70, 0.02, 0.03, 0.1), 0, 0.3f);
     return finish(out, -2);

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "assets/sound_synth.h"
+
 namespace {
 
 struct expected_sound {
@@ -104,6 +106,24 @@ TEST(assets_sounds, synthesis_is_the_same_every_time) {
     for (const auto& name : assets::sound_names()) {
         EXPECT_EQ(assets::synthesize(name).samples, assets::synthesize(name).samples) << name;
     }
+}
+
+// The per-sample maths stands in for libm; every envelope and tone depends on it being right.
+TEST(assets_sound_synth, fast_sine_and_exp_match_the_library) {
+    for (double x = -3; x <= 3; x += 0.001) {
+        EXPECT_NEAR(assets::synth::sine(x), std::sin(2 * assets::synth::pi * x), 1e-5) << x;
+    }
+    for (float x = -80; x <= 5; x += 0.01f) {
+        EXPECT_NEAR(assets::synth::fast_exp(x) / std::exp(x), 1.0, 1e-4) << x;
+    }
+}
+
+TEST(assets_sound_synth, loop_mixing_wraps_past_the_end_to_the_start) {
+    assets::synth::stereo loop{assets::synth::track(8, 0.0f), assets::synth::track(8, 0.0f)};
+    assets::synth::add_wrapped(loop, {1, 2, 3, 4}, 6, 2, 0.5f);  // a little right of centre
+    const assets::synth::track left = {3, 4, 0, 0, 0, 0, 1, 2}, right = {6, 8, 0, 0, 0, 0, 2, 4};
+    EXPECT_EQ(loop.left, left);
+    EXPECT_EQ(loop.right, right);
 }
 
 }  // namespace
