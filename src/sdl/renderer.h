@@ -1,7 +1,7 @@
 #pragma once
+#include <cstdint>
 #include <map>
 #include <string>
-#include <cstdint>
 #include <vector>
 
 #include "engine/item.h"
