@@ -22,19 +22,12 @@ void unit::added_to_stage() {
     onAdd();
 }
 
-std::function<void()> unit::guarded(std::function<void()> fn) {
-    return [this, fn = std::move(fn)] {
-        auto keep = shared_from_this();
-        fn();
-    };
-}
-
 unit::job unit::every(int period_ms, std::function<void()> fn) {
-    return doc.clock.every(period_ms, guarded(std::move(fn)), weak_from_this());
+    return doc.clock.every(period_ms, std::move(fn), weak_from_this());
 }
 
 unit::job unit::each_tick(std::function<void()> fn) {
-    return doc.clock.on_tick(guarded(std::move(fn)), weak_from_this());
+    return doc.clock.on_tick(std::move(fn), weak_from_this());
 }
 
 void unit::stop(job& j) {

@@ -29,8 +29,8 @@ protected:
     // Runs once, the first time the unit joins the stage.
     virtual void onAdd() {}
 
-    // Repeating timers and display-tick work that run only while the unit is on the stage. The
-    // unit is kept alive for the whole callback, so a callback may take the unit off the battle.
+    // Repeating timers and display-tick work that run only while the unit is on the stage; the
+    // scheduler keeps the unit alive for the whole callback, so it may take itself off the battle.
     using job = engine::scheduler::id;
     job every(int period_ms, std::function<void()> fn);
     job each_tick(std::function<void()> fn);
@@ -44,7 +44,6 @@ protected:
 
 private:
     void added_to_stage() override;
-    std::function<void()> guarded(std::function<void()> fn);
     bool added_ = false;
 };
 
