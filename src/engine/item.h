@@ -81,7 +81,6 @@ public:
     double stage_x() const;
     double stage_y() const;
     rect stage_box() const;
-    bool hit_test_overlap(const item& other) const { return stage_box().overlaps(other.stage_box()); }
     bool shown() const;  // on stage and visible all the way up
 
     // Sets the picture variant and restarts its animation.

@@ -29,7 +29,6 @@ public:
     // drawn for a while, so memory holds what the screens in play show rather than every
     // picture of the game (all of them at a density of 1.6 would take some 85 MB).
     static constexpr int unused_frames_kept = 600;
-    std::size_t variants_held() const { return variants_.size(); }
     // Draws the stage into the stage texture.
     void draw(const engine::item& stage);
     // Copies the stage texture to the window, letterboxed, and presents it.
