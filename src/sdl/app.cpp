@@ -223,6 +223,8 @@ struct game {
         }
     }
 
+    static constexpr Uint64 frame_ms = 16;
+
     int main_loop() {
         Uint64 last = SDL_GetTicks64();
         bool first = true;
@@ -246,6 +248,10 @@ struct game {
             if (pending_sounds.valid() &&
                 pending_sounds.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
                 sound->load(pending_sounds.get());
+            // Without vsync (the software renderer) a frame would spin the processor: rest until
+            // about 60 frames a second.
+            Uint64 spent = SDL_GetTicks64() - now;
+            if (spent < frame_ms) SDL_Delay(static_cast<Uint32>(frame_ms - spent));
         }
         return 0;
     }
