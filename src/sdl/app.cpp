@@ -229,9 +229,12 @@ struct game {
         Uint64 last = SDL_GetTicks64();
         bool first = true;
         while (!dev->exit_requested) {
-            bool stalled = false;
+            bool stalled = false, had_events = false;
             SDL_Event e;
-            while (!dev->exit_requested && SDL_PollEvent(&e)) handle(e, stalled);
+            while (!dev->exit_requested && SDL_PollEvent(&e)) {
+                handle(e, stalled);
+                had_events = true;
+            }
             if (dev->exit_requested) break;
             Uint64 now = SDL_GetTicks64();
             Uint64 elapsed = now - last;
@@ -239,17 +242,20 @@ struct game {
             // After a stall (background, a dragged window, a breakpoint) carry on from here
             // instead of fast-forwarding the battle.
             if (stalled || elapsed > 250) elapsed = 1000 / engine::scheduler::ticks_per_second;
+            auto ticks_before = clock.ticks();
             clock.advance(static_cast<std::int64_t>(elapsed));
             if (dev->exit_requested) break;
-            draw->draw(*stage);
-            draw->present();
+            // Nothing on the stage moves between display ticks, so a frame is drawn only after a
+            // tick or an event; the rest of the time the loop rests.
+            if (first || had_events || clock.ticks() != ticks_before) {
+                draw->draw(*stage);
+                draw->present();
+            }
             if (first && opt.exit_after_first_frame) break;
             first = false;
             if (pending_sounds.valid() &&
                 pending_sounds.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
                 sound->load(pending_sounds.get());
-            // Without vsync (the software renderer) a frame would spin the processor: rest until
-            // about 60 frames a second.
             Uint64 spent = SDL_GetTicks64() - now;
             if (spent < frame_ms) SDL_Delay(static_cast<Uint32>(frame_ms - spent));
         }
