@@ -3,23 +3,22 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
-#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <future>
 #include <iostream>
-#include <sstream>
 
 #include "assets/sounds.h"
-#include "battle/battle_factory.h"
 #include "engine/scheduler.h"
 #include "engine/stage.h"
-#include "sdl/dump.h"
 #include "sdl/mixer_audio.h"
+#include "sdl/options.h"
 #include "sdl/renderer.h"
 #include "sdl/script.h"
+#include "sdl/script_runner.h"
+#include "sdl/signals.h"
 #include "sdl/sqlite_store.h"
 #include "sdl/system_device.h"
 #include "shell/document_class.h"
@@ -27,70 +26,6 @@
 namespace sdl {
 
 namespace {
-
-struct options {
-    std::string store_dir;
-    std::string script;
-    std::string data_dir;
-    std::string rating_url = documentClass::settings{}.rating_url;
-    std::uint64_t seed = 0;
-    bool seeded = false;
-    int win_w = 1280, win_h = 768;
-    bool fullscreen = false;
-    bool exit_after_first_frame = false;
-};
-
-const char* usage =
-    "usage: lane-defence [--store-dir DIR] [--seed N] [--rating-url URL] [--window WxH] [--fullscreen]\n"
-    "                    [--data-dir DIR] [--script FILE]\n";
-
-bool parse_options(int argc, char** argv, options& o, std::string& error) {
-    for (int i = 1; i < argc; ++i) {
-        std::string a = argv[i];
-        auto value = [&](std::string& into) {
-            if (i + 1 >= argc) {
-                error = a + " needs a value";
-                return false;
-            }
-            into = argv[++i];
-            return true;
-        };
-        std::string v;
-        if (a == "--store-dir") {
-            if (!value(o.store_dir)) return false;
-        } else if (a == "--script") {
-            if (!value(o.script)) return false;
-        } else if (a == "--data-dir") {
-            if (!value(o.data_dir)) return false;
-        } else if (a == "--rating-url") {
-            if (!value(o.rating_url)) return false;
-        } else if (a == "--seed") {
-            if (!value(v)) return false;
-            auto r = std::from_chars(v.data(), v.data() + v.size(), o.seed);
-            if (r.ec != std::errc() || r.ptr != v.data() + v.size()) {
-                error = "--seed needs a whole number";
-                return false;
-            }
-            o.seeded = true;
-        } else if (a == "--window") {
-            if (!value(v)) return false;
-            char x = 0;
-            std::istringstream in(v);
-            if (!(in >> o.win_w >> x >> o.win_h) || x != 'x' || o.win_w < 160 || o.win_h < 96) {
-                error = "--window needs a size such as 1280x768";
-                return false;
-            }
-        } else if (a == "--fullscreen") {
-            o.fullscreen = true;
-        } else if (a == "--exit-after-first-frame") {
-            o.exit_after_first_frame = true;
-        } else {
-            error = "unknown option " + a;
-            return false;
-        }
-    }
-    return true;
-}
 
 std::string find_font(const options& o) {
     namespace fs = std::filesystem;
@@ -228,14 +163,14 @@ struct game {
     int main_loop() {
         Uint64 last = SDL_GetTicks64();
         bool first = true;
-        while (!dev->exit_requested) {
+        while (!stopped()) {
             bool stalled = false, had_events = false;
             SDL_Event e;
-            while (!dev->exit_requested && SDL_PollEvent(&e)) {
+            while (!stopped() && SDL_PollEvent(&e)) {
                 handle(e, stalled);
                 had_events = true;
             }
-            if (dev->exit_requested) break;
+            if (stopped()) break;
             Uint64 now = SDL_GetTicks64();
             Uint64 elapsed = now - last;
             last = now;
@@ -244,7 +179,7 @@ struct game {
             if (stalled || elapsed > 250) elapsed = 1000 / engine::scheduler::ticks_per_second;
             auto ticks_before = clock.ticks();
             clock.advance(static_cast<std::int64_t>(elapsed));
-            if (dev->exit_requested) break;
+            if (stopped()) break;
             // Nothing on the stage moves between display ticks, so a frame is drawn only after a
             // tick or an event; the rest of the time the loop rests.
             if (first || had_events || clock.ticks() != ticks_before) {
@@ -262,107 +197,32 @@ struct game {
         return 0;
     }
 
-    // Advances virtual time in display-tick steps so a run ends the moment the game exits.
-    void wait(std::int64_t ms) {
-        while (ms > 0 && !dev->exit_requested) {
-            std::int64_t step = std::min<std::int64_t>(ms, clock.next_tick_due() - clock.now());
-            clock.advance(std::max<std::int64_t>(1, step));
-            ms -= std::max<std::int64_t>(1, step);
-        }
-    }
-
-    bool set_field(const std::string& name, const std::string& value, std::string& error) {
-        for (auto& f : doc->all_fields()) {
-            if (f.key != name) continue;
-            if (auto* b = std::get_if<bool*>(&f.ptr)) {
-                if (value != "true" && value != "false") break;
-                **b = value == "true";
-                return true;
-            }
-            double* d = std::get<double*>(f.ptr);
-            if (value == "null") {
-                *d = shell::unset;
-                return true;
-            }
-            double v;
-            auto r = std::from_chars(value.data(), value.data() + value.size(), v);
-            if (r.ec != std::errc() || r.ptr != value.data() + value.size()) break;
-            *d = v;
-            return true;
-        }
-        double number;
-        auto r = std::from_chars(value.data(), value.data() + value.size(), number);
-        bool whole = r.ec == std::errc() && r.ptr == value.data() + value.size();
-        if (whole && doc->shown_screen() && doc->shown_screen()->set_field(name, number)) return true;
-        error = "no profile or screen field " + name + " that takes " + value;
-        return false;
-    }
+    bool stopped() const { return dev->exit_requested || stop_signal() != 0; }
 
     int run_script(const std::vector<script_line>& lines) {
-        for (const auto& l : lines) {
-            if (dev->exit_requested) break;
-            std::string error;
-            const auto& a = l.args;
-            if (l.verb == "wait") {
-                wait(std::stoll(a[0]));
-            } else if (l.verb == "tap" && a.size() == 2) {
-                double x = std::stod(a[0]), y = std::stod(a[1]);
-                stage->pointer_down(x, y);
-                stage->pointer_up(x, y);
-            } else if (l.verb == "tap") {
-                auto* shown = doc->shown_screen();
-                auto target = shown ? shown->find(a[0]) : nullptr;
-                if (!target || !target->shown())
-                    error = "no shown item " + a[0];
-                else {
-                    auto b = target->stage_box();
-                    stage->pointer_down(b.x + b.w / 2, b.y + b.h / 2);
-                    stage->pointer_up(b.x + b.w / 2, b.y + b.h / 2);
-                }
-            } else if (l.verb == "slide") {
-                double x1 = std::stod(a[0]), y1 = std::stod(a[1]), x2 = std::stod(a[2]), y2 = std::stod(a[3]);
-                stage->pointer_down(x1, y1);
-                for (int i = 1; i <= 20; ++i)
-                    stage->pointer_move(x1 + (x2 - x1) * i / 20, y1 + (y2 - y1) * i / 20);
-                stage->pointer_up(x2, y2);
-            } else if (l.verb == "key") {
-                stage->key_down(a[0] == "back" ? engine::key::back : engine::key::other);
-            } else if (l.verb == "focus") {
-                stage->focus(a[0] == "gained");
-            } else if (l.verb == "clock") {
-                int h = std::stoi(a[1].substr(0, 2)), m = std::stoi(a[1].substr(3, 2)),
-                    s = std::stoi(a[1].substr(6, 2));
-                scripted_clock->set(a[0][0] - '0', h, m, s);
-            } else if (l.verb == "shot") {
-                draw->draw(*stage);
-                if (!draw->save_png(a[0])) error = "cannot write " + a[0];
-            } else if (l.verb == "dump") {
-                std::ofstream out(a[0]);
-                out << dump_game(*doc) << '\n';
-                if (!out) error = "cannot write " + a[0];
-            } else if (l.verb == "set") {
-                set_field(a[0], a[1], error);
-            } else if (l.verb == "quest") {
-                int n = std::stoi(a[0]);
-                if (n < 1 || n > shell::quest_count)
-                    error = "no quest " + a[0];
-                else
-                    battle::start_quest(*doc, n);
-            } else if (l.verb == "quit") {
-                break;
-            }
-            if (!error.empty()) {
-                log("script line " + std::to_string(l.number) + ": " + error);
-                return 2;
-            }
-        }
-        return 0;
+        script_host host{*stage,
+                         clock,
+                         *doc,
+                         *scripted_clock,
+                         [this] { return stopped(); },
+                         [this](const std::string& file) {
+                             draw->draw(*stage);
+                             return draw->save_png(file);
+                         },
+                         [this](const std::string& line) { log(line); }};
+        return sdl::run_script(lines, host);
+    }
+
+    // A stop signal ends the game as a key press on the shown screen would: the menus that save
+    // on a key save first, a battle leaves its progress unsaved as a key leaves it there.
+    int end_by_signal() {
+        if (!dev->exit_requested) stage->key_down(engine::key::other);
+        return 128 + stop_signal();
     }
 };
 
-}  // namespace
-
-int run(int argc, char** argv) {
+int run_game(int argc, char** argv) {
+    install_signal_handlers();
     auto g = std::make_unique<game>();
     std::string error;
     if (!parse_options(argc, argv, g->opt, error)) {
@@ -373,14 +233,8 @@ int run(int argc, char** argv) {
     bool scripted = !o.script.empty();
     std::vector<script_line> lines;
     if (scripted) {
-        std::ifstream in(o.script);
-        if (!in) {
-            std::cerr << "lane-defence: cannot read script " << o.script << '\n';
-            return 2;
-        }
-        std::stringstream text;
-        text << in.rdbuf();
-        if (!parse_script(text.str(), lines, error)) {
+        std::string text;
+        if (!read_script_file(o.script, text, error) || !parse_script(text, lines, error)) {
             std::cerr << "lane-defence: " << error << '\n';
             return 2;
         }
@@ -399,6 +253,7 @@ int run(int argc, char** argv) {
 
     auto sounds = std::async(std::launch::async, synthesise_all);
 
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
@@ -449,10 +304,23 @@ int run(int argc, char** argv) {
         g->pending_sounds = std::move(sounds);
 
     g->clock.on_tick([st = g->stage.get()] { st->advance_animations(); });
-    g->doc = std::make_unique<documentClass>(*g->services, g->clock, g->stage,
-                                             documentClass::settings{o.rating_url});
+    documentClass::settings config;
+    if (!o.rating_url.empty()) config.rating_url = o.rating_url;
+    g->doc = std::make_unique<documentClass>(*g->services, g->clock, g->stage, config);
     g->doc->start();
-    return scripted ? g->run_script(lines) : g->main_loop();
+    int status = scripted ? g->run_script(lines) : g->main_loop();
+    return stop_signal() ? g->end_by_signal() : status;
+}
+
+}  // namespace
+
+int run(int argc, char** argv) {
+    try {
+        return run_game(argc, argv);
+    } catch (const std::exception& e) {
+        std::cerr << "lane-defence: stopped by an internal error: " << e.what() << '\n';
+        return 1;
+    }
 }
 
 }  // namespace sdl

@@ -1,30 +1,43 @@
 #include "sdl/script.h"
 
+#include <cctype>
 #include <charconv>
+#include <cmath>
+#include <fstream>
+#include <optional>
 #include <sstream>
+
+#include "sdl/options.h"
+#include "shell/profile.h"
 
 namespace sdl {
 
 namespace {
 
-bool is_number(const std::string& s) {
-    double v;
-    auto r = std::from_chars(s.data(), s.data() + s.size(), v);
+using words = std::vector<std::string>;
+
+template <typename Number>
+bool convert(const std::string& s, Number& out) {
+    auto r = std::from_chars(s.data(), s.data() + s.size(), out);
     return r.ec == std::errc() && r.ptr == s.data() + s.size();
 }
 
-bool is_count(const std::string& s) {
-    long long v;
-    auto r = std::from_chars(s.data(), s.data() + s.size(), v);
-    return r.ec == std::errc() && r.ptr == s.data() + s.size() && v >= 0;
+bool coordinate(const std::string& s, double& out) {
+    return convert(s, out) && std::isfinite(out) && std::abs(out) <= max_coordinate;
 }
 
-bool is_time(const std::string& s) {
-    int h, m, sec;
-    char c1, c2;
-    std::istringstream in(s);
-    return s.size() == 8 && (in >> h >> c1 >> m >> c2 >> sec) && c1 == ':' && c2 == ':' && h >= 0 && h < 24 &&
-           m >= 0 && m < 60 && sec >= 0 && sec < 60;
+bool two_digits(const std::string& s, std::size_t at, int below, int& out) {
+    if (s[at] < '0' || s[at] > '9' || s[at + 1] < '0' || s[at + 1] > '9') return false;
+    out = (s[at] - '0') * 10 + (s[at + 1] - '0');
+    return out < below;
+}
+
+bool parse_clock(const words& a, step::clock& c) {
+    if (a.size() != 2 || a[0].size() != 1 || a[0][0] < '0' || a[0][0] > '6') return false;
+    const std::string& t = a[1];
+    c.weekday = a[0][0] - '0';
+    return t.size() == 8 && t[2] == ':' && t[5] == ':' && two_digits(t, 0, 24, c.hour) &&
+           two_digits(t, 3, 60, c.minute) && two_digits(t, 6, 60, c.second);
 }
 
 bool is_path(const std::string& s) {
@@ -34,24 +47,58 @@ bool is_path(const std::string& s) {
     return true;
 }
 
-// Checks one line's arguments against its verb.
-bool well_formed(const script_line& l) {
-    const auto& a = l.args;
-    const auto& v = l.verb;
-    if (v == "wait") return a.size() == 1 && is_count(a[0]);
-    if (v == "tap")
-        return (a.size() == 2 && is_number(a[0]) && is_number(a[1])) || (a.size() == 1 && is_path(a[0]));
-    if (v == "slide")
-        return a.size() == 4 && is_number(a[0]) && is_number(a[1]) && is_number(a[2]) && is_number(a[3]);
-    if (v == "key") return a.size() == 1 && (a[0] == "back" || a[0] == "other");
-    if (v == "focus") return a.size() == 1 && (a[0] == "lost" || a[0] == "gained");
-    if (v == "clock")
-        return a.size() == 2 && a[0].size() == 1 && a[0][0] >= '0' && a[0][0] <= '6' && is_time(a[1]);
-    if (v == "shot" || v == "dump") return a.size() == 1;
-    if (v == "set") return a.size() == 2 && is_path(a[0]);
-    if (v == "quest") return a.size() == 1 && is_count(a[0]);
-    if (v == "quit") return a.empty();
-    return false;
+bool parse_value(const std::string& s, std::variant<step::null_value, bool, double>& out) {
+    double number;
+    if (s == "null")
+        out = step::null_value{};
+    else if (s == "true" || s == "false")
+        out = s == "true";
+    else if (convert(s, number))
+        out = number;
+    else
+        return false;
+    return true;
+}
+
+// Converts one line's arguments for its verb; nothing when they do not fit it.
+std::optional<script_step> convert_line(const std::string& verb, const words& a) {
+    if (verb == "wait") {
+        step::wait w;
+        if (a.size() == 1 && convert(a[0], w.ms) && w.ms >= 0 && w.ms <= max_wait_ms) return w;
+    } else if (verb == "tap" && a.size() == 2) {
+        step::tap_at t;
+        if (coordinate(a[0], t.x) && coordinate(a[1], t.y)) return t;
+    } else if (verb == "tap") {
+        if (a.size() == 1 && is_path(a[0])) return step::tap_item{a[0]};
+    } else if (verb == "slide") {
+        step::slide s;
+        if (a.size() == 4 && coordinate(a[0], s.x1) && coordinate(a[1], s.y1) && coordinate(a[2], s.x2) &&
+            coordinate(a[3], s.y2))
+            return s;
+    } else if (verb == "key") {
+        if (a.size() == 1 && (a[0] == "back" || a[0] == "other")) return step::key{a[0] == "back"};
+    } else if (verb == "focus") {
+        if (a.size() == 1 && (a[0] == "lost" || a[0] == "gained")) return step::focus{a[0] == "gained"};
+    } else if (verb == "clock") {
+        step::clock c;
+        if (parse_clock(a, c)) return c;
+    } else if (verb == "shot") {
+        if (a.size() == 1) return step::shot{a[0]};
+    } else if (verb == "dump") {
+        if (a.size() == 1) return step::dump{a[0]};
+    } else if (verb == "set") {
+        step::set s;
+        if (a.size() == 2 && is_path(a[0]) && parse_value(a[1], s.value)) {
+            s.field = a[0];
+            return s;
+        }
+    } else if (verb == "quest") {
+        step::quest q;
+        if (a.size() == 1 && convert(a[0], q.n) && q.n >= 1 && q.n <= shell::quest_count) return q;
+    } else if (verb == "quit") {
+        if (a.empty()) return step::quit{};
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -65,16 +112,39 @@ bool parse_script(const std::string& text, std::vector<script_line>& out, std::s
         if (!raw.empty() && raw.back() == '\r') raw.pop_back();
         auto hash = raw.find('#');
         if (hash != std::string::npos) raw.erase(hash);
-        std::istringstream words(raw);
-        script_line line;
-        line.number = number;
-        if (!(words >> line.verb)) continue;
-        for (std::string w; words >> w;) line.args.push_back(w);
-        if (!well_formed(line)) {
-            error = "script line " + std::to_string(number) + ": cannot read \"" + raw + "\"";
+        std::istringstream split(raw);
+        std::string verb;
+        if (!(split >> verb)) continue;
+        words args;
+        for (std::string w; split >> w;) args.push_back(w);
+        auto what = convert_line(verb, args);
+        if (!what) {
+            error = "script line " + std::to_string(number) + ": cannot read " + quote_prefix(raw);
             return false;
         }
-        out.push_back(std::move(line));
+        out.push_back({number, std::move(*what)});
+    }
+    return true;
+}
+
+bool read_script_file(const std::filesystem::path& file, std::string& text, std::string& error) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) {
+        error = "--script needs a script file, and " + quote_prefix(file.string()) + " is not one";
+        return false;
+    }
+    std::ifstream in(file, std::ios::binary);
+    text.assign(max_script_bytes + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    if (in.bad() || (!in && !in.eof())) {
+        error = "cannot read script " + quote_prefix(file.string());
+        return false;
+    }
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    if (text.size() > max_script_bytes) {
+        error = "script " + quote_prefix(file.string()) + " is larger than " +
+                std::to_string(max_script_bytes >> 10) + " KiB";
+        return false;
     }
     return true;
 }

@@ -117,6 +117,7 @@ TEST(menu_e2e, the_rating_page_is_logged_not_opened_and_only_web_addresses_pass)
     EXPECT_NE(good.log.find("Opening web page: https://example.org/rate"), std::string::npos) << good.log;
     temp_dir other;
     auto bad = run_script(other.path, rate, "--rating-url file:///etc/passwd");
+    EXPECT_EQ(bad.status, 2);
     EXPECT_EQ(bad.log.find("Opening web page"), std::string::npos) << bad.log;
-    EXPECT_NE(bad.log.find("not a web address"), std::string::npos) << bad.log;
+    EXPECT_NE(bad.log.find("--rating-url needs an http or https address"), std::string::npos) << bad.log;
 }

@@ -1,0 +1,94 @@
+#include "sdl/options.h"
+
+#include <charconv>
+
+#include "sdl/system_device.h"
+
+namespace sdl {
+
+const char* const usage =
+    "usage: lane-defence [--store-dir DIR] [--seed N] [--rating-url URL] [--window WxH] [--fullscreen]\n"
+    "                    [--data-dir DIR] [--script FILE]\n";
+
+namespace {
+
+// Sizes a desktop can show; the stage is scaled into whatever the window is.
+constexpr int min_window_w = 160, min_window_h = 96;
+constexpr int max_window_side = 16384;
+constexpr std::size_t quote_limit = 40;
+
+template <typename Number>
+bool whole(const std::string& s, Number& out) {
+    auto r = std::from_chars(s.data(), s.data() + s.size(), out);
+    return r.ec == std::errc() && r.ptr == s.data() + s.size();
+}
+
+bool window_size(const std::string& v, int& w, int& h) {
+    auto x = v.find('x');
+    if (x == std::string::npos || !whole(v.substr(0, x), w) || !whole(v.substr(x + 1), h)) return false;
+    return w >= min_window_w && h >= min_window_h && w <= max_window_side && h <= max_window_side;
+}
+
+}  // namespace
+
+std::string quote_prefix(const std::string& text) {
+    std::string out;
+    for (unsigned char c : text.substr(0, quote_limit))
+        out += c >= 0x20 && c != 0x7f ? static_cast<char>(c) : '?';
+    return "\"" + out + (text.size() > quote_limit ? "...\"" : "\"");
+}
+
+bool parse_options(int argc, const char* const* argv, options& o, std::string& error) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        std::string v;
+        bool takes_value = a == "--store-dir" || a == "--script" || a == "--data-dir" ||
+                           a == "--rating-url" || a == "--seed" || a == "--window";
+        if (takes_value) {
+            if (i + 1 >= argc) {
+                error = a + " needs a value";
+                return false;
+            }
+            v = argv[++i];
+            if (v.empty()) {
+                error = a + " needs a value, not an empty one";
+                return false;
+            }
+        }
+        if (a == "--store-dir") {
+            o.store_dir = v;
+        } else if (a == "--script") {
+            o.script = v;
+        } else if (a == "--data-dir") {
+            o.data_dir = v;
+        } else if (a == "--rating-url") {
+            if (!is_web_address(v)) {
+                error = "--rating-url needs an http or https address, not " + quote_prefix(v);
+                return false;
+            }
+            o.rating_url = v;
+        } else if (a == "--seed") {
+            if (!whole(v, o.seed)) {
+                error = "--seed needs a whole number, not " + quote_prefix(v);
+                return false;
+            }
+            o.seeded = true;
+        } else if (a == "--window") {
+            if (!window_size(v, o.win_w, o.win_h)) {
+                error =
+                    "--window needs a size such as 1280x768 (160x96 to 16384x16384), not " + quote_prefix(v);
+                return false;
+            }
+        } else if (a == "--fullscreen") {
+            o.fullscreen = true;
+        } else if (a == "--exit-after-first-frame") {
+            o.exit_after_first_frame = true;
+        } else {
+            error = "unknown option " + quote_prefix(a);
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace sdl

@@ -1,0 +1,30 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+namespace sdl {
+
+// What the command line asks for.
+struct options {
+    std::string store_dir;
+    std::string script;
+    std::string data_dir;
+    std::string rating_url;
+    std::uint64_t seed = 0;
+    bool seeded = false;
+    int win_w = 1280, win_h = 768;
+    bool fullscreen = false;
+    bool exit_after_first_frame = false;
+};
+
+extern const char* const usage;
+
+// Reads the command line into `o`, which starts with its defaults. On anything it cannot use it
+// returns false with a one-line `error`; every value is checked here, so that a bad one stops the
+// game before its window opens instead of when the value is first used.
+bool parse_options(int argc, const char* const* argv, options& o, std::string& error);
+
+// At most a short prefix of `text`, for quoting outside input in an error line.
+std::string quote_prefix(const std::string& text);
+
+}  // namespace sdl

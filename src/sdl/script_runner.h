@@ -1,0 +1,36 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "sdl/script.h"
+
+class documentClass;
+namespace engine {
+class scheduler;
+class stage;
+}  // namespace engine
+
+namespace sdl {
+
+class script_clock;
+
+// What a script drives: the game, its virtual time and the device around it.
+struct script_host {
+    engine::stage& stage;
+    engine::scheduler& clock;
+    documentClass& doc;
+    script_clock& local;
+    // True once the run must end: the game asked to exit, or the process was told to stop.
+    std::function<bool()> stopped;
+    // Draws the stage and writes it as a PNG; false when the file cannot be written.
+    std::function<bool(const std::string& file)> shot;
+    std::function<void(const std::string& line)> log;
+};
+
+// Runs the lines on virtual time, as fast as possible. Returns 0 when the script ran out or the
+// run was stopped, and 2 (with a line naming the script line) at a line that cannot be carried
+// out in the state the game is in.
+int run_script(const std::vector<script_line>& lines, script_host& host);
+
+}  // namespace sdl
