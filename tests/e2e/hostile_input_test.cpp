@@ -1,0 +1,156 @@
+// The binary under input a hostile user gives it: every bad line or option is refused at start with
+// status 2 and a short message, stop signals end any run promptly, and a file-size limit is a save
+// that is not written, not a crash.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+
+#include "sdl/script.h"
+#include "sdl/sqlite_store.h"
+#include "support/run_game.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+const std::string to_level_select = "tap 400 240\ntap 400 240\ntap 400 240\ntap play_btn\nwait 500\n";
+
+platform::stored_value stored(const fs::path& dir, const std::string& key) {
+    sdl::sqlite_store store(dir / "store", [](const std::string&) {});
+    return store.get(key);
+}
+
+// Starts the game without waiting for it; with a script, in script mode.
+pid_t start_game(const fs::path& dir, const std::string& script) {
+    std::vector<std::string> args = {LANE_BINARY, "--store-dir", (dir / "store").string()};
+    if (!script.empty()) {
+        std::ofstream(dir / "run.script") << script;
+        args.insert(args.end(), {"--script", (dir / "run.script").string()});
+    }
+    pid_t pid = fork();
+    if (pid == 0) {
+        std::vector<char*> argv;
+        for (auto& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        freopen((dir / "run.log").c_str(), "w", stderr);
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    return pid;
+}
+
+// Waits up to `limit` for the process; its exit status, or -1 if it had to be killed.
+int wait_for(pid_t pid, std::chrono::milliseconds limit) {
+    auto until = std::chrono::steady_clock::now() + limit;
+    int status = 0;
+    while (waitpid(pid, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > until) {
+            kill(pid, SIGKILL);
+            waitpid(pid, &status, 0);
+            return -1;
+        }
+        std::this_thread::sleep_for(5ms);
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+bool appears_within(const fs::path& file, std::chrono::milliseconds limit) {
+    auto until = std::chrono::steady_clock::now() + limit;
+    while (!fs::exists(file))
+        if (std::chrono::steady_clock::now() > until)
+            return false;
+        else
+            std::this_thread::sleep_for(5ms);
+    return true;
+}
+
+}  // namespace
+
+TEST(hostile_input, bad_lines_and_options_stop_the_run_at_start_with_a_short_message) {
+    temp_dir dir;
+    fs::create_directories(dir.path / "a_folder");
+    const std::string huge_line = "tap " + std::string(200000, '9') + "x 5\n";
+    struct case_ {
+        std::string script, flags, expected;
+    } cases[] = {
+        {"wait 1\nclock 3 12:029:0\n", "", "script line 2"},
+        {"quest 99999999999\n", "", "script line 1"},
+        {"wait 9223372036854775807\n", "", "script line 1"},
+        {"tap 1e400 5\n", "", "script line 1"},
+        {huge_line, "", "script line 1"},
+        {std::string(sdl::max_script_bytes + 1, '\n') + "wait 1\n", "", "larger than"},
+        {"wait 1\n", "--window 1280x768junk", "--window"},
+        {"wait 1\n", "--script " + (dir.path / "a_folder").string(), "is not one"},
+        {"wait 1\n", "--store-dir ''", "--store-dir needs a value"},
+        {"wait 1\n", "--rating-url notaurl", "--rating-url"},
+    };
+    for (auto& c : cases) {
+        auto r = run_script(dir.path, c.script, c.flags);
+        EXPECT_EQ(r.status, 2) << c.flags << " " << c.script.substr(0, 40);
+        EXPECT_NE(r.log.find(c.expected), std::string::npos) << r.log.substr(0, 300);
+        EXPECT_LT(r.log.size(), 400u) << "the message quotes only a short prefix";
+        EXPECT_FALSE(fs::exists(dir.path / "store" / "aca.sqlite")) << "refused before the store opens";
+    }
+    EXPECT_EQ(run_script(dir.path, "tap 1e-310 5\nwait 10\n").status, 0)
+        << "a tiny coordinate is a coordinate";
+}
+
+TEST(hostile_input, a_stop_signal_ends_a_run_promptly_saving_what_a_key_would_save) {
+    struct case_ {
+        const char* what;
+        std::string script;  // ends in a wait far longer than the test
+        int signal;
+        double stored_gems;  // -1: nothing saved at all
+    } cases[] = {
+        {"main menu", "wait 1\n", SIGTERM, -1},
+        {"level select", to_level_select + "set gems 77\n", SIGINT, 77},
+        {"battle", to_level_select + "quest 1\nset gems 55\n", SIGTERM, 0},
+    };
+    for (auto& c : cases) {
+        temp_dir dir;
+        const fs::path ready = dir.path / "ready.json";
+        pid_t pid = start_game(dir.path, c.script + "dump " + ready.string() + "\nwait 86400000\n");
+        ASSERT_TRUE(appears_within(ready, 30s)) << c.what << ": " << read_text(dir.path / "run.log");
+        kill(pid, c.signal);
+        EXPECT_EQ(wait_for(pid, 5s), 128 + c.signal) << c.what << ": " << read_text(dir.path / "run.log");
+        auto gems = stored(dir.path, "gems");
+        if (c.stored_gems < 0)
+            EXPECT_FALSE(stored(dir.path, "thereIsSave").is_true()) << c.what;
+        else
+            EXPECT_EQ(gems.number, c.stored_gems) << c.what;
+    }
+}
+
+TEST(hostile_input, the_window_ends_promptly_on_a_stop_signal) {
+    temp_dir dir;
+    pid_t pid = start_game(dir.path, "");
+    ASSERT_TRUE(appears_within(dir.path / "store" / "aca.sqlite", 30s));
+    std::this_thread::sleep_for(300ms);
+    kill(pid, SIGTERM);
+    EXPECT_EQ(wait_for(pid, 5s), 128 + SIGTERM) << read_text(dir.path / "run.log");
+}
+
+TEST(hostile_input, a_file_size_limit_leaves_the_save_in_memory_instead_of_killing_the_game) {
+    temp_dir dir;
+    auto script = dir.path / "run.script";
+    std::ofstream(script) << to_level_select << "set gems 9\nkey other\n";
+    std::string cmd = "ulimit -f 8; SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" +
+                      std::string(LANE_BINARY) + "' --script '" + script.string() + "' --store-dir '" +
+                      (dir.path / "store").string() + "' 2>'" + (dir.path / "run.log").string() + "'";
+    int raw = std::system(("sh -c \"" + cmd + "\"").c_str());
+    std::string log = read_text(dir.path / "run.log");
+    ASSERT_TRUE(WIFEXITED(raw)) << log;
+    EXPECT_EQ(WEXITSTATUS(raw), 0) << log;
+    EXPECT_NE(log.find("it is kept in memory"), std::string::npos) << log;
+    EXPECT_FALSE(fs::exists(dir.path / "store" / "aca.sqlite.damaged-1"));
+}
