@@ -16,10 +16,10 @@ namespace {
 
 // "LANE" in ASCII at byte 68 of the header: a file of ours whatever it is called.
 constexpr int application_id = 0x4C414E45;
-// Layout of the file; a file with any other number was not written by this code.
+// Layout of the files this code creates.
 constexpr int schema_version = 1;
-// The one table. A file whose schema differs in any way is not ours, so this text is also what
-// the schema of an opened file is compared with.
+// The one table. This text is also what the table of an opened file is compared with: a table
+// declared in any other way is not written in place.
 constexpr const char* create_table =
     "CREATE TABLE entries(key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL, value) WITHOUT ROWID";
 constexpr const char* put_sql = "INSERT OR REPLACE INTO entries(key, kind, value) VALUES(?1, ?2, ?3)";
@@ -163,6 +163,10 @@ void sqlite_store::open(const fs::path& folder) {
 
     std::string why;
     outcome result = connect(existed, why);
+    if (result == outcome::salvaged) {
+        carry_over(why);
+        return;
+    }
     if (result == outcome::damaged) {
         db_.reset();
         values_.clear();
@@ -183,6 +187,32 @@ void sqlite_store::open(const fs::path& folder) {
     }
 }
 
+// The file is damaged but some of its values could be read: they move into a new file, and the
+// damaged one is kept beside it as it was.
+void sqlite_store::carry_over(const std::string& why) {
+    db_.reset();
+    const std::string values = std::to_string(values_.size()) + " values";
+    fs::path aside = set_aside();
+    if (aside.empty()) {
+        note("Save file " + file_.string() + " is damaged (" + why + "); " + values +
+             " were read from it, but it could not be set aside; progress is kept for this run only.");
+        return;
+    }
+    auto kept = std::move(values_);
+    std::string failure;
+    bool fresh = connect(false, failure) == outcome::ready;
+    if (!fresh) db_.reset();
+    values_ = std::move(kept);
+    for (const auto& entry : values_) staged_.insert(entry.first);
+    note("Save file " + file_.string() + " is damaged (" + why + "); " + values +
+         " were read from it and carried into a new save file, the damaged one is kept as " + aside.string() +
+         ".");
+    if (fresh && write_staged()) return;
+    if (!fresh)
+        note("Save file " + file_.string() + " cannot be used (" + failure +
+             "); progress is kept for this run only.");
+}
+
 sqlite_store::outcome sqlite_store::connect(bool existed, std::string& why) {
     sqlite3* raw = nullptr;
     int rc = sqlite3_open_v2(reinterpret_cast<const char*>(file_.u8string().c_str()), &raw,
@@ -194,6 +224,12 @@ sqlite_store::outcome sqlite_store::connect(bool existed, std::string& why) {
     }
     sqlite3_extended_result_codes(raw, 1);
     sqlite3_busy_timeout(raw, busy_wait_ms);
+    // Whatever else a file holds stays inert: its triggers never run on our writes, its views
+    // and schema functions are never trusted.
+    sqlite3_db_config(raw, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
+    sqlite3_db_config(raw, SQLITE_DBCONFIG_ENABLE_VIEW, 0, nullptr);
+    sqlite3_db_config(raw, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+    sqlite3_db_config(raw, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
 
     if (!existed) {
         if (set_pragmas() && create_schema()) return outcome::ready;
@@ -201,6 +237,7 @@ sqlite_store::outcome sqlite_store::connect(bool existed, std::string& why) {
         return outcome::unusable;
     }
     outcome result = read_all(why);
+    if (result == outcome::salvaged) return result;
     if (result != outcome::ready) {
         values_.clear();
         return result;
@@ -219,10 +256,6 @@ sqlite_store::outcome sqlite_store::read_all(std::string& why) {
         why = sqlite3_errmsg(db);
         return is_damage(rc) ? outcome::damaged : outcome::unusable;
     };
-    auto not_ours = [&](const std::string& reason) {
-        why = reason;
-        return outcome::damaged;
-    };
 
     // One read transaction, so the checks and the rows all see the same state of the file.
     if (!exec("BEGIN")) return failed(sqlite3_errcode(db));
@@ -230,52 +263,73 @@ sqlite_store::outcome sqlite_store::read_all(std::string& why) {
     int rc = prepare(db, "PRAGMA application_id", s);
     if (rc == SQLITE_OK) rc = sqlite3_step(s.get());
     if (rc != SQLITE_ROW) return failed(rc);
-    if (sqlite3_column_int64(s.get(), 0) != application_id) {
-        // A first start killed before it wrote its table leaves a blank database (or an empty
-        // file): nothing in it to keep, so it simply becomes the save.
-        if (sqlite3_column_int64(s.get(), 0) == 0 && is_blank()) {
-            s.reset();
-            exec("COMMIT");
-            return create_schema() ? outcome::ready : failed(sqlite3_errcode(db));
-        }
-        return not_ours("not a save of this game: application id " + column_string(s.get(), 0));
+    // A first start killed before it wrote its table leaves a blank database (or an empty file):
+    // nothing in it to keep, so it simply becomes the save.
+    if (sqlite3_column_int64(s.get(), 0) == 0 && is_blank()) {
+        s.reset();
+        exec("COMMIT");
+        return create_schema() ? outcome::ready : failed(sqlite3_errcode(db));
     }
-
-    rc = prepare(db, "PRAGMA user_version", s);
-    if (rc == SQLITE_OK) rc = sqlite3_step(s.get());
-    if (rc != SQLITE_ROW) return failed(rc);
-    if (sqlite3_column_int64(s.get(), 0) != schema_version)
-        return not_ours("unknown layout version " + column_string(s.get(), 0));
-
-    rc = prepare(db, "SELECT type, name, sql FROM sqlite_master", s);
-    if (rc != SQLITE_OK) return failed(rc);
-    int objects = 0;
-    bool ours = false;
-    while ((rc = sqlite3_step(s.get())) == SQLITE_ROW) {
-        ++objects;
-        ours = column_string(s.get(), 0) == "table" && column_string(s.get(), 1) == "entries" &&
-               column_string(s.get(), 2) == create_table;
-    }
-    if (rc != SQLITE_DONE) return failed(rc);
-    if (objects != 1 || !ours) return not_ours("unexpected tables");
-
-    // The scan below reads every page of the table; this also looks at the pages it does not.
-    rc = prepare(db, "PRAGMA quick_check", s);
-    if (rc == SQLITE_OK) rc = sqlite3_step(s.get());
-    if (rc != SQLITE_ROW) return failed(rc);
-    std::string verdict = column_string(s.get(), 0);
-    if (verdict != "ok") return not_ours("integrity check: " + verdict);
-
-    rc = prepare(db, "SELECT key, kind, value FROM entries", s);
-    if (rc != SQLITE_OK) return failed(rc);
-    while ((rc = sqlite3_step(s.get())) == SQLITE_ROW) {
-        if (sqlite3_column_type(s.get(), 0) != SQLITE_TEXT) return not_ours("a key that is not text");
-        values_.insert_or_assign(column_string(s.get(), 0), read_value(s.get(), 1, 2));
-    }
-    if (rc != SQLITE_DONE) return failed(rc);
     s.reset();
-    if (!exec("COMMIT")) return failed(sqlite3_errcode(db));
-    return outcome::ready;
+
+    // Every row of the table that has a text key is a value of the save, whatever else the file
+    // holds; reading stops at the first damaged page, keeping what came before it.
+    std::string damage;
+    int unreadable_keys = 0;
+    rc = prepare(db, "SELECT key, kind, value FROM entries", s);
+    if (rc == SQLITE_OK) {
+        while ((rc = sqlite3_step(s.get())) == SQLITE_ROW) {
+            if (sqlite3_column_type(s.get(), 0) == SQLITE_TEXT)
+                values_.insert_or_assign(column_string(s.get(), 0), read_value(s.get(), 1, 2));
+            else
+                ++unreadable_keys;
+        }
+        if (rc != SQLITE_DONE && !is_damage(rc)) return failed(rc);
+        if (rc != SQLITE_DONE) damage = sqlite3_errmsg(db);
+    } else if (is_damage(rc)) {
+        damage = sqlite3_errmsg(db);
+    } else {
+        damage = "no table of values";
+    }
+    s.reset();
+    if (damage.empty()) damage = healthy_table();
+    if (sqlite3_get_autocommit(db) == 0) exec("COMMIT");
+
+    if (damage.empty()) {
+        if (unreadable_keys > 0)
+            note("Save file " + file_.string() + ": " + std::to_string(unreadable_keys) +
+                 " rows without a text key are left unread.");
+        return outcome::ready;
+    }
+    why = damage;
+    return values_.empty() ? outcome::damaged : outcome::salvaged;
+}
+
+// Empty when the table is ours to write in place: the file passes its integrity check, the table
+// is declared as this code declares it, and nothing else in the file can make a write remove rows.
+// Other tables, plain indexes and a newer layout number are left as they are.
+std::string sqlite_store::healthy_table() {
+    sqlite3* db = db_.get();
+    statement s;
+    int rc = prepare(db, "PRAGMA quick_check", s);
+    if (rc == SQLITE_OK) rc = sqlite3_step(s.get());
+    if (rc != SQLITE_ROW) return sqlite3_errmsg(db);
+    std::string verdict = column_string(s.get(), 0);
+    if (verdict != "ok") return "integrity check: " + verdict;
+
+    rc = prepare(db, "SELECT sql FROM sqlite_master WHERE type = 'table' AND name = 'entries'", s);
+    if (rc == SQLITE_OK) rc = sqlite3_step(s.get());
+    if (rc != SQLITE_ROW || column_string(s.get(), 0) != create_table)
+        return "a table of values laid out otherwise";
+
+    // INSERT OR REPLACE deletes every row a new one collides with, so a foreign unique index
+    // would make a save delete other values.
+    rc = prepare(db, "SELECT count(*) FROM pragma_index_list('entries') WHERE \"unique\" AND origin <> 'pk'",
+                 s);
+    if (rc == SQLITE_OK) rc = sqlite3_step(s.get());
+    if (rc != SQLITE_ROW) return sqlite3_errmsg(db);
+    if (sqlite3_column_int64(s.get(), 0) != 0) return "a unique index on the table of values";
+    return {};
 }
 
 bool sqlite_store::is_blank() {

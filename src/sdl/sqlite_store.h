@@ -14,8 +14,10 @@ namespace sdl {
 
 // The store "aca", kept as one SQLite file, aca.sqlite, in the save folder. Every value is held in
 // memory from the moment the store opens; commit() writes the staged ones in one transaction.
-// Nothing here throws or stops the game: a damaged file is set aside and the store starts empty,
-// and a folder that cannot be used leaves the store working in memory for this run.
+// Nothing here throws or stops the game. Every readable value of a damaged file is kept: a file
+// with things in it this code did not write is used as it is, a damaged one is set aside and its
+// values carried into a new file, and only a file with no readable value at all leaves the store
+// empty. A folder that cannot be used leaves the store working in memory for this run.
 class sqlite_store : public platform::store {
 public:
     using log_function = std::function<void(const std::string&)>;
@@ -34,11 +36,15 @@ private:
     struct closer {
         void operator()(sqlite3* db) const;
     };
-    enum class outcome { ready, damaged, unusable };
+    // ready: the file is in use; salvaged: damaged, but some values were read from it; damaged:
+    // nothing could be read from it; unusable: it could not be opened or read at all.
+    enum class outcome { ready, salvaged, damaged, unusable };
 
     void open(const std::filesystem::path& folder);
     outcome connect(bool existed, std::string& why);
     outcome read_all(std::string& why);
+    std::string healthy_table();
+    void carry_over(const std::string& why);
     bool create_schema();
     bool is_blank();
     bool set_pragmas();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -289,25 +290,42 @@ TEST_F(sqlite_store_test, set_aside_files_are_never_overwritten) {
     EXPECT_EQ(log.size(), 2u);
 }
 
-// Each case leaves something in place of the save that is not a save of ours.
+// Each case leaves in place of the save something this code did not write, and says what the
+// store must make of it.
+enum class verdict {
+    used_as_it_is,  // every value read, the file written in place, nothing set aside
+    carried_over,   // the values read move into a new file; the damaged one is kept as it was
+    set_aside,      // nothing readable: the file is kept aside and the store starts empty
+};
+
 struct damage {
     const char* name;
     std::function<void(sqlite_store_test&)> make;
+    verdict expected;
 };
 
 class sqlite_store_damage : public sqlite_store_test, public ::testing::WithParamInterface<damage> {};
+
+void corrupt_last_page(sqlite_store_test& t) {
+    std::string bytes = read_bytes(t.file());
+    ASSERT_GE(bytes.size(), 3 * 4096u);
+    std::fill(bytes.end() - 4096, bytes.end(), '\x5a');
+    write_bytes(t.file(), bytes);
+}
 
 const damage damages[] = {
     {"random_bytes",
      [](sqlite_store_test& t) {
          fs::create_directories(t.folder);
          write_bytes(t.file(), random_bytes(4096, 7));
-     }},
-    {"truncated_save",
+     },
+     verdict::set_aside},
+    {"first_half_only",
      [](sqlite_store_test& t) {
          t.write_save();
          fs::resize_file(t.file(), fs::file_size(t.file()) / 2);
-     }},
+     },
+     verdict::set_aside},
     {"damaged_table_page",
      [](sqlite_store_test& t) {
          t.write_save();
@@ -315,67 +333,144 @@ const damage damages[] = {
          ASSERT_GE(bytes.size(), 8192u);
          std::fill(bytes.begin() + 4096, bytes.begin() + 8192, '\x5a');
          write_bytes(t.file(), bytes);
-     }},
+     },
+     verdict::set_aside},
+    {"damaged_last_page",
+     [](sqlite_store_test& t) {
+         t.write_save();
+         {
+             // Enough more values to spread the table over several pages, sorted after the save's.
+             auto s = t.open();
+             for (int i = 0; i < 300; ++i)
+                 s->set("later_" + std::string(60, 'x') + std::to_string(i), stored_value::of_number(i));
+             s->commit();
+         }
+         corrupt_last_page(t);
+     },
+     verdict::carried_over},
     {"foreign_database",
      [](sqlite_store_test& t) {
          fs::create_directories(t.folder);
          run_sql(t.file(),
                  "CREATE TABLE scores(name TEXT, points INTEGER); INSERT INTO scores VALUES('ann', 3);");
-     }},
-    {"our_table_in_a_foreign_file",
-     [](sqlite_store_test& t) {
-         fs::create_directories(t.folder);
-         run_sql(
-             t.file(),
-             "CREATE TABLE entries(key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL, value) WITHOUT ROWID;"
-             "INSERT INTO entries VALUES('key_0', 'number', 0);");
-     }},
+     },
+     verdict::set_aside},
     {"our_mark_without_a_table",
      [](sqlite_store_test& t) {
          t.write_save();
          run_sql(t.file(), "DROP TABLE entries;");
-     }},
-    {"odd_table",
+     },
+     verdict::set_aside},
+    {"table_without_kinds",
      [](sqlite_store_test& t) {
          t.write_save();
          run_sql(
              t.file(),
              "DROP TABLE entries; CREATE TABLE entries(key, value); INSERT INTO entries VALUES('key_0', 1);");
-     }},
+     },
+     verdict::set_aside},
+    {"our_table_in_a_file_without_our_mark",
+     [](sqlite_store_test& t) {
+         t.write_save();
+         run_sql(t.file(), "PRAGMA application_id = 0;");
+     },
+     verdict::used_as_it_is},
     {"extra_table",
      [](sqlite_store_test& t) {
          t.write_save();
-         run_sql(t.file(), "CREATE TABLE notes(text);");
-     }},
-    {"other_layout_version",
+         run_sql(t.file(), "CREATE TABLE notes(text); INSERT INTO notes VALUES('hello');");
+     },
+     verdict::used_as_it_is},
+    {"extra_index",
+     [](sqlite_store_test& t) {
+         t.write_save();
+         run_sql(t.file(), "CREATE INDEX by_kind ON entries(kind);");
+     },
+     verdict::used_as_it_is},
+    {"trigger_that_wipes_on_every_write",
+     [](sqlite_store_test& t) {
+         t.write_save();
+         run_sql(t.file(), "CREATE TRIGGER wipe AFTER INSERT ON entries BEGIN DELETE FROM entries; END;");
+     },
+     verdict::used_as_it_is},
+    {"newer_layout_version",
      [](sqlite_store_test& t) {
          t.write_save();
          run_sql(t.file(), "PRAGMA user_version = 99;");
-     }},
+     },
+     verdict::used_as_it_is},
     {"key_that_is_not_text",
      [](sqlite_store_test& t) {
          t.write_save();
-         run_sql(t.file(), "INSERT INTO entries VALUES(X'00ff', 'flag', 1);");
-     }},
+         run_sql(t.file(),
+                 "INSERT INTO entries VALUES(X'00ff', 'flag', 1); INSERT INTO entries VALUES(7, 'flag', 1);");
+     },
+     verdict::used_as_it_is},
+    {"unique_index_that_a_save_could_collide_with",
+     [](sqlite_store_test& t) {
+         t.write_save();
+         run_sql(t.file(), "CREATE UNIQUE INDEX odd ON entries(key || '!');");
+     },
+     verdict::carried_over},
+    {"table_declared_otherwise",
+     [](sqlite_store_test& t) {
+         t.write_save();
+         run_sql(t.file(),
+                 "CREATE TABLE copy AS SELECT * FROM entries; DROP TABLE entries;"
+                 "CREATE TABLE entries(key TEXT, kind TEXT, value); INSERT INTO entries SELECT * FROM copy;"
+                 "DROP TABLE copy;");
+     },
+     verdict::carried_over},
 };
 
-TEST_P(sqlite_store_damage, is_set_aside_and_the_store_starts_empty) {
+// The value write_save() puts under key i.
+stored_value saved_value(int i) {
+    return i % 2 == 0 ? stored_value::of_number(i) : stored_value::of_flag(true);
+}
+
+TEST_P(sqlite_store_damage, keeps_every_readable_value) {
     GetParam().make(*this);
     ASSERT_FALSE(HasFatalFailure());
     log.clear();
     const std::string damaged = read_bytes(file());
+    const verdict expected = GetParam().expected;
+    int read = 0;
+    std::vector<int> seen;
     {
         auto s = open();
-        ASSERT_EQ(log.size(), 1u);
-        EXPECT_NE(log.front().find(aside(1).string()), std::string::npos) << log.front();
-        EXPECT_TRUE(read_bytes(aside(1)) == damaged) << "the set-aside file differs from the damaged one";
-        for (int i = 0; i < save_keys; ++i) EXPECT_EQ(s->get(key_name(i)).k, kind::absent) << key_name(i);
+        for (int i = 0; i < save_keys; ++i) {
+            stored_value v = s->get(key_name(i));
+            if (v.k == kind::absent) continue;
+            ++read;
+            if (i >= 2) seen.push_back(i);
+            EXPECT_TRUE(same_value(v, saved_value(i))) << key_name(i) << ": " << describe(v);
+        }
+        if (expected == verdict::set_aside) {
+            EXPECT_EQ(read, 0);
+        } else if (expected == verdict::used_as_it_is) {
+            EXPECT_EQ(read, save_keys);
+        } else {
+            EXPECT_GT(read, 0);
+        }
+        if (expected == verdict::used_as_it_is) {
+            EXPECT_FALSE(fs::exists(aside(1)));
+        } else {
+            ASSERT_EQ(log.size(), 1u);
+            EXPECT_NE(log.front().find(aside(1).string()), std::string::npos) << log.front();
+            EXPECT_TRUE(read_bytes(aside(1)) == damaged) << "the set-aside file differs from the damaged one";
+        }
         s->set("energy", stored_value::of_number(10));
+        s->set(key_name(1), stored_value::of_flag(false));
         s->commit();
     }
+    const auto lines = log.size();
     auto s = open();
     EXPECT_EQ(s->get("energy").number, 10);
-    EXPECT_EQ(log.size(), 1u) << log.back();
+    EXPECT_TRUE(same_value(s->get(key_name(1)), stored_value::of_flag(false)));
+    for (int i : seen)
+        EXPECT_TRUE(same_value(s->get(key_name(i)), saved_value(i)))
+            << key_name(i) << " was read once and lost after";
+    if (expected != verdict::used_as_it_is) EXPECT_EQ(log.size(), lines) << log.back();
     EXPECT_FALSE(fs::exists(aside(2)));
 }
 
@@ -451,6 +546,66 @@ TEST_F(sqlite_store_test, a_save_killed_midway_leaves_one_whole_generation) {
     EXPECT_GT(last, 0) << "no save finished before a kill";
     EXPECT_GT(rounds_with_a_journal, 0) << "no kill landed inside a commit";
     EXPECT_TRUE(log.empty()) << log.front();
+    EXPECT_FALSE(fs::exists(aside(1)));
+}
+
+}  // namespace
+
+namespace {
+
+// A save that cannot be written, for the reason each case gives, stays in memory, is reported
+// once, and is written whole by the first commit after the obstacle has gone.
+TEST_F(sqlite_store_test, a_store_that_cannot_be_written_keeps_the_loaded_save_and_writes_it_later) {
+    write_save();
+    // Another copy of the game in the middle of a write of its own, holding the file.
+    {
+        sqlite3* other = nullptr;
+        ASSERT_EQ(sqlite3_open(file().c_str(), &other), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+        auto s = open();
+        EXPECT_TRUE(same_value(s->get(key_name(2)), stored_value::of_number(2))) << "read while locked";
+        s->set("energy", stored_value::of_number(4));
+        s->commit();
+        EXPECT_EQ(log.size(), 1u);
+        EXPECT_NE(log.front().find("kept in memory"), std::string::npos) << log.front();
+        EXPECT_EQ(s->get("energy").number, 4);
+        sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(other);
+        s->set("gems", stored_value::of_number(3));
+        s->commit();
+    }
+    EXPECT_EQ(open()->get("energy").number, 4);
+    EXPECT_EQ(open()->get("gems").number, 3);
+    EXPECT_EQ(log.size(), 1u) << log.back();
+
+    // A full disk, as a file-size limit makes one: writes fail with EFBIG once SIGXFSZ is ignored.
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        signal(SIGXFSZ, SIG_IGN);
+        int lines = 0;
+        sdl::sqlite_store s(folder, [&](const std::string&) { ++lines; });
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        rlimit small = limit;
+        small.rlim_cur = static_cast<rlim_t>(fs::file_size(file()));
+        setrlimit(RLIMIT_FSIZE, &small);
+        for (int i = 0; i < 400; ++i)
+            s.set("big_" + std::to_string(i) + std::string(100, 'x'), stored_value::of_number(i));
+        s.commit();
+        s.commit();
+        bool kept = s.get("big_7" + std::string(100, 'x')).number == 7;
+        setrlimit(RLIMIT_FSIZE, &limit);
+        s.commit();
+        _exit(lines == 1 && kept ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status)) << "killed by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the failure was not reported once, or the values were lost";
+    auto s = open();
+    EXPECT_EQ(s->get("big_399" + std::string(100, 'x')).number, 399);
+    EXPECT_EQ(s->get("energy").number, 4);
     EXPECT_FALSE(fs::exists(aside(1)));
 }
 
