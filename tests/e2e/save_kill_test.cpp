@@ -1,9 +1,12 @@
+// The game killed with SIGKILL at random moments while it saves, a few hundred times: every store
+// it leaves opens without repair and holds exactly the last finished save or the one under way.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cmath>
 #include <random>
 #include <thread>
 
@@ -13,52 +16,95 @@
 
 namespace {
 
-// Every save of generation g writes g into these fields, so a whole save has them all equal.
+namespace fs = std::filesystem;
+using platform::stored_value;
+
+// Every save of generation g writes g into these fields, so each generation is a profile of its own.
 void stamp_generation(documentClass& doc, double g) {
-    doc.gems = doc.experience = doc.player_level = doc.kestle_money = g;
-    for (int n = 1; n <= shell::level_count; ++n) doc.level_stars[n] = g;
-    for (int t = 1; t <= shell::soldier_types; ++t) doc.soldier_damage[t] = g;
+    doc.gems = doc.experience = doc.player_level = doc.kestle_money = doc.energy = g;
+    doc.game_rated = static_cast<long long>(g) % 2 == 1;
+    for (int n = 1; n <= shell::level_count; ++n) doc.level_stars[n] = g + n;
+    for (int t = 1; t <= shell::soldier_types; ++t) doc.soldier_damage[t] = g * t;
 }
 
-[[noreturn]] void save_forever(const std::filesystem::path& folder) {
+// The 112 values a save of generation g writes.
+std::map<std::string, stored_value> profile_of(double g) {
+    game_harness h;
+    stamp_generation(*h.doc, g);
+    h.doc->save_game();
+    return h.fake.save.disk;
+}
+
+bool same(const stored_value& a, const stored_value& b) {
+    if (a.k != b.k) return false;
+    if (a.k == stored_value::kind::flag) return a.flag == b.flag;
+    return a.k != stored_value::kind::number || a.number == b.number ||
+           (std::isnan(a.number) && std::isnan(b.number));
+}
+
+// Runs in the forked child: continues from the stored generation, reports each finished save on
+// `done` and saves again until it is killed.
+[[noreturn]] void save_forever(const fs::path& folder, int done) {
     fakes::platform_set fake;
-    sdl::sqlite_store store(folder, [](const std::string&) {});
+    sdl::sqlite_store store(folder, [](const std::string&) { _exit(3); });
     platform::services services{fake.sound, store, fake.dev, fake.time, fake.rng};
     engine::scheduler clock;
     documentClass doc(services, clock, engine::stage::create(), {});
-    for (double g = 1;; ++g) {
+    auto stored = store.get("gems");
+    for (double g = stored.is_number() ? stored.number + 1 : 1;; ++g) {
         stamp_generation(doc, g);
         doc.save_game();
+        long long finished = static_cast<long long>(g);
+        if (write(done, &finished, sizeof finished) != sizeof finished) _exit(4);
     }
 }
 
 }  // namespace
 
-TEST(save_kill, a_save_killed_at_any_moment_leaves_the_old_save_or_the_new_one_whole) {
+TEST(save_kill, a_save_killed_at_any_moment_leaves_exactly_the_old_save_or_the_new_one) {
+    constexpr int kills = 300;
     temp_dir dir;
     std::mt19937 gen(2024);
-    int mid_save_kills = 0;
-    for (int round = 0; round < 60; ++round) {
+    std::uniform_int_distribution<> delay_us(0, 12000);
+    long long last = 0;  // the last save known to have finished
+    int mid_save = 0, new_ones = 0;
+    for (int round = 0; round < kills; ++round) {
+        int pipe_ends[2];
+        ASSERT_EQ(pipe(pipe_ends), 0);
         pid_t child = fork();
         ASSERT_GE(child, 0);
-        if (child == 0) save_forever(dir.path);
-        std::this_thread::sleep_for(
-            std::chrono::microseconds(std::uniform_int_distribution<>(0, 30000)(gen)));
+        if (child == 0) {
+            close(pipe_ends[0]);
+            save_forever(dir.path, pipe_ends[1]);
+        }
+        close(pipe_ends[1]);
+        std::this_thread::sleep_for(std::chrono::microseconds(delay_us(gen)));
         kill(child, SIGKILL);
         int status = 0;
         waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status))
+            << "round " << round << ": the saver stopped by itself, status " << WEXITSTATUS(status);
+        for (long long finished; read(pipe_ends[0], &finished, sizeof finished) == sizeof finished;)
+            last = finished;
+        close(pipe_ends[0]);
+        mid_save += fs::exists(dir.path / "aca.sqlite-journal");
 
-        sdl::sqlite_store store(dir.path, [](const std::string&) {});
-        if (!store.get("thereIsSave").is_true()) continue;  // killed before the very first commit
-        double g = store.get("gems").number;
-        EXPECT_EQ(store.get("experience").number, g);
-        EXPECT_EQ(store.get("player_level").number, g);
-        EXPECT_EQ(store.get("kestle_money").number, g);
-        for (int n = 1; n <= shell::level_count; ++n)
-            EXPECT_EQ(store.get(shell::level_name(n, "stars")).number, g);
-        for (int t = 1; t <= shell::soldier_types; ++t)
-            EXPECT_EQ(store.get(shell::soldier_name(t, "damage")).number, g) << "round " << round;
-        mid_save_kills += g > 1;
+        std::vector<std::string> log;
+        sdl::sqlite_store store(dir.path, [&](const std::string& line) { log.push_back(line); });
+        ASSERT_TRUE(log.empty()) << "round " << round << ": " << log.front();
+        auto gems = store.get("gems");
+        long long g = gems.is_number() ? static_cast<long long>(gems.number) : 0;
+        ASSERT_TRUE(g == last || g == last + 1)
+            << "round " << round << ": holds save " << g << ", the last finished was " << last;
+        if (g == 0) continue;  // killed before the very first save finished
+        new_ones += g == last + 1;
+        last = g;
+        for (const auto& [key, v] : profile_of(static_cast<double>(g)))
+            ASSERT_TRUE(same(store.get(key), v))
+                << "round " << round << ": " << key << " is not from save " << g;
     }
-    EXPECT_GT(mid_save_kills, 0);  // the kills did land among running saves
+    EXPECT_GT(mid_save, kills / 10) << "too few kills landed inside a commit";
+    EXPECT_GT(new_ones, 0) << "no kill caught a save between its commit and its report";
+    for (const auto& entry : fs::directory_iterator(dir.path))
+        EXPECT_EQ(entry.path().filename().string().find("damaged"), std::string::npos) << entry.path();
 }

@@ -470,7 +470,9 @@ TEST_P(sqlite_store_damage, keeps_every_readable_value) {
     for (int i : seen)
         EXPECT_TRUE(same_value(s->get(key_name(i)), saved_value(i)))
             << key_name(i) << " was read once and lost after";
-    if (expected != verdict::used_as_it_is) EXPECT_EQ(log.size(), lines) << log.back();
+    if (expected != verdict::used_as_it_is) {
+        EXPECT_EQ(log.size(), lines) << "the new file is a healthy save: " << log.back();
+    }
     EXPECT_FALSE(fs::exists(aside(2)));
 }
 
