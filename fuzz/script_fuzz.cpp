@@ -1,0 +1,53 @@
+// Fuzz target: any script text either is refused by the parser with a line number, or runs to its
+// end (or to an error naming its line) without a crash, over the real game.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/scheduler.h"
+#include "engine/stage.h"
+#include "fuzz_folder.h"
+#include "sdl/script.h"
+#include "sdl/script_runner.h"
+#include "sdl/system_device.h"
+#include "shell/document_class.h"
+#include "support/fake_platform.h"
+
+namespace {
+
+// Virtual time one input may cover, so that a long wait does not stall the fuzzer.
+constexpr std::int64_t budget_ms = 10 * 60 * 1000;
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static fuzz_folder folder;
+    std::vector<sdl::script_line> lines;
+    std::string error;
+    if (!sdl::parse_script(std::string(reinterpret_cast<const char*>(data), size), lines, error)) {
+        if (error.rfind("script line ", 0) != 0 || error.size() > 200) __builtin_trap();
+        return 0;
+    }
+    // Files a script names are kept inside the fuzzer's own folder.
+    const auto out = (folder.fresh() / "out").string();
+    for (auto& l : lines)
+        if (auto* d = std::get_if<sdl::step::dump>(&l.what)) d->file = out;
+
+    fakes::platform_set fake;
+    engine::scheduler clock;
+    auto stage = engine::stage::create();
+    clock.on_tick([&] { stage->advance_animations(); });
+    sdl::script_clock local([&] { return clock.now(); });
+    platform::services services{fake.sound, fake.save, fake.dev, local, fake.rng};
+    documentClass doc(services, clock, stage, {});
+    doc.start();
+    sdl::script_host host{*stage,
+                          clock,
+                          doc,
+                          local,
+                          [&] { return fake.dev.exits > 0 || clock.now() > budget_ms; },
+                          [](const std::string&) { return true; },
+                          [](const std::string&) {}};
+    sdl::run_script(lines, host);
+    return 0;
+}

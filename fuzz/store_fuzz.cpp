@@ -1,0 +1,143 @@
+// Fuzz target: whatever a save file holds, opening it, loading it and showing every screen with
+// it neither crashes nor loses the values it could read. The first byte chooses the form of the
+// input: the raw bytes of the file, or rows written under the store's own schema.
+#include <sqlite3.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+
+#include "fuzz_folder.h"
+#include "sdl/sqlite_store.h"
+#include "battle/battle_factory.h"
+#include "engine/scheduler.h"
+#include "engine/stage.h"
+#include "shell/document_class.h"
+#include "support/fake_platform.h"
+
+namespace {
+
+using platform::stored_value;
+
+// Reads the input a byte or a few at a time; past its end everything reads as zero.
+struct reader {
+    const std::uint8_t* at;
+    std::size_t left;
+    std::uint8_t byte() {
+        if (left == 0) return 0;
+        --left;
+        return *at++;
+    }
+    std::string bytes(std::size_t n) {
+        n = std::min(n, left);
+        std::string out(reinterpret_cast<const char*>(at), n);
+        at += n;
+        left -= n;
+        return out;
+    }
+};
+
+// Rows of the table `entries`: keys mostly the save's own, kinds and values of every type.
+void write_rows(const std::filesystem::path& file, reader in) {
+    { sdl::sqlite_store create(file.parent_path(), {}); }
+    sqlite3* db = nullptr;
+    if (sqlite3_open(file.c_str(), &db) != SQLITE_OK) {
+        sqlite3_close(db);
+        return;
+    }
+    shell::player_profile names;
+    auto fields = names.saved_fields();
+    sqlite3_stmt* put = nullptr;
+    sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO entries(key, kind, value) VALUES(?1, ?2, ?3)", -1, &put,
+                       nullptr);
+    sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+    static const char* const kinds[] = {"flag", "number", "other", ""};
+    while (in.left > 0 && put != nullptr) {
+        std::uint8_t k = in.byte();
+        std::string key = k < 224 ? fields[k % fields.size()].key : in.bytes(k - 224);
+        sqlite3_bind_text(put, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+        std::uint8_t kind = in.byte();
+        sqlite3_bind_text(put, 2, kinds[kind % 4], -1, SQLITE_STATIC);
+        std::uint8_t type = in.byte();
+        if (type % 5 == 0) {
+            sqlite3_bind_int64(put, 3, static_cast<std::int8_t>(in.byte()));
+        } else if (type % 5 == 1) {
+            double d = 0;
+            std::string raw = in.bytes(sizeof d);
+            std::memcpy(&d, raw.data(), raw.size());
+            sqlite3_bind_double(put, 3, d);
+        } else if (type % 5 == 2) {
+            std::string text = in.bytes(in.byte() % 16);
+            sqlite3_bind_text(put, 3, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+        } else if (type % 5 == 3) {
+            std::string blob = in.bytes(in.byte() % 16);
+            sqlite3_bind_blob(put, 3, blob.data(), static_cast<int>(blob.size()), SQLITE_TRANSIENT);
+        } else {
+            sqlite3_bind_null(put, 3);
+        }
+        sqlite3_step(put);
+        sqlite3_reset(put);
+    }
+    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_finalize(put);
+    sqlite3_close(db);
+}
+
+// The road of a player: Play loads the save, then every menu screen and a battle of each kind.
+void play_with(sdl::sqlite_store& store, int level, int quest) {
+    fakes::platform_set fake;
+    platform::services services{fake.sound, store, fake.dev, fake.time, fake.rng};
+    engine::scheduler clock;
+    auto stage = engine::stage::create();
+    clock.on_tick([&] { stage->advance_animations(); });
+    documentClass doc(services, clock, stage, {});
+    doc.start();
+    doc.load_game();
+    doc.add_level_select(doc.shown_screen());
+    clock.advance(1500);
+    doc.add_army_screen(doc.shown_screen());
+    clock.advance(500);
+    doc.add_quests_screen(doc.shown_screen());
+    clock.advance(500);
+    doc.add_level(level, doc.shown_screen());
+    clock.advance(4000);
+    doc.add_level_select(doc.shown_screen());
+    battle::start_quest(doc, quest);
+    clock.advance(4000);
+    doc.add_main_menu(doc.shown_screen());
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static fuzz_folder folder;
+    const auto& dir = folder.fresh();
+    const auto file = dir / "aca.sqlite";
+    reader in{data, size};
+    std::uint8_t form = in.byte();
+    int level = 1 + in.byte() % shell::level_count;
+    int quest = 1 + in.byte() % shell::quest_count;
+    if (form % 2 == 0) {
+        std::FILE* out = std::fopen(file.c_str(), "wb");
+        if (out == nullptr) return 0;
+        std::fwrite(in.at, 1, in.left, out);
+        std::fclose(out);
+    } else {
+        write_rows(file, in);
+    }
+
+    sdl::sqlite_store store(dir, [](const std::string&) {});
+    play_with(store, level, quest);
+
+    // What the screens saved reads back the same from the file.
+    sdl::sqlite_store again(dir, [](const std::string&) {});
+    shell::player_profile names;
+    for (const auto& f : names.saved_fields()) {
+        stored_value a = store.get(f.key), b = again.get(f.key);
+        bool same = a.k == b.k && a.flag == b.flag &&
+                    (a.number == b.number || (std::isnan(a.number) && std::isnan(b.number)));
+        if (!same && std::filesystem::exists(file)) __builtin_trap();
+    }
+    return 0;
+}
