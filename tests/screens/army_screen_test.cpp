@@ -124,8 +124,9 @@ TEST_F(army_screen_test, refused_steps_change_nothing_and_make_no_sound) {
     for (const auto& c : cases) {
         doc.unlocked_soldiers = 6;
         doc.gems = c.gems;
-        double& level = c.plus == 1 ? doc.soldier_health[c.type]
-                                    : c.plus == 2 ? doc.soldier_range[c.type] : doc.soldier_damage[c.type];
+        double& level = c.plus == 1   ? doc.soldier_health[c.type]
+                        : c.plus == 2 ? doc.soldier_range[c.type]
+                                      : doc.soldier_damage[c.type];
         level = c.level;
         open();
         for (int t = 1; t < c.type; ++t) h.tap("mc/arrow_right");
