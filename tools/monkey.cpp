@@ -88,19 +88,19 @@ std::string make_script(std::uint64_t seed, const fs::path& dumps) {
             s << "tap " << x << ' ' << y << '\n';
         } else if (what < 480) {
             s << "slide " << x << ' ' << y << ' ' << real(-10, 810) << ' ' << real(-10, 490) << '\n';
-        } else if (what < 760) {
-            s << "wait " << (pick(10) == 0 ? 5000 + pick(60000) : pick(1500)) << '\n';
         } else if (what < 800) {
-            s << "quest " << 1 + pick(20) << '\n';
+            s << "wait " << (pick(10) == 0 ? 5000 + pick(60000) : pick(1500)) << '\n';
         } else if (what < 830) {
-            s << "focus lost\nwait " << pick(3000) << "\nfocus gained\n";
+            s << "quest " << 1 + pick(20) << '\n';
         } else if (what < 860) {
+            s << "focus lost\nwait " << pick(3000) << "\nfocus gained\n";
+        } else if (what < 890) {
             char time[16];
             std::snprintf(time, sizeof time, "%02d:%02d:%02d", pick(24), pick(60), pick(60));
             s << "clock " << pick(7) << ' ' << time << '\n';
-        } else if (what < 900) {
+        } else if (what < 987) {
             set_something();
-        } else if (what < 985) {
+        } else if (what < 997) {
             s << "key back\n";  // pauses a battle; on the menus it ends the run, as a key does
         } else {
             s << "key other\n";
@@ -167,7 +167,8 @@ outcome run_one(const fs::path& binary, const fs::path& out, std::uint64_t seed)
         auto screen = json_string_after(text, "screen");
         if (!screen.empty()) o.screens.insert(screen);
     }
-    if (o.status == 0) fs::remove_all(dir);  // a clean run leaves nothing behind
+    if (o.status == 0 && std::getenv("MONKEY_KEEP") == nullptr)
+        fs::remove_all(dir);  // a clean run leaves nothing
     return o;
 }
 
@@ -191,9 +192,10 @@ int main(int argc, char** argv) {
     if (!replay.empty()) {
         std::uint64_t seed = std::stoull(replay);
         outcome o = run_one(binary, out, seed);
-        std::printf("seed %llu: status %d, %.1f virtual minutes; script and log in %s\n",
-                    static_cast<unsigned long long>(seed), o.status, o.virtual_ms / 60000.0,
-                    o.status == 0 ? "(removed: clean run)" : (out / replay).c_str());
+        std::printf(
+            "seed %llu: status %d, %.1f virtual minutes; script and log in %s\n",
+            static_cast<unsigned long long>(seed), o.status, o.virtual_ms / 60000.0,
+            o.status == 0 ? "(removed: a clean run; MONKEY_KEEP=1 keeps them)" : (out / replay).c_str());
         return o.status == 0 ? 0 : 1;
     }
 
