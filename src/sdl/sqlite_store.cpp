@@ -311,7 +311,9 @@ sqlite_store::outcome sqlite_store::read_all(std::string& why) {
 std::string sqlite_store::healthy_table() {
     sqlite3* db = db_.get();
     statement s;
-    int rc = prepare(db, "PRAGMA quick_check", s);
+    // The full check: the quick one misses rows out of key order, where a write in place would
+    // leave a stale copy of a value to be read back later.
+    int rc = prepare(db, "PRAGMA integrity_check", s);
     if (rc == SQLITE_OK) rc = sqlite3_step(s.get());
     if (rc != SQLITE_ROW) return sqlite3_errmsg(db);
     std::string verdict = column_string(s.get(), 0);
