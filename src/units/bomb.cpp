@@ -1,6 +1,6 @@
 #include "units/bomb.h"
 
-#include "battle/battle_screen.h"
+#include "contract/battle_screen.h"
 #include "shell/document_class.h"
 #include "shell/profile.h"
 #include "units/bounds.h"

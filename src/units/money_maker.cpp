@@ -1,6 +1,6 @@
 #include "units/money_maker.h"
 
-#include "battle/battle_screen.h"
+#include "contract/battle_screen.h"
 #include "shell/document_class.h"
 #include "units/pickup.h"
 

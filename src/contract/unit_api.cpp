@@ -1,6 +1,6 @@
-#include "units/unit_api.h"
+#include "contract/unit_api.h"
 
-#include "battle/battle_screen.h"
+#include "contract/battle_screen.h"
 #include "layout/layout.h"
 #include "shell/document_class.h"
 
