@@ -35,6 +35,12 @@ void unit::stop(job& j) {
     j = 0;
 }
 
+battle::battle_screen* unit::battle_or_stop(job& j) {
+    auto* b = battle();
+    if (!b) stop(j);
+    return b;
+}
+
 engine::item& unit::part(std::string_view part_name) {
     if (auto found = child(part_name)) return *found;
     auto made = std::make_shared<engine::item>();

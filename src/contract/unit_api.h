@@ -35,6 +35,8 @@ protected:
     job every(int period_ms, std::function<void()> fn);
     job each_tick(std::function<void()> fn);
     void stop(job& j);
+    // The battle the unit stands on; once the unit has left it, stops j and gives null.
+    battle::battle_screen* battle_or_stop(job& j);
 
     // A named part of the layout; an undrawn one is made if the layout leaves it out.
     engine::item& part(std::string_view part_name);

@@ -63,11 +63,8 @@ void bomb::onAdd() {
 }
 
 void bomb::onTick() {
-    auto* b = battle();
-    if (!b) {
-        stop(ticking_);
-        return;
-    }
+    auto* b = battle_or_stop(ticking_);
+    if (!b) return;
     if (!b->game_running) return;
     timer += 1;
     grow_on_feet(part("mc"), swell);

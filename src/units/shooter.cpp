@@ -43,11 +43,8 @@ void shooter::checkUpgrades() {
 }
 
 void shooter::onTickTimer() {
-    auto* b = battle();
-    if (!b) {
-        stop(timer_);
-        return;
-    }
+    auto* b = battle_or_stop(timer_);
+    if (!b) return;
     if (b->game_running && alive) {
         checkEnemyOnSight();
         checkShoot();
