@@ -147,6 +147,13 @@ void game_text(cairo_t* cr, std::string_view text, double x, double y, double si
     assets::draw_text(cr, text, x, y, {.size = size, .anchor = anchor});
 }
 
+// Dark ink words the game writes on parchment.
+void ink_words(cairo_t* cr, std::string_view text, double x, double y, double size,
+               assets::align anchor = assets::align::centre) {
+    assets::draw_text(cr, text, x, y, {.size = size, .fill = {0.106, 0.106, 0.184}, .outline = 0, .shadow = 0,
+                                       .anchor = anchor});
+}
+
 void mock_main_menu(cairo_t* cr, double s) {
     place(cr, "main_menu_bg", 1, 0, 0, s);
     place(cr, "btn_play", 1, 280, 250, s);
@@ -198,6 +205,37 @@ void mock_sponsor(cairo_t* cr, double s) {
     place(cr, "btn_rate", 1, 140 + 185, 15 + 330, s);
 }
 
+void mock_army(cairo_t* cr, double s) {
+    place(cr, "army_bg", 1, 0, 0, s);
+    place(cr, "btn_back", 1, 10, 4, s);
+    place(cr, "hud_exp", 1, 190, 10, s);
+    game_text(cr, "40/90", 286, 32, 18);
+    place(cr, "hud_gems", 1, 596, 10, s);
+    place(cr, "hud_plus", 1, 734, 12, s);
+    game_text(cr, "120", 680, 32, 19);
+    const double px = 40, py = 68;
+    place(cr, "army_page", 1, px, py, s);
+    const int levels[3] = {1, 0, 5};
+    const char* prices[3] = {"100 gems", "50 gems", "MAX"};
+    const double rows[3] = {40, 132, 224};
+    for (int i = 0; i < 3; ++i) {
+        place(cr, "upgrade_bar", levels[i], px + 330, py + rows[i] + 26, s);
+        ink_words(cr, prices[i], px + 445, py + rows[i] + 70, 17);
+        place(cr, "btn_plus", 1, px + 590, py + rows[i] + 14, s);
+    }
+    place(cr, "arrow_left", 2, px + 8, py + 150, s);
+    place(cr, "arrow_right", 1, px + 656, py + 150, s);
+}
+
+void mock_army_tutorial(cairo_t* cr, double s) {
+    mock_army(cr, s);
+    place(cr, "dim", 1, 0, 0, s);
+    place(cr, "tutorial_03_panel", 2, 140, 35, s);
+    assets::draw_paragraph(cr, "Tap + to raise a soldier's health, range or damage.", 400, 35 + 255, 440,
+                           {.size = 20, .fill = {0.106, 0.106, 0.184}, .outline = 0, .shadow = 0}, 26);
+    place(cr, "btn_tutorial_next", 1, 140 + 370, 35 + 330, s);
+}
+
 bool mocks(const options& o) {
     const struct {
         const char* name;
@@ -205,7 +243,9 @@ bool mocks(const options& o) {
     } screens[] = {{"mock_main_menu", mock_main_menu},
                    {"mock_level_select", mock_level_select},
                    {"mock_dialog", mock_dialog},
-                   {"mock_sponsor", mock_sponsor}};
+                   {"mock_sponsor", mock_sponsor},
+                   {"mock_army", mock_army},
+                   {"mock_army_tutorial", mock_army_tutorial}};
     bool ok = true;
     for (const auto& screen : screens) {
         cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(800 * o.scale),

@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "assets/art_army.h"
 #include "assets/art_backgrounds.h"
 #include "assets/art_battle_panels.h"
 #include "assets/art_battlefield.h"
@@ -95,6 +96,13 @@ constexpr art_entry drawings[] = {
     {"gem_pickup", draw_gem_pickup},
     {"explosion", draw_explosion},
     {"gem_indicator", draw_gem_indicator},
+    {"army_bg", draw_army_bg},
+    {"army_page", draw_army_page},
+    {"upgrade_bar", draw_upgrade_bar},
+    {"btn_plus", draw_btn_plus},
+    {"arrow_left", draw_arrow_left},
+    {"arrow_right", draw_arrow_right},
+    {"tutorial_03_panel", draw_tutorial_03_panel},
 };
 
 }  // namespace

@@ -12,7 +12,6 @@ namespace assets {
 
 namespace {
 
-constexpr double header_h = 62;
 constexpr double body_size = 21;
 constexpr double body_line = 29;
 
@@ -23,11 +22,8 @@ struct dialog {
     std::string_view title;
 };
 
-// Card with a coloured header holding the title; returns the body's left, top, width, height.
 rect dialog_card(cairo_t* cr, const dialog& d) {
-    card(cr, d.card, header_h, d.header);
-    card_title(cr, d.card.x + d.card.w / 2, d.card.y + header_h / 2, d.card.w - 40, d.icon, d.title, 28);
-    return {d.card.x + 24, d.card.y + header_h, d.card.w - 48, d.card.h - header_h};
+    return titled_card(cr, d.card, d.header, d.icon, d.title);
 }
 
 void footer(cairo_t* cr, std::string_view text, double cx, double cy) {

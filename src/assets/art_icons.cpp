@@ -245,4 +245,38 @@ void icon_facebook(cairo_t* cr, double cx, double cy, double s) {
     draw_text(cr, "f", cx + s * 0.04, cy + s * 0.06, {.size = s * 0.95, .shadow = 0});
 }
 
+void icon_cash(cairo_t* cr, double cx, double cy, double s) {
+    const rgb note = hex(0x4caf50);
+    const double w = std::min(outline_width, s * 0.09);
+    const double hw = s * 0.48, hh = s * 0.27;
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_rotate(cr, -0.16);
+    // a second note peeking out behind
+    rounded_rect(cr, -hw + s * 0.05, -hh - s * 0.09, 2 * hw, 2 * hh, s * 0.05);
+    fill_solid(cr, darker(note, 0.25));
+    stroke_ink(cr, w);
+    rounded_rect(cr, -hw, -hh, 2 * hw, 2 * hh, s * 0.05);
+    fill_vertical(cr, -hh, hh, lighter(note, 0.35), darker(note, 0.1));
+    stroke_ink(cr, w);
+    rounded_rect(cr, -hw + s * 0.07, -hh + s * 0.07, 2 * hw - s * 0.14, 2 * hh - s * 0.14, s * 0.03);
+    set_colour(cr, darker(note, 0.35), 0.8);
+    cairo_set_line_width(cr, std::max(0.8, s * 0.035));
+    cairo_stroke(cr);
+    circle(cr, 0, 0, s * 0.15);
+    fill_solid(cr, lighter(note, 0.55));
+    cairo_set_line_width(cr, std::max(0.8, s * 0.035));
+    set_colour(cr, darker(note, 0.35));
+    cairo_stroke(cr);
+    draw_text(cr, "$", 0, s * 0.01, {.size = s * 0.24, .fill = darker(note, 0.45), .outline = 0, .shadow = 0});
+    cairo_restore(cr);
+}
+
+void icon_check(cairo_t* cr, double cx, double cy, double s) {
+    cairo_move_to(cr, cx - s * 0.32, cy + s * 0.02);
+    cairo_line_to(cr, cx - s * 0.08, cy + s * 0.26);
+    cairo_line_to(cr, cx + s * 0.34, cy - s * 0.24);
+    stroke_bordered(cr, s * 0.17, palette::white);
+}
+
 }  // namespace assets

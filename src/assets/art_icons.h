@@ -23,6 +23,9 @@ void icon_shield(cairo_t* cr, double cx, double cy, double s);
 void icon_cross(cairo_t* cr, double cx, double cy, double s);
 void icon_plus(cairo_t* cr, double cx, double cy, double s);
 void icon_facebook(cairo_t* cr, double cx, double cy, double s);
+// The premium cash: a green banknote, tilted a little.
+void icon_cash(cairo_t* cr, double cx, double cy, double s);
+void icon_check(cairo_t* cr, double cx, double cy, double s);
 void sparkle(cairo_t* cr, double cx, double cy, double r, double alpha = 0.9);
 
 }  // namespace assets
