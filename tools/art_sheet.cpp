@@ -236,6 +236,53 @@ void mock_army_tutorial(cairo_t* cr, double s) {
     place(cr, "btn_tutorial_next", 1, 140 + 370, 35 + 330, s);
 }
 
+void mock_quests(cairo_t* cr, double s) {
+    place(cr, "quests_bg", 1, 0, 0, s);
+    const double by = 15;
+    place(cr, "quest_board", 2, 0, by, s);
+    place(cr, "btn_back", 1, 10, by - 11, s);
+    place(cr, "arrow_up", 1, 712, by + 92, s);
+    place(cr, "arrow_down", 1, 712, by + 318, s);
+    place(cr, "hud_level", 1, 84, 10, s);
+    game_text(cr, "Lv.4", 155, 32, 19);
+    place(cr, "hud_exp", 1, 190, 10, s);
+    game_text(cr, "40/90", 286, 32, 18);
+    place(cr, "hud_energy", 1, 350, 10, s);
+    game_text(cr, "7/10", 438, 32, 19);
+    place(cr, "hud_gems", 1, 596, 10, s);
+    game_text(cr, "120", 680, 32, 19);
+    const int zombies[4] = {9, 11, 12, 14};
+    for (int i = 0; i < 4; ++i) {
+        const int q = 5 + i;
+        const bool won = i < 2;
+        const double x = 130, y = by + 70 + i * 88;
+        place(cr, "quest_card", won ? 2 : 1, x, y, s);
+        ink_words(cr, "Quest " + std::to_string(q), x + 80, y + 24, 22, assets::align::left);
+        assets::draw_text(cr, std::to_string(zombies[i]) + " zombies", x + 80, y + 55,
+                          {.size = 16, .fill = {0.54, 0.35, 0.2}, .outline = 0, .shadow = 0,
+                           .anchor = assets::align::left});
+        if (won) continue;
+        ink_words(cr, "Reward: " + std::to_string(50 + 25 * q) + " exp", x + 374, y + 39, 18);
+        game_text(cr, "1", x + 512, y + 39, 22);
+    }
+    place(cr, "tutorial_01", 1, 180, 414, s);
+}
+
+void mock_quest_deny(cairo_t* cr, double s) {
+    mock_quests(cr, s);
+    place(cr, "dim", 1, 0, 0, s);
+    place(cr, "panel_quest_deny", 1, 160, 15, s);
+    place(cr, "btn_ok", 1, 160 + 70, 15 + 302, s);
+    place(cr, "btn_refill", 1, 160 + 260, 15 + 302, s);
+}
+
+void mock_quest_locked(cairo_t* cr, double s) {
+    mock_quests(cr, s);
+    place(cr, "dim", 1, 0, 0, s);
+    place(cr, "panel_quest_deny", 2, 160, 15, s);
+    place(cr, "btn_ok", 1, 160 + 165, 15 + 302, s);
+}
+
 bool mocks(const options& o) {
     const struct {
         const char* name;
@@ -245,7 +292,10 @@ bool mocks(const options& o) {
                    {"mock_dialog", mock_dialog},
                    {"mock_sponsor", mock_sponsor},
                    {"mock_army", mock_army},
-                   {"mock_army_tutorial", mock_army_tutorial}};
+                   {"mock_army_tutorial", mock_army_tutorial},
+                   {"mock_quests", mock_quests},
+                   {"mock_quest_deny", mock_quest_deny},
+                   {"mock_quest_locked", mock_quest_locked}};
     bool ok = true;
     for (const auto& screen : screens) {
         cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(800 * o.scale),

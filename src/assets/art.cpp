@@ -10,6 +10,7 @@
 #include "assets/art_battlefield.h"
 #include "assets/art_dialogs.h"
 #include "assets/art_menus.h"
+#include "assets/art_quests.h"
 #include "assets/art_units.h"
 #include "layout/pictures.h"
 
@@ -103,6 +104,13 @@ constexpr art_entry drawings[] = {
     {"arrow_left", draw_arrow_left},
     {"arrow_right", draw_arrow_right},
     {"tutorial_03_panel", draw_tutorial_03_panel},
+    {"quests_bg", draw_quests_bg},
+    {"quest_board", draw_quest_board},
+    {"arrow_up", draw_arrow_up},
+    {"arrow_down", draw_arrow_down},
+    {"quest_card", draw_quest_card},
+    {"panel_quest_deny", draw_panel_quest_deny},
+    {"tutorial_01", draw_tutorial_01},
 };
 
 }  // namespace
