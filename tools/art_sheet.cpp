@@ -283,6 +283,54 @@ void mock_quest_locked(cairo_t* cr, double s) {
     place(cr, "btn_ok", 1, 160 + 165, 15 + 302, s);
 }
 
+// A shop dialog's panel and its close button, resting over the dimmed screen.
+void shop_panel(cairo_t* cr, double s, const char* panel) {
+    place(cr, "dim", 1, 0, 0, s);
+    place(cr, panel, 1, 160, 15, s);
+    place(cr, "btn_close", 1, 160 + 414, 15 + 10, s);
+}
+
+void mock_shop_coins(cairo_t* cr, double s) {
+    place(cr, "battle_bg", 1, 0, 0, s);
+    shop_panel(cr, s, "panel_shop_coins");
+    ink_words(cr, "You have 40", 160 + 240, 15 + 252, 24);
+    place(cr, "btn_trade_20", 1, 160 + 145, 15 + 310, s);
+}
+
+void mock_shop_gems(cairo_t* cr, double s) {
+    mock_army(cr, s);
+    shop_panel(cr, s, "panel_shop_gems");
+    ink_words(cr, "40", 160 + 244, 15 + 252, 24, assets::align::left);
+    place(cr, "btn_trade_20", 1, 160 + 40, 15 + 310, s);
+    place(cr, "btn_rate_reward", 1, 160 + 250, 15 + 310, s);
+}
+
+void mock_shop_gems_rated(cairo_t* cr, double s) {
+    mock_level_select(cr, s);
+    shop_panel(cr, s, "panel_shop_gems");
+    ink_words(cr, "0", 160 + 244, 15 + 252, 24, assets::align::left);
+    place(cr, "btn_trade_20", 1, 160 + 40, 15 + 310, s);
+    place(cr, "btn_rate_reward", 2, 160 + 250, 15 + 310, s);
+}
+
+void mock_shop_refill(cairo_t* cr, double s) {
+    mock_quests(cr, s);
+    shop_panel(cr, s, "panel_shop_refill");
+    ink_words(cr, "120", 160 + 244, 15 + 252, 24, assets::align::left);
+    place(cr, "btn_trade_35", 1, 160 + 145, 15 + 310, s);
+}
+
+void mock_cash(cairo_t* cr, double s) {
+    mock_level_select(cr, s);
+    place(cr, "dim", 1, 0, 0, s);
+    place(cr, "panel_cash", 1, 160, 15, s);
+    assets::draw_paragraph(cr, "You need more cash for this trade. Cash buys battle money, gems and energy.",
+                           400, 15 + 166, 390, {.size = 21, .fill = {0.106, 0.106, 0.184}, .outline = 0, .shadow = 0},
+                           28);
+    place(cr, "cash_emblem", 1, 160 + 165, 15 + 250, s);
+    place(cr, "btn_ok", 1, 160 + 165, 15 + 340, s);
+}
+
 bool mocks(const options& o) {
     const struct {
         const char* name;
@@ -295,7 +343,12 @@ bool mocks(const options& o) {
                    {"mock_army_tutorial", mock_army_tutorial},
                    {"mock_quests", mock_quests},
                    {"mock_quest_deny", mock_quest_deny},
-                   {"mock_quest_locked", mock_quest_locked}};
+                   {"mock_quest_locked", mock_quest_locked},
+                   {"mock_shop_coins", mock_shop_coins},
+                   {"mock_shop_gems", mock_shop_gems},
+                   {"mock_shop_gems_rated", mock_shop_gems_rated},
+                   {"mock_shop_refill", mock_shop_refill},
+                   {"mock_cash", mock_cash}};
     bool ok = true;
     for (const auto& screen : screens) {
         cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(800 * o.scale),

@@ -11,6 +11,7 @@
 #include "assets/art_dialogs.h"
 #include "assets/art_menus.h"
 #include "assets/art_quests.h"
+#include "assets/art_shops.h"
 #include "assets/art_units.h"
 #include "layout/pictures.h"
 
@@ -111,6 +112,14 @@ constexpr art_entry drawings[] = {
     {"quest_card", draw_quest_card},
     {"panel_quest_deny", draw_panel_quest_deny},
     {"tutorial_01", draw_tutorial_01},
+    {"panel_shop_coins", draw_panel_shop_coins},
+    {"panel_shop_gems", draw_panel_shop_gems},
+    {"panel_shop_refill", draw_panel_shop_refill},
+    {"panel_cash", draw_panel_cash},
+    {"btn_trade_20", draw_btn_trade_20},
+    {"btn_trade_35", draw_btn_trade_35},
+    {"btn_rate_reward", draw_btn_rate_reward},
+    {"cash_emblem", draw_cash_emblem},
 };
 
 }  // namespace

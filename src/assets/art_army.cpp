@@ -216,12 +216,6 @@ void portrait(cairo_t* cr, int type) {
 
 // ---- tutorial pages ----
 
-void gem_heap(cairo_t* cr, double cx, double cy, double s) {
-    icon_gem(cr, cx - s * 0.45, cy + s * 0.2, s * 0.8);
-    icon_gem(cr, cx + s * 0.45, cy + s * 0.22, s * 0.8);
-    icon_gem(cr, cx, cy - s * 0.15, s);
-}
-
 void scene_gems_make_stronger(cairo_t* cr, const rect& r) {
     const double cy = r.y + r.h / 2;
     gem_heap(cr, r.x + 90, cy - 4, 48);

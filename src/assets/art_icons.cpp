@@ -45,6 +45,12 @@ void icon_gem(cairo_t* cr, double cx, double cy, double s) {
     sparkle(cr, cx - s * 0.18, cy - s * 0.26, s * 0.14);
 }
 
+void gem_heap(cairo_t* cr, double cx, double cy, double s) {
+    icon_gem(cr, cx - s * 0.45, cy + s * 0.2, s * 0.8);
+    icon_gem(cr, cx + s * 0.45, cy + s * 0.22, s * 0.8);
+    icon_gem(cr, cx, cy - s * 0.15, s);
+}
+
 void icon_star(cairo_t* cr, double cx, double cy, double s) {
     const double r = s * 0.5 - outline_width / 2;
     star_path(cr, cx, cy + s * 0.04, r, r * 0.5);

@@ -26,6 +26,8 @@ void icon_facebook(cairo_t* cr, double cx, double cy, double s);
 // The premium cash: a green banknote, tilted a little.
 void icon_cash(cairo_t* cr, double cx, double cy, double s);
 void icon_check(cairo_t* cr, double cx, double cy, double s);
+// Three gems heaped together, the top one size s.
+void gem_heap(cairo_t* cr, double cx, double cy, double s);
 void sparkle(cairo_t* cr, double cx, double cy, double r, double alpha = 0.9);
 
 }  // namespace assets

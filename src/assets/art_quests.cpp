@@ -161,26 +161,6 @@ void energy_badge(cairo_t* cr) {
 
 // ---- refusal pictures ----
 
-// An empty battery with a bolt across it.
-void flat_battery(cairo_t* cr, double cx, double cy) {
-    const double w = 150, h = 64;
-    rounded_rect(cr, cx - w / 2, cy - h / 2, w, h, 14);
-    fill_solid(cr, darker(palette::night, 0.4));
-    stroke_ink(cr, 3);
-    rounded_rect(cr, cx + w / 2 + 1, cy - 14, 12, 28, 4);
-    fill_solid(cr, hex(0x59607a));
-    stroke_ink(cr, 2.4);
-    for (int i = 0; i < 5; ++i) {
-        rounded_rect(cr, cx - w / 2 + 9 + i * 27.2, cy - h / 2 + 9, 23, h - 18, 5);
-        if (i == 0)
-            fill_vertical(cr, cy - h / 2, cy + h / 2, lighter(palette::red, 0.3), darker(palette::red, 0.15));
-        else
-            set_colour(cr, palette::white, 0.08);
-        cairo_fill(cr);
-    }
-    icon_lightning(cr, cx + 4, cy, 54);
-}
-
 // A won card, an arrow, and the locked card after it.
 void locked_chain(cairo_t* cr, double cx, double cy) {
     for (int side : {-1, 1}) {
@@ -206,6 +186,27 @@ void locked_chain(cairo_t* cr, double cx, double cy) {
 }
 
 }  // namespace
+
+void energy_battery(cairo_t* cr, double cx, double cy, int lit) {
+    const double w = 150, h = 64;
+    rounded_rect(cr, cx - w / 2, cy - h / 2, w, h, 14);
+    fill_solid(cr, darker(palette::night, 0.4));
+    stroke_ink(cr, 3);
+    rounded_rect(cr, cx + w / 2 + 1, cy - 14, 12, 28, 4);
+    fill_solid(cr, hex(0x59607a));
+    stroke_ink(cr, 2.4);
+    // one red cell left means nearly empty; full cells are green
+    const rgb cell = lit <= 1 ? palette::red : palette::grass;
+    for (int i = 0; i < 5; ++i) {
+        rounded_rect(cr, cx - w / 2 + 9 + i * 27.2, cy - h / 2 + 9, 23, h - 18, 5);
+        if (i < lit)
+            fill_vertical(cr, cy - h / 2, cy + h / 2, lighter(cell, 0.3), darker(cell, 0.15));
+        else
+            set_colour(cr, palette::white, 0.08);
+        cairo_fill(cr);
+    }
+    icon_lightning(cr, cx + 4, cy, 54);
+}
 
 void draw_quests_bg(cairo_t* cr, const picture_box& b) {
     // a clearing in the woods at sundown, the camp's quest board set up in it
@@ -288,7 +289,7 @@ void draw_panel_quest_deny(cairo_t* cr, const picture_box& b) {
                                   energy ? "Not enough energy" : "Quest locked");
     const double cx = body.x + body.w / 2;
     if (energy)
-        flat_battery(cr, cx - 6, 144);
+        energy_battery(cr, cx - 6, 144, 1);
     else
         locked_chain(cr, cx, 144);
     const std::string_view message = energy ? "Each quest costs 1 energy.\nRefill now, or wait for it to refill."

@@ -5,6 +5,9 @@
 
 namespace assets {
 
+// An energy battery of five cells, `lit` of them full, a bolt across it; about 164 x 64.
+void energy_battery(cairo_t* cr, double cx, double cy, int lit);
+
 void draw_quests_bg(cairo_t* cr, const picture_box& b);
 void draw_quest_board(cairo_t* cr, const picture_box& b);
 void draw_arrow_up(cairo_t* cr, const picture_box& b);
