@@ -59,7 +59,7 @@ void level_screen::build_field() {
     }
 }
 
-void level_screen::setup(const quest_card& card) {
+void level_screen::setup(const shell::quest_battle& card) {
     quest_num = card.quest_num;
     zombies_in_level = card.zombies_in_level;
     zombies_amount = card.zombies_amount;

@@ -1,5 +1,6 @@
 // The campaign's menus: the army upgrades screen, the quests screen with its cards, the quest
 // refusal, the shop dialogs and the menu tutorials.
+#include <array>
 #include <string>
 
 #include "layout/tables.h"
@@ -87,6 +88,7 @@ void declare_campaign(std::map<std::string_view, node>& m) {
     m["army_screen"] = army_screen();
     m["quests_screen"] = quests_screen();
     for (int q = 1; q <= 20; ++q) m[quest_card_class(q)] = quest_card();
+    m["tutorial_01"] = pic("", "tutorial_01", 0, 0);
     m["quest_deny"] = dialog("panel_quest_deny", 160,
                              {pic("ok_btn", "btn_ok", 70, 302), pic("refil_btn", "btn_refill", 260, 302)});
     m["tutorial_03"] =
@@ -111,8 +113,13 @@ void declare_campaign(std::map<std::string_view, node>& m) {
                              txt("info_txt", 40, 96, 400, 140, 21, align::center, ink)});
 }
 
-std::string quest_card_class(int q) {
-    return std::string(q < 10 ? "quest_0" : "quest_") + std::to_string(q);
+std::string_view quest_card_class(int q) {
+    static const auto names = [] {
+        std::array<std::string, 21> all;
+        for (int n = 1; n <= 20; ++n) all[n] = std::string(n < 10 ? "quest_0" : "quest_") + std::to_string(n);
+        return all;
+    }();
+    return names[q >= 1 && q <= 20 ? q : 1];
 }
 
 void add_campaign_pictures(std::vector<picture_decl>& pictures) {

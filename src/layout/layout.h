@@ -44,6 +44,6 @@ constexpr double army_row_y[3] = {40, 132, 224};
 constexpr int quests_per_page = 4;
 constexpr double quest_card_x = 130, quest_card_first_y = 70, quest_card_step = 88;
 // The class of quest q's card: quest_01 .. quest_20.
-std::string quest_card_class(int q);
+std::string_view quest_card_class(int q);
 
 }  // namespace layout

@@ -114,7 +114,7 @@ TEST(battle_e2e, a_quest_battle_halts_for_its_money_dialog_and_for_one_pause_at_
                    "tap 400 240\ntap 400 240\ntap 400 240\ntap play_btn\nwait 500\nquest 3\nwait 2000\n"
                    "tap add_btn\n" +
                        dump_line(shop) +
-                       "tap buy_screen_coins/mc/close_btn\nwait 1000\n"
+                       "tap buy_screen_coins/mc/ok_btn\nwait 1000\n"
                        "tap some_mc/slot_01\ntap 385 350\nkey back\nkey back\nwait 3000\n" +
                        dump_line(paused) + "tap pause_screen/mc/cont_btn\nwait 40000\n" + dump_line(running),
                    "--seed 11");
