@@ -185,12 +185,10 @@ void draw_btn_rate_reward(cairo_t* cr, const picture_box& b) {
         return;
     }
     const point c = button_body(cr, {2, 2, b.w - 4, b.h - 7}, rate_gold);
-    const double star = 26, gem_s = 24, gap = 4;
-    const double size = fit_size(cr, "Rate +500", 22, b.w - 30 - star - gem_s - 2 * gap);
+    const double gem_s = 28, gap = 6;
+    const double size = fit_size(cr, "Rate +500", 24, b.w - 28 - gem_s - gap);
     const double text_w = text_width(cr, "Rate +500", size);
-    double x = c.x - (star + gap + text_w + gap + gem_s) / 2;
-    icon_star(cr, x + star / 2, c.y, star);
-    x += star + gap;
+    const double x = c.x - (text_w + gap + gem_s) / 2;
     draw_text(cr, "Rate +500", x, c.y, {.size = size, .anchor = align::left});
     icon_gem(cr, x + text_w + gap + gem_s / 2, c.y, gem_s);
 }
