@@ -60,5 +60,16 @@ TEST_F(money_dialog, short_cash_puts_the_notice_over_it_and_the_battle_stays_hal
     EXPECT_EQ(doc.kestle_money, 19);
 }
 
+TEST_F(money_dialog, the_back_key_while_it_is_up_brings_no_pause_that_could_resume_the_battle) {
+    auto shop = open_shop();
+    h.stage->key_down(engine::key::back);
+    EXPECT_EQ(dialog("pause_screen"), nullptr);
+    EXPECT_FALSE(b->game_running);
+    tap(shop->find("mc/ok_btn"));
+    EXPECT_TRUE(b->game_running);
+    h.stage->key_down(engine::key::back);
+    EXPECT_NE(dialog("pause_screen"), nullptr);
+}
+
 }  // namespace
 }  // namespace battle_test

@@ -36,7 +36,9 @@ struct quests_screen_test : ::testing::Test {
             if (auto* card = dynamic_cast<screens::quest_card*>(c.get())) out.push_back(card->quest_num());
         return out;
     }
-    std::string card(int q) const { return std::string("mc/") + (q < 10 ? "quest_0" : "quest_") + std::to_string(q); }
+    std::string card(int q) const {
+        return std::string("mc/") + (q < 10 ? "quest_0" : "quest_") + std::to_string(q);
+    }
     void page_to(int q) {
         while (cards_shown().back() < q) h.tap("mc/arrow_down");
     }
@@ -100,7 +102,7 @@ TEST_F(quests_screen_test, a_press_tests_energy_first_then_the_order) {
         int quest;
         double energy;
         std::vector<int> won;
-        int deny;             // 0: the quest starts
+        int deny;  // 0: the quest starts
         double energy_after;
     };
     const press_case cases[] = {

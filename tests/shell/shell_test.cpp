@@ -171,6 +171,19 @@ TEST_F(switches, army_and_quests_screens_come_and_go_through_the_level_select) {
     EXPECT_EQ(h.fake.save.commits, commits + 3);
 }
 
+TEST_F(switches, every_switch_gives_the_keyboard_back_to_the_window) {
+    h.tap("play_btn");
+    h.tap("tutorial_05");
+    auto focus = h.fake.dev.focus_requests;
+    h.doc->add_army_screen(&h.screen());
+    h.doc->add_quests_screen(&h.screen());
+    h.doc->add_level_quest(shell::quest_battle_of(1), &h.screen());
+    h.doc->add_level_select(&h.screen());
+    h.doc->add_level(2, &h.screen());
+    h.doc->add_main_menu(&h.screen());
+    EXPECT_EQ(h.fake.dev.focus_requests, focus + 6);
+}
+
 TEST_F(switches, only_one_screen_and_one_screen_key_handler_at_a_time) {
     h.tap("play_btn");
     h.tap("tutorial_05");
