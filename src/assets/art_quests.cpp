@@ -292,7 +292,7 @@ void draw_panel_quest_deny(cairo_t* cr, const picture_box& b) {
         energy_battery(cr, cx - 6, 144, 1);
     else
         locked_chain(cr, cx, 144);
-    const std::string_view message = energy ? "Each quest costs 1 energy.\nRefill now, or wait for it to refill."
+    const std::string_view message = energy ? "Each quest costs 1 energy.\nRefill now, or wait: it refills over time."
                                             : "Win the previous quest first:\nquests open one after another.";
     draw_paragraph(cr, message, cx, 240, body.w + 10, ink_text(20), 28);
 }
