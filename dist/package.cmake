@@ -4,14 +4,17 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME lane-defence)
 set(CPACK_PACKAGE_VENDOR "Five Lanes Studio")
 set(CPACK_PACKAGE_CONTACT "${LANE_MAINTAINER}")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "lane-defence game: hold five lanes against the zombies")
-set(CPACK_PACKAGE_DESCRIPTION "Zombies walk left along five lanes. Spend battle money on soldiers that \
-shoot, bombs and a money maker to hold them off; a zombie that walks off the field costs one of \
-three lives.
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "zombie defence game on five lanes")
+# Kept to lines of less than 80 characters, as the package's description is shown.
+set(CPACK_PACKAGE_DESCRIPTION [[
+Zombies walk left along five lanes. Spend battle money on soldiers that
+shoot, bombs and a money maker to hold them off; a zombie that walks off
+the field costs one of three lives.
 
-Around the battles stands a small campaign: ten levels opened by the player level and paid for \
-with energy that refills with real time, twenty quest battles, upgrades for every soldier type and \
-a shop, all kept in one local save. Played with the mouse or a touch screen.")
+Around the battles stands a small campaign: ten levels opened by the player
+level and paid for with energy that refills with real time, twenty quest
+battles, upgrades for every soldier type and a shop, all kept in one local
+save. Played with the mouse or a touch screen.]])
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ
