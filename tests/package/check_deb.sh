@@ -31,7 +31,7 @@ installed_packages() {
 # the state file and that nothing needs any more (the game's own dependencies).
 remove_game() {
     if dpkg-query -W -f='${Status}\n' lane-defence 2>/dev/null | grep -qv '^unknown ok not-installed$'; then
-        root dpkg --purge lane-defence >/dev/null
+        apt_get purge -y -qq lane-defence >/dev/null 2>&1 || root dpkg --purge lane-defence >/dev/null
     fi
     if [ -f "$state/before" ]; then
         local extra
