@@ -23,7 +23,8 @@ void tile_path(cairo_t* cr) {
 void draw_app_icon(cairo_t* cr, double size) {
     cairo_save(cr);
     cairo_scale(cr, size / box, size / box);
-    drop_shadow(cr, [&] { tile_path(cr); }, 1.5, 0.35);
+    drop_shadow(
+        cr, [&] { tile_path(cr); }, 1.5, 0.35);
 
     // A night over the five lanes, the way every battle starts.
     cairo_save(cr);

@@ -116,8 +116,8 @@ std::string find_font(const options& o) {
     if (!o.data_dir.empty())
         dirs.push_back(o.data_dir);
     else if (char* base = SDL_GetBasePath()) {
-        // Installed, the data sit where the install put them beside the binary's folder; in a
-        // build tree, in data/ next to the binary.
+        // Installed, the data are where the install put them, found from the binary's folder so
+        // any prefix works; in a build tree, in data/ next to the binary.
         const fs::path binary_dir = base;
         SDL_free(base);
         dirs.push_back(binary_dir / LANE_DATA_FROM_BINARY);
