@@ -17,6 +17,7 @@ using shell::upgrade_price;
 constexpr int max_level = 5;
 constexpr double tutorial_tick = 45;  // the tutorial comes on the tick that passes this count
 constexpr double tutorial_rest_y = 35;
+constexpr double idle_plus_opacity = 0.4;
 constexpr attribute attributes[] = {attribute::health, attribute::range, attribute::damage};
 const char* const plus_names[] = {"plus_1", "plus_2", "plus_3"};
 const char* const bar_names[] = {"bar_1", "bar_2", "bar_3"};
@@ -83,6 +84,8 @@ void army_screen::updateScreen() {
         const auto& price = next_price(type, attributes[i], level);
         const bool in_gems = price.k == upgrade_price::kind::gems && !(level >= max_level);
         page().child(price_names[i])->text = price.text() + (in_gems ? " gems" : "");
+        // A step that no balance could pay (N/A, or the top reached) shows its plus at rest.
+        page().child(plus_names[i])->opacity = in_gems ? 1 : idle_plus_opacity;
     }
     updateArrows();
 }
@@ -142,11 +145,12 @@ void army_screen::dump_fields(engine::json_writer& j) const {
 tutorial_03::tutorial_03(documentClass& d)
     : shell::paged_tutorial(
           d, "tutorial_03",
-          {"Gems make your soldiers stronger.\nYou earn one at every new player level,\nand more for some "
-           "victories.",
-           "Tap + beside health, range or damage\nto raise it one step.\nThe price of the next step stands "
-           "under its bar.",
-           "The arrows show your other soldiers.\nNew soldiers join your army\nas you win levels."},
+          {"Gems make your soldiers stronger.\nEarn one at every new player level\nand more "
+           "for some victories.",
+           "Tap + beside health, range or damage\nto raise it one step. The price\nof the "
+           "next step stands under its bar.",
+           "The arrows show your other soldiers.\nNew soldiers join your army\nas you win "
+           "levels."},
           tutorial_rest_y) {}
 
 }  // namespace screens

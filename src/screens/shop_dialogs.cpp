@@ -91,7 +91,7 @@ void buy_screen_refill::refil_click() {
 // ---- not enough cash ----
 
 cash_menu::cash_menu(documentClass& d) : shop_dialog(d, "cash_menu") {
-    mc().child("info_txt")->text = "Your cash does not cover this trade.\nKeep it for the next one!";
+    mc().child("info_txt")->text = "This trade costs more cash\nthan you have.\nKeep yours for the next one!";
     mc().child("refil_btn")->takes_taps = false;
     shell::bind(*this, "mc/ok_btn", [this] {
         doc.focus();

@@ -154,11 +154,16 @@ TEST_F(army_screen_test, the_bomb_range_climbs_from_three_to_max) {
     h.tap("mc/arrow_right");
     EXPECT_EQ((strings{price(1), price(2), price(3)}), (strings{"N/A", "400 gems", "N/A"}));
     EXPECT_EQ((std::vector<int>{bar(1), bar(2), bar(3)}), (std::vector<int>{0, 3, 0}));
+    auto plus = [&](int i) { return h.find("mc/plus_" + std::to_string(i))->opacity; };
+    EXPECT_LT(plus(1), 1);  // steps no balance could pay stand at rest
+    EXPECT_EQ(plus(2), 1);
+    EXPECT_LT(plus(3), 1);
     h.tap("mc/plus_2");
     EXPECT_EQ(price(2), "500 gems");
     h.tap("mc/plus_2");
     EXPECT_EQ(price(2), "MAX");
     EXPECT_EQ(bar(2), 5);
+    EXPECT_LT(plus(2), 1);
     h.tap("mc/plus_2");
     EXPECT_EQ(doc.soldier_range[2], 5);
     EXPECT_EQ(doc.gems, 5000 - 400 - 500);
