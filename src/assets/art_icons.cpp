@@ -229,6 +229,25 @@ void icon_shield(cairo_t* cr, double cx, double cy, double s) {
     stroke_bordered(cr, s * 0.07, palette::gold, s * 0.035);
 }
 
+void icon_lane_shield(cairo_t* cr, double cx, double cy, double s) {
+    shield_frame(cr, cx, cy, s);
+    cairo_save(cr);
+    shield_path(cr, cx, cy, s * 0.74);
+    cairo_clip(cr);
+    for (int i = 0; i < 5; ++i) {
+        const double y = cy - 0.3 * s + i * 0.14 * s;
+        cairo_rectangle(cr, cx - s / 2, y, s, 0.14 * s);
+        set_colour(cr, mix(palette::grass, palette::grass_dark, i % 2 ? 0.6 : 0.1));
+        cairo_fill(cr);
+    }
+    cairo_restore(cr);
+    shield_path(cr, cx, cy, s * 0.74);
+    stroke_ink(cr, 2);
+    star_path(cr, cx, cy - 0.02 * s, 0.15 * s, 0.07 * s);
+    fill_solid(cr, palette::gold);
+    stroke_ink(cr, 2);
+}
+
 void icon_cross(cairo_t* cr, double cx, double cy, double s) {
     const double d = s * 0.28;
     cairo_move_to(cr, cx - d, cy - d);

@@ -20,6 +20,8 @@ void icon_play(cairo_t* cr, double cx, double cy, double s);
 void shield_path(cairo_t* cr, double cx, double cy, double s);
 void shield_frame(cairo_t* cr, double cx, double cy, double s);
 void icon_shield(cairo_t* cr, double cx, double cy, double s);
+// The studio's and the game's emblem: a shield striped with five lanes under a gold star.
+void icon_lane_shield(cairo_t* cr, double cx, double cy, double s);
 void icon_cross(cairo_t* cr, double cx, double cy, double s);
 void icon_plus(cairo_t* cr, double cx, double cy, double s);
 void icon_facebook(cairo_t* cr, double cx, double cy, double s);
