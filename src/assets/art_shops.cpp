@@ -133,7 +133,7 @@ void draw_panel_shop_coins(cairo_t* cr, const picture_box& b) {
     caption(cr, "250 battle money for 20 cash", b.w / 2);
 }
 
-void draw_panel_shop_gems(cairo_t* cr, const picture_box& b) {
+void draw_panel_shop_gems(cairo_t* cr, const picture_box&) {
     shop_panel(cr, palette::sky_blue, icon_gem, "Gems");
     const double left = 135, right = 345;
     cairo_move_to(cr, 240, 100);
