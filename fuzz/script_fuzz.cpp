@@ -12,6 +12,7 @@
 #include "sdl/system_device.h"
 #include "shell/document_class.h"
 #include "support/fake_platform.h"
+#include "wiring/switchboard.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     clock.on_tick([&] { stage->advance_animations(); });
     sdl::script_clock local([&] { return clock.now(); });
     platform::services services{fake.sound, fake.save, fake.dev, local, fake.rng};
-    documentClass doc(services, clock, stage, {});
+    documentClass doc(services, clock, stage, wiring::switchboard(), {});
     doc.start();
     sdl::script_host host{*stage,
                           clock,

@@ -8,13 +8,14 @@
 #include <cstdio>
 #include <cstring>
 
-#include "fuzz_folder.h"
-#include "sdl/sqlite_store.h"
 #include "battle/battle_factory.h"
 #include "engine/scheduler.h"
 #include "engine/stage.h"
+#include "fuzz_folder.h"
+#include "sdl/sqlite_store.h"
 #include "shell/document_class.h"
 #include "support/fake_platform.h"
+#include "wiring/switchboard.h"
 
 namespace {
 
@@ -91,7 +92,7 @@ void play_with(sdl::sqlite_store& store, int level, int quest) {
     engine::scheduler clock;
     auto stage = engine::stage::create();
     clock.on_tick([&] { stage->advance_animations(); });
-    documentClass doc(services, clock, stage, {});
+    documentClass doc(services, clock, stage, wiring::switchboard(), {});
     doc.start();
     doc.load_game();
     doc.add_level_select(doc.shown_screen());

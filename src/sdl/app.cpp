@@ -32,12 +32,13 @@ std::string find_font(const options& o) {
     std::vector<fs::path> dirs;
     if (!o.data_dir.empty())
         dirs.push_back(o.data_dir);
-    else {
-        if (char* base = SDL_GetBasePath()) {
-            dirs.push_back(fs::path(base) / "data");
-            SDL_free(base);
-        }
-        dirs.push_back(LANE_DATA_DIR);
+    else if (char* base = SDL_GetBasePath()) {
+        // Installed, the data are where the install put them, found from the binary's folder so
+        // any prefix works; in a build tree, in data/ next to the binary.
+        const fs::path binary_dir = base;
+        SDL_free(base);
+        dirs.push_back(binary_dir / LANE_DATA_FROM_BINARY);
+        dirs.push_back(binary_dir / "data");
     }
     for (auto& d : dirs) {
         auto f = d / "fonts" / "DejaVuSans-Bold.ttf";
@@ -221,7 +222,7 @@ struct game {
     }
 };
 
-int run_game(int argc, char** argv) {
+int run_game(int argc, char** argv, const shell::screen_makers& screens) {
     install_signal_handlers();
     auto g = std::make_unique<game>();
     std::string error;
@@ -230,6 +231,10 @@ int run_game(int argc, char** argv) {
         return 2;
     }
     options& o = g->opt;
+    if (o.help || o.version) {
+        std::cout << (o.help ? std::string(usage) + '\n' + option_help : "lane-defence " LANE_VERSION "\n");
+        return 0;
+    }
     bool scripted = !o.script.empty();
     std::vector<script_line> lines;
     if (scripted) {
@@ -306,7 +311,7 @@ int run_game(int argc, char** argv) {
     g->clock.on_tick([st = g->stage.get()] { st->advance_animations(); });
     documentClass::settings config;
     if (!o.rating_url.empty()) config.rating_url = o.rating_url;
-    g->doc = std::make_unique<documentClass>(*g->services, g->clock, g->stage, config);
+    g->doc = std::make_unique<documentClass>(*g->services, g->clock, g->stage, screens, config);
     g->doc->start();
     int status = scripted ? g->run_script(lines) : g->main_loop();
     return stop_signal() ? g->end_by_signal() : status;
@@ -314,9 +319,9 @@ int run_game(int argc, char** argv) {
 
 }  // namespace
 
-int run(int argc, char** argv) {
+int run(int argc, char** argv, const shell::screen_makers& screens) {
     try {
-        return run_game(argc, argv);
+        return run_game(argc, argv, screens);
     } catch (const std::exception& e) {
         std::cerr << "lane-defence: stopped by an internal error: " << e.what() << '\n';
         return 1;

@@ -10,6 +10,19 @@ const char* const usage =
     "usage: lane-defence [--store-dir DIR] [--seed N] [--rating-url URL] [--window WxH] [--fullscreen]\n"
     "                    [--data-dir DIR] [--script FILE]\n";
 
+const char* const option_help =
+    "A lane-defence game: zombies walk along five lanes; place soldiers to hold them off.\n"
+    "\n"
+    "  --store-dir DIR    keep the save file aca.sqlite in DIR instead of the game's own folder\n"
+    "  --seed N           seed the random numbers, so battles play the same every time\n"
+    "  --rating-url URL   the game's rating page; only http and https addresses are opened\n"
+    "  --window WxH       open a window of this size (1280x768 unless told)\n"
+    "  --fullscreen       play full screen\n"
+    "  --data-dir DIR     read the game's fonts from DIR instead of the installed data\n"
+    "  --script FILE      run a script of taps and waits headless on virtual time, then exit\n"
+    "  --help             print this help and exit\n"
+    "  --version          print the name and version and exit\n";
+
 namespace {
 
 // Sizes a desktop can show; the stage is scaled into whatever the window is.
@@ -83,6 +96,10 @@ bool parse_options(int argc, const char* const* argv, options& o, std::string& e
             o.fullscreen = true;
         } else if (a == "--exit-after-first-frame") {
             o.exit_after_first_frame = true;
+        } else if (a == "--help") {
+            o.help = true;
+        } else if (a == "--version") {
+            o.version = true;
         } else {
             error = "unknown option " + quote_prefix(a);
             return false;

@@ -15,9 +15,12 @@ struct options {
     int win_w = 1280, win_h = 768;
     bool fullscreen = false;
     bool exit_after_first_frame = false;
+    bool help = false, version = false;
 };
 
 extern const char* const usage;
+// What --help prints after the usage line.
+extern const char* const option_help;
 
 // Reads the command line into `o`, which starts with its defaults. On anything it cannot use it
 // returns false with a one-line `error`; every value is checked here, so that a bad one stops the

@@ -49,7 +49,7 @@ bool same(const stored_value& a, const stored_value& b) {
     sdl::sqlite_store store(folder, [](const std::string&) { _exit(3); });
     platform::services services{fake.sound, store, fake.dev, fake.time, fake.rng};
     engine::scheduler clock;
-    documentClass doc(services, clock, engine::stage::create(), {});
+    documentClass doc(services, clock, engine::stage::create(), wiring::switchboard(), {});
     auto stored = store.get("gems");
     for (double g = stored.is_number() ? stored.number + 1 : 1;; ++g) {
         stamp_generation(doc, g);
