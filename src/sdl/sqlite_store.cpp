@@ -288,11 +288,13 @@ sqlite_store::outcome sqlite_store::read_all(std::string& why) {
         if (rc != SQLITE_DONE) damage = sqlite3_errmsg(db);
     } else if (is_damage(rc)) {
         damage = sqlite3_errmsg(db);
-    } else {
+    } else if ((rc & 0xff) == SQLITE_ERROR) {
         damage = "no table of values";
+    } else {
+        return failed(rc);
     }
     s.reset();
-    if (damage.empty()) damage = healthy_table();
+    if (damage.empty() && !table_in_place(damage)) return failed(sqlite3_errcode(db));
     if (sqlite3_get_autocommit(db) == 0) exec("COMMIT");
 
     if (damage.empty()) {
@@ -305,33 +307,39 @@ sqlite_store::outcome sqlite_store::read_all(std::string& why) {
     return values_.empty() ? outcome::damaged : outcome::salvaged;
 }
 
-// Empty when the table is ours to write in place: the file passes its integrity check, the table
-// is declared as this code declares it, and nothing else in the file can make a write remove rows.
-// Other tables, plain indexes and a newer layout number are left as they are.
-std::string sqlite_store::healthy_table() {
+// Leaves `damage` empty when the table is ours to write in place: the file passes its integrity
+// check, the table is declared as this code declares it, and nothing else in the file can make a
+// write remove rows. Other tables, plain indexes and a newer layout number are left as they are.
+// Returns false when the file could not be looked at (it is busy, say), which is no damage.
+bool sqlite_store::table_in_place(std::string& damage) {
     sqlite3* db = db_.get();
     statement s;
+    auto step = [&](const char* sql) {
+        int rc = prepare(db, sql, s);
+        if (rc == SQLITE_OK) rc = sqlite3_step(s.get());
+        if (rc == SQLITE_ROW || rc == SQLITE_DONE) return true;
+        if (is_damage(rc)) damage = sqlite3_errmsg(db);
+        return is_damage(rc);
+    };
     // The full check: the quick one misses rows out of key order, where a write in place would
     // leave a stale copy of a value to be read back later.
-    int rc = prepare(db, "PRAGMA integrity_check", s);
-    if (rc == SQLITE_OK) rc = sqlite3_step(s.get());
-    if (rc != SQLITE_ROW) return sqlite3_errmsg(db);
-    std::string verdict = column_string(s.get(), 0);
-    if (verdict != "ok") return "integrity check: " + verdict;
-
-    rc = prepare(db, "SELECT sql FROM sqlite_master WHERE type = 'table' AND name = 'entries'", s);
-    if (rc == SQLITE_OK) rc = sqlite3_step(s.get());
-    if (rc != SQLITE_ROW || column_string(s.get(), 0) != create_table)
-        return "a table of values laid out otherwise";
-
+    if (!step("PRAGMA integrity_check")) return false;
+    if (!damage.empty()) return true;
+    if (column_string(s.get(), 0) != "ok") {
+        damage = "integrity check: " + column_string(s.get(), 0);
+        return true;
+    }
+    if (!step("SELECT sql FROM sqlite_master WHERE type = 'table' AND name = 'entries'")) return false;
+    if (damage.empty() && column_string(s.get(), 0) != create_table)
+        damage = "a table of values laid out otherwise";
+    if (!damage.empty()) return true;
     // INSERT OR REPLACE deletes every row a new one collides with, so a foreign unique index
     // would make a save delete other values.
-    rc = prepare(db, "SELECT count(*) FROM pragma_index_list('entries') WHERE \"unique\" AND origin <> 'pk'",
-                 s);
-    if (rc == SQLITE_OK) rc = sqlite3_step(s.get());
-    if (rc != SQLITE_ROW) return sqlite3_errmsg(db);
-    if (sqlite3_column_int64(s.get(), 0) != 0) return "a unique index on the table of values";
-    return {};
+    if (!step("SELECT count(*) FROM pragma_index_list('entries') WHERE \"unique\" AND origin <> 'pk'"))
+        return false;
+    if (damage.empty() && sqlite3_column_int64(s.get(), 0) != 0)
+        damage = "a unique index on the table of values";
+    return true;
 }
 
 bool sqlite_store::is_blank() {

@@ -43,7 +43,7 @@ private:
     void open(const std::filesystem::path& folder);
     outcome connect(bool existed, std::string& why);
     outcome read_all(std::string& why);
-    std::string healthy_table();
+    bool table_in_place(std::string& damage);
     void carry_over(const std::string& why);
     bool create_schema();
     bool is_blank();
