@@ -38,11 +38,12 @@ struct options {
     int win_w = 1280, win_h = 768;
     bool fullscreen = false;
     bool exit_after_first_frame = false;
+    bool live = false;  // the script plays in the real window, on real time
 };
 
 const char* usage =
     "usage: lane-defence [--store-dir DIR] [--seed N] [--rating-url URL] [--window WxH] [--fullscreen]\n"
-    "                    [--data-dir DIR] [--script FILE]\n";
+    "                    [--data-dir DIR] [--script FILE [--live]]\n";
 
 bool parse_options(int argc, char** argv, options& o, std::string& error) {
     for (int i = 1; i < argc; ++i) {
@@ -82,6 +83,8 @@ bool parse_options(int argc, char** argv, options& o, std::string& error) {
             }
         } else if (a == "--fullscreen") {
             o.fullscreen = true;
+        } else if (a == "--live") {
+            o.live = true;
         } else if (a == "--exit-after-first-frame") {
             o.exit_after_first_frame = true;
         } else {
@@ -225,10 +228,11 @@ struct game {
 
     static constexpr Uint64 frame_ms = 16;
 
-    int main_loop() {
+    // Runs the game in its window until it exits or, for a live script, until `until` (SDL ticks).
+    int main_loop(Uint64 until = UINT64_MAX) {
         Uint64 last = SDL_GetTicks64();
         bool first = true;
-        while (!dev->exit_requested) {
+        while (!dev->exit_requested && SDL_GetTicks64() < until) {
             bool stalled = false, had_events = false;
             SDL_Event e;
             while (!dev->exit_requested && SDL_PollEvent(&e)) {
@@ -264,6 +268,10 @@ struct game {
 
     // Advances virtual time in display-tick steps so a run ends the moment the game exits.
     void wait(std::int64_t ms) {
+        if (opt.live) {
+            main_loop(SDL_GetTicks64() + static_cast<Uint64>(ms));
+            return;
+        }
         while (ms > 0 && !dev->exit_requested) {
             std::int64_t step = std::min<std::int64_t>(ms, clock.next_tick_due() - clock.now());
             clock.advance(std::max<std::int64_t>(1, step));
@@ -371,6 +379,7 @@ int run(int argc, char** argv) {
     }
     options& o = g->opt;
     bool scripted = !o.script.empty();
+    bool headless = scripted && !o.live;
     std::vector<script_line> lines;
     if (scripted) {
         std::ifstream in(o.script);
@@ -384,6 +393,8 @@ int run(int argc, char** argv) {
             std::cerr << "lane-defence: " << error << '\n';
             return 2;
         }
+    }
+    if (headless) {
         SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
         SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
         o.win_w = 800;
@@ -426,7 +437,7 @@ int run(int argc, char** argv) {
     int pw = 0, ph = 0;
     SDL_GetRendererOutputSize(g->sdl_renderer, &pw, &ph);
     double density = std::clamp(std::min(pw / 800.0, ph / 480.0), 1.0, 3.0);
-    if (scripted) density = 1;
+    if (headless) density = 1;
     g->draw = std::make_unique<renderer>(g->sdl_renderer, density, font);
 
     g->dev = std::make_unique<system_device>(!scripted);
