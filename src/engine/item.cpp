@@ -5,6 +5,7 @@
 namespace engine {
 
 item::~item() {
+    if (animation_root_) animation_root_->track_animation(*this, false);
     for (auto& c : children_) c->parent_ = nullptr;
 }
 
@@ -114,6 +115,11 @@ void item::notify_added() {
     if (told_on_stage_) return;
     told_on_stage_ = true;
     auto keep = shared_from_this();
+    if (pic.frames > 1 && !animation_root_) {
+        item* root = this;
+        while (root->parent_) root = root->parent_;
+        root->track_animation(*this, true);
+    }
     added_to_stage();
     auto snapshot = children_;
     for (auto& c : snapshot)
@@ -124,6 +130,7 @@ void item::notify_removed() {
     if (!told_on_stage_) return;
     told_on_stage_ = false;
     auto keep = shared_from_this();
+    if (animation_root_) animation_root_->track_animation(*this, false);
     removed_from_stage();
     auto snapshot = children_;
     for (auto& c : snapshot)

@@ -9,7 +9,8 @@
 namespace engine {
 
 // What an item shows: an art id from the asset library, a variant (from 1) and an inner
-// animation that advances one frame per display tick while playing.
+// animation that advances one frame per display tick while playing. The frame count comes with
+// the picture, before the item joins the stage, which keeps the items that can animate listed.
 struct picture {
     std::string art;
     int variant = 1;
@@ -36,6 +37,8 @@ struct rect {
 // A node of the display list. A parent owns its children; the parent pointer is a plain back
 // reference. x and y place the item's origin in its parent; the box (box_x, box_y, w, h) is
 // relative to that origin and is both what the picture fills and what taps and overlap tests use.
+class stage;
+
 class item : public std::enable_shared_from_this<item> {
 public:
     explicit item(std::string cls = "item") : cls(std::move(cls)) {}
@@ -91,6 +94,8 @@ protected:
     virtual void added_to_stage() {}
     virtual void removed_from_stage() {}
     void mark_root() { root_ = true; }
+    // On the root: an item with an animation joins (true) or leaves (false) the stage.
+    virtual void track_animation(item&, bool) {}
 
 private:
     void notify_added();
@@ -101,6 +106,9 @@ private:
     item* parent_ = nullptr;
     bool root_ = false;
     bool told_on_stage_ = false;  // added_to_stage ran and removed_from_stage has not yet
+    friend class stage;
+    item* animation_root_ = nullptr;   // the root that lists this item's animation
+    std::size_t animation_index_ = 0;  // its place in that list
 };
 
 }  // namespace engine
