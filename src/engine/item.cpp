@@ -6,7 +6,10 @@ namespace engine {
 
 item::~item() {
     if (animation_root_) animation_root_->track_animation(*this, false);
-    for (auto& c : children_) c->parent_ = nullptr;
+    for (auto& c : children_) {
+        c->parent_ = nullptr;
+        ++c->parent_changes_;
+    }
 }
 
 void item::add_child(std::shared_ptr<item> c) {
@@ -22,6 +25,7 @@ void item::attach(std::shared_ptr<item> c, std::size_t index) {
     if (c->parent_) c->remove_from_parent();
     index = std::min(index, children_.size());
     c->parent_ = this;
+    ++c->parent_changes_;
     children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), c);
     if (on_stage()) c->notify_added();
 }
@@ -32,6 +36,7 @@ void item::remove_child(item* c) {
     auto keep = *it;  // the child may hold the last reference to whoever is calling us
     children_.erase(it);
     keep->parent_ = nullptr;
+    ++keep->parent_changes_;
     keep->notify_removed();
 }
 
@@ -40,11 +45,13 @@ void item::remove_from_parent() {
 }
 
 void item::set_child_index(item* c, std::size_t index) {
+    if (children_.empty()) return;
+    index = std::min(index, children_.size() - 1);  // where it ends up
+    if (children_[index].get() == c) return;        // already there: screens ask every tick
     auto it = std::find_if(children_.begin(), children_.end(), [c](auto& p) { return p.get() == c; });
     if (it == children_.end()) return;
     auto keep = *it;
     children_.erase(it);
-    index = std::min(index, children_.size());
     children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), keep);
 }
 

@@ -65,6 +65,8 @@ public:
 
     const std::vector<std::shared_ptr<item>>& children() const { return children_; }
     item* parent() const { return parent_; }
+    // Counts the changes of parent, so a cache of something about the parent knows when to look again.
+    std::uint64_t parent_changes() const { return parent_changes_; }
 
     void add_child(std::shared_ptr<item> c);
     void add_child_at(std::shared_ptr<item> c, std::size_t index);
@@ -104,6 +106,7 @@ private:
 
     std::vector<std::shared_ptr<item>> children_;
     item* parent_ = nullptr;
+    std::uint64_t parent_changes_ = 0;
     bool root_ = false;
     bool told_on_stage_ = false;  // added_to_stage ran and removed_from_stage has not yet
     friend class stage;

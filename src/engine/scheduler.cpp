@@ -7,12 +7,12 @@
 namespace engine {
 
 // The heap's order: the top is the earliest due, the oldest among equals.
-bool scheduler::later(const std::shared_ptr<entry>& a, const std::shared_ptr<entry>& b) {
-    return a->due != b->due ? a->due > b->due : a->key > b->key;
+bool scheduler::later(const queued& a, const queued& b) {
+    return a.due != b.due ? a.due > b.due : a.key > b.key;
 }
 
 void scheduler::queue(std::shared_ptr<entry> e) {
-    timers_.push_back(std::move(e));
+    timers_.push_back({e->due, e->key, std::move(e)});
     std::push_heap(timers_.begin(), timers_.end(), later);
 }
 
@@ -34,9 +34,10 @@ scheduler::id scheduler::on_tick(callback fn, std::weak_ptr<const item> owner) {
 
 scheduler::entry* scheduler::find(id which) {
     if (running_ && running_->key == which && !running_->cancelled) return running_;
-    for (auto* list : {&timers_, &tickers_})
-        for (auto& e : *list)
-            if (e->key == which && !e->cancelled) return e.get();
+    for (auto& q : timers_)
+        if (q.key == which && !q.e->cancelled) return q.e.get();
+    for (auto& e : tickers_)
+        if (e->key == which && !e->cancelled) return e.get();
     return nullptr;
 }
 
@@ -66,11 +67,11 @@ void scheduler::sweep() {
 }
 
 scheduler::entry* scheduler::earliest_timer() {
-    while (!timers_.empty() && timers_.front()->cancelled) {
+    while (!timers_.empty() && timers_.front().e->cancelled) {
         std::pop_heap(timers_.begin(), timers_.end(), later);
         timers_.pop_back();
     }
-    return timers_.empty() ? nullptr : timers_.front().get();
+    return timers_.empty() ? nullptr : timers_.front().e.get();
 }
 
 // Returns false when the entry's owner has gone, which cancels the entry.
@@ -111,7 +112,7 @@ void scheduler::advance(std::int64_t ms) {
         if (timer_first) {
             // Off the heap while it runs, back on with its next due time unless cancelled.
             std::pop_heap(timers_.begin(), timers_.end(), later);
-            std::shared_ptr<entry> e = std::move(timers_.back());
+            std::shared_ptr<entry> e = std::move(timers_.back().e);
             timers_.pop_back();
             e->due += e->period;
             entry* outer = running_;

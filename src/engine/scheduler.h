@@ -50,7 +50,13 @@ private:
     bool run(entry& e);
     void sweep();
     entry* find(id which);
-    static bool later(const std::shared_ptr<entry>& a, const std::shared_ptr<entry>& b);
+    // A timer's place in the heap, its order kept beside it so sifting touches no entry.
+    struct queued {
+        std::int64_t due;
+        id key;
+        std::shared_ptr<entry> e;
+    };
+    static bool later(const queued& a, const queued& b);
     void drop(entry& e);
     entry* earliest_timer();
     void queue(std::shared_ptr<entry> e);
@@ -60,7 +66,7 @@ private:
     id next_id_ = 1;
     // Timers wait in a heap ordered by due time, then age; a cancelled one stays in it, marked,
     // until it reaches the top.
-    std::vector<std::shared_ptr<entry>> timers_;
+    std::vector<queued> timers_;
     std::vector<std::shared_ptr<entry>> tickers_;
     entry* running_ = nullptr;  // the timer whose callback runs, off the heap meanwhile
     bool tickers_cancelled_ = false;
