@@ -16,17 +16,24 @@ namespace sdl {
 
 namespace {
 
-// cairo hands out premultiplied pixels; SDL's plain blending wants straight alpha.
+// cairo hands out premultiplied pixels; SDL's plain blending wants straight alpha. A table of
+// every (alpha, channel) pair spares a division per channel of every pixel.
 void unpremultiply(unsigned char* data, int width, int height, int stride) {
+    static const auto table = [] {
+        std::vector<std::uint8_t> t(256 * 256);
+        for (std::uint32_t a = 1; a < 256; ++a)
+            for (std::uint32_t c = 0; c < 256; ++c) t[a * 256 + c] = static_cast<std::uint8_t>(std::min(c * 255 / a, 255u));
+        return t;
+    }();
     for (int y = 0; y < height; ++y) {
         auto* px = reinterpret_cast<std::uint32_t*>(data + y * stride);
         for (int x = 0; x < width; ++x) {
             std::uint32_t p = px[x];
             std::uint32_t a = p >> 24;
             if (a == 0 || a == 255) continue;
-            std::uint32_t r = ((p >> 16) & 0xff) * 255 / a, g = ((p >> 8) & 0xff) * 255 / a,
-                          b = (p & 0xff) * 255 / a;
-            px[x] = (a << 24) | (std::min(r, 255u) << 16) | (std::min(g, 255u) << 8) | std::min(b, 255u);
+            const std::uint8_t* row = &table[a * 256];
+            px[x] = (a << 24) | (std::uint32_t{row[(p >> 16) & 0xff]} << 16) | (std::uint32_t{row[(p >> 8) & 0xff]} << 8) |
+                    row[p & 0xff];
         }
     }
 }
