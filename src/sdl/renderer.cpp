@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "assets/art_raster.h"
@@ -348,17 +349,25 @@ void renderer::present() {
     SDL_RenderPresent(r_);
 }
 
-bool renderer::save_png(const std::string& path) {
-    int w = 0, h = 0;
-    SDL_QueryTexture(stage_, nullptr, nullptr, &w, &h);
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
+std::vector<std::uint32_t> renderer::pixels() {
+    std::vector<std::uint32_t> out(static_cast<std::size_t>(stage_px_w_) * stage_px_h_);
     SDL_SetRenderTarget(r_, stage_);
-    int rc =
-        SDL_RenderReadPixels(r_, nullptr, SDL_PIXELFORMAT_ARGB8888, cairo_image_surface_get_data(surface),
-                             cairo_image_surface_get_stride(surface));
+    int rc = SDL_RenderReadPixels(r_, nullptr, SDL_PIXELFORMAT_ARGB8888, out.data(), stage_px_w_ * 4);
     SDL_SetRenderTarget(r_, nullptr);
+    if (rc != 0) out.clear();
+    return out;
+}
+
+bool renderer::save_png(const std::string& path) {
+    auto px = pixels();
+    if (px.empty()) return false;
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, stage_px_w_, stage_px_h_);
+    auto* data = cairo_image_surface_get_data(surface);
+    int stride = cairo_image_surface_get_stride(surface);
+    for (int y = 0; y < stage_px_h_; ++y)
+        std::memcpy(data + y * stride, px.data() + static_cast<std::size_t>(y) * stage_px_w_, stage_px_w_ * 4u);
     cairo_surface_mark_dirty(surface);
-    bool ok = rc == 0 && cairo_surface_write_to_png(surface, path.c_str()) == CAIRO_STATUS_SUCCESS;
+    bool ok = cairo_surface_write_to_png(surface, path.c_str()) == CAIRO_STATUS_SUCCESS;
     cairo_surface_destroy(surface);
     return ok;
 }

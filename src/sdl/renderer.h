@@ -45,6 +45,8 @@ public:
     void present();
     // Writes the stage texture as a PNG; false on failure.
     bool save_png(const std::string& path);
+    // The stage texture's pixels, 0xAARRGGBB, row by row; empty on failure.
+    std::vector<std::uint32_t> pixels();
     double scale() const { return scale_; }
 
     struct counters {
