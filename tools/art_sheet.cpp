@@ -102,7 +102,7 @@ bool contact_sheet(const options& o) {
         }
         double x = pad, y = pad, row_h = 0;
         for (const auto& p : layout::all_pictures())
-            for (int v = 1; v <= p.variants; ++v)
+            for (int v = p.first; v <= p.variants; ++v)
                 for (int f = 0; f < p.frames; ++f) {
                     if (x + p.w > sheet_w - pad) {
                         x = pad;
@@ -198,15 +198,6 @@ void mock_sponsor(cairo_t* cr, double s) {
     place(cr, "btn_rate", 1, 140 + 185, 15 + 330, s);
 }
 
-void mock_shop(cairo_t* cr, double s) {
-    place(cr, "screen_bg", 1, 0, 0, s);
-    game_text(cr, "Army", 400, 39, 30);
-    place(cr, "dim", 1, 0, 0, s);
-    place(cr, "panel_shop", 1, 160, 15, s);
-    game_text(cr, "Upgrade", 400, 59, 28);
-    place(cr, "btn_close", 1, 584, 12, s);
-}
-
 bool mocks(const options& o) {
     const struct {
         const char* name;
@@ -214,8 +205,7 @@ bool mocks(const options& o) {
     } screens[] = {{"mock_main_menu", mock_main_menu},
                    {"mock_level_select", mock_level_select},
                    {"mock_dialog", mock_dialog},
-                   {"mock_sponsor", mock_sponsor},
-                   {"mock_shop", mock_shop}};
+                   {"mock_sponsor", mock_sponsor}};
     bool ok = true;
     for (const auto& screen : screens) {
         cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(800 * o.scale),

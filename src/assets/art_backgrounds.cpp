@@ -109,18 +109,6 @@ void camp_edges(cairo_t* cr) {
     fence(cr, 0, 240, 478, 26);
 }
 
-// Faint diamonds in a staggered grid, painted from one repeated tile.
-void diamond_pattern(cairo_t* cr, double w, double h) {
-    cairo_rectangle(cr, 0, 0, w, h);
-    fill_tiled(cr, 32, [](cairo_t* tile) {
-        for (point c : {point{0, 0}, point{32, 0}, point{0, 32}, point{32, 32}, point{16, 16}})
-            polygon(tile, {{0, -0.5}, {0.5, 0}, {0, 0.5}, {-0.5, 0}}, c.x, c.y, 10);
-        set_colour(tile, palette::white, 0.05);
-        cairo_fill(tile);
-    });
-    cairo_new_path(cr);
-}
-
 }  // namespace
 
 void draw_main_menu_bg(cairo_t* cr, const picture_box& b) {
@@ -150,15 +138,6 @@ void draw_level_select_bg(cairo_t* cr, const picture_box& b) {
     camp_edges(cr);
     vignette(cr, b.w, b.h, 0.3);
     hud_strip(cr, b.w);
-}
-
-void draw_screen_bg(cairo_t* cr, const picture_box& b) {
-    cairo_rectangle(cr, 0, 0, b.w, b.h);
-    fill_vertical(cr, 0, b.h, palette::night_light, palette::night);
-    cairo_new_path(cr);
-    diamond_pattern(cr, b.w, b.h);
-    vignette(cr, b.w, b.h, 0.4);
-    ribbon(cr, {b.w / 2 - 220, 12, 440, 54}, palette::orange);
 }
 
 void draw_dim(cairo_t* cr, const picture_box& b) {

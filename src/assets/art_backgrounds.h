@@ -6,7 +6,6 @@ namespace assets {
 
 void draw_main_menu_bg(cairo_t* cr, const picture_box& b);
 void draw_level_select_bg(cairo_t* cr, const picture_box& b);
-void draw_screen_bg(cairo_t* cr, const picture_box& b);
 void draw_dim(cairo_t* cr, const picture_box& b);
 
 }  // namespace assets

@@ -193,17 +193,6 @@ void draw_facebook_panel(cairo_t* cr, const picture_box& b) {
     footer(cr, "Tap to close", x + w / 2, 345);
 }
 
-void draw_panel_shop(cairo_t* cr, const picture_box& b) {
-    card(cr, {8, 6, b.w - 16, b.h - 14});
-    rounded_rect(cr, 28, 90, b.w - 56, 240, 14);
-    set_colour(cr, darker(palette::parchment, 0.1), 0.35);
-    cairo_fill_preserve(cr);
-    set_colour(cr, darker(palette::parchment, 0.3), 0.6);
-    cairo_set_line_width(cr, 1.6);
-    cairo_stroke(cr);
-    ribbon(cr, {64, 18, b.w - 128, 52}, palette::orange);
-}
-
 void draw_btn_close(cairo_t* cr, const picture_box& b) {
     const point c = round_button(cr, b.w / 2, b.h / 2 - 1.5, b.w / 2 - 4, palette::red);
     icon_cross(cr, c.x, c.y, b.w * 0.62);

@@ -5,6 +5,7 @@
 #include "battle/level_table.h"
 #include "battle/unit_source.h"
 #include "engine/scheduler.h"
+#include "shell/quest_table.h"
 
 namespace battle {
 
@@ -17,7 +18,7 @@ public:
     level_screen(documentClass& doc, const level_def& def, unit_source units = unit_source::real());
 
     // Quest battle only, before the screen is shown: the quest's number, countdown and zombie list.
-    void setup(const quest_card& card);
+    void setup(const shell::quest_battle& card);
 
     const level_def& def() const { return def_; }
     // True from the win or the loss on: the battle stays halted for good.

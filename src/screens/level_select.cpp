@@ -113,12 +113,16 @@ level_locked::level_locked(documentClass& d, int picture, level_select& holder)
         doc.clickSound();
         close();
     });
-    // Until the refill is offered the button stands greyed out and does nothing.
-    mc().child("refil_btn")->opacity = 0.45;
+    // Until the refill is offered there is nothing to buy: OK stands alone in the middle.
+    auto ok = mc().child("ok_btn");
+    ok_x_ = ok->x;
+    ok->x = (mc().w - ok->w) / 2;
+    mc().child("refil_btn")->visible = false;
 }
 
 void level_locked::activate_buy_func() {
-    mc().child("refil_btn")->opacity = 1;
+    mc().child("ok_btn")->x = ok_x_;
+    mc().child("refil_btn")->visible = true;
     shell::bind(*this, "mc/refil_btn", [this] {
         holder_.add_child(std::make_shared<buy_screen_refill>(doc));
         close();

@@ -34,6 +34,7 @@ protected:
 
 private:
     level_select& holder_;
+    double ok_x_ = 0;
 };
 
 }  // namespace screens

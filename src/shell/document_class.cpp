@@ -122,6 +122,7 @@ void documentClass::add_main_menu(shell::screen* old) {
     }
     obj_to_remove(old);
     show(std::make_shared<screens::main_menu>(*this));
+    focus();
 }
 
 void documentClass::add_level_select(shell::screen* old) {
@@ -129,6 +130,7 @@ void documentClass::add_level_select(shell::screen* old) {
     set_main_theme_volume(0.45);
     obj_to_remove(old);
     show(std::make_shared<screens::level_select>(*this));
+    focus();
 }
 
 void documentClass::add_level(int n, shell::screen* old) {
@@ -137,22 +139,30 @@ void documentClass::add_level(int n, shell::screen* old) {
     set_main_theme_volume(0.15);
     obj_to_remove(old);
     show(battle::make_level_screen(*this, n));
+    focus();
 }
 
-void documentClass::add_level_quest(const battle::quest_card& card, shell::screen* holder) {
+void documentClass::add_level_quest(const shell::quest_battle& card, shell::screen* holder) {
     cur_level = 100;
     show(battle::make_quest_screen(*this, card));
     obj_to_remove(holder);
+    focus();
+}
+
+void documentClass::add_quest_deny(shell::screen& holder, int num) {
+    holder.add_child(std::make_shared<screens::quest_deny>(*this, num));
 }
 
 void documentClass::add_army_screen(shell::screen* old) {
     obj_to_remove(old);
     show(std::make_shared<screens::army_screen>(*this));
+    focus();
 }
 
 void documentClass::add_quests_screen(shell::screen* old) {
     obj_to_remove(old);
     show(std::make_shared<screens::quests_screen>(*this));
+    focus();
 }
 
 void documentClass::exit_game() {

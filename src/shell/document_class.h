@@ -6,11 +6,8 @@
 #include "engine/stage.h"
 #include "platform/platform.h"
 #include "shell/profile.h"
+#include "shell/quest_table.h"
 #include "shell/screen.h"
-
-namespace battle {
-struct quest_card;
-}
 
 // The application object: the player profile, the save store, the screen switches and every sound.
 class documentClass : public shell::player_profile {
@@ -38,7 +35,10 @@ public:
     void add_army_screen(shell::screen* old);
     void add_quests_screen(shell::screen* old);
     // Starts the quest battle of a card; the screen holding the card (if any) then removes itself.
-    void add_level_quest(const battle::quest_card& card, shell::screen* holder);
+    void add_level_quest(const shell::quest_battle& card, shell::screen* holder);
+    // Shows why a quest card may not start (1: not enough energy, 2: the previous quest is not
+    // won) on top of the screen that holds the card.
+    void add_quest_deny(shell::screen& holder, int num);
     void obj_to_remove(shell::screen* old);
 
     // Sounds.
@@ -75,6 +75,8 @@ public:
     const settings config;
 
     shell::screen* shown_screen() const { return shown_.get(); }
+    // Keys go to the window again, so the next back key reaches the shown screen.
+    void focus() { device.dev.focus_window(); }
     void exit_game();
 
 private:

@@ -65,7 +65,7 @@ protected:
     void open_level(int n) { open(battle::campaign_level(n)); }
     void open_quest(int q) {
         b = std::make_shared<battle::level_screen>(doc, battle::quest_level(), fakes());
-        b->setup(battle::make_quest_card(q));
+        b->setup(shell::quest_battle_of(q));
         h.stage->add_child(b);
     }
 
