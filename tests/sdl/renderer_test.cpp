@@ -58,7 +58,7 @@ std::shared_ptr<item> picture(const std::string& art, double x, double y) {
 // A small screen: a background, a button with a marker on it, a zombie that walks, a label.
 struct scene {
     std::shared_ptr<engine::stage> st = engine::stage::create();
-    std::shared_ptr<item> back = picture("screen_bg", 0, 0);
+    std::shared_ptr<item> back = picture("main_menu_bg", 0, 0);
     std::shared_ptr<item> button = picture("btn_play", 100, 120);
     std::shared_ptr<item> marker = picture("marker_new", 20, 10);
     std::shared_ptr<item> zombie = picture("zombie_01", 500, 200);
