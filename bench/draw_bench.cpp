@@ -59,8 +59,8 @@ void draw_busiest_battle(benchmark::State& state) {
             if (draw.draw(*h.stage)) draw.present();
         }
         state.counters["items"] = static_cast<double>(b->children().size());
-        state.counters["drawn"] =
-            benchmark::Counter(static_cast<double>(draw.stats().frames - 1), benchmark::Counter::kAvgIterations);
+        state.counters["drawn"] = benchmark::Counter(static_cast<double>(draw.stats().frames - 1),
+                                                     benchmark::Counter::kAvgIterations);
         state.SetLabel(chosen);
     }
     SDL_DestroyRenderer(r);

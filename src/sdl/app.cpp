@@ -270,7 +270,8 @@ struct game {
     // display tick, since nothing else changes the stage without input, and input wakes it.
     int rest_ms(Uint64 until) {
         std::int64_t rest = clock.next_due() - clock.now();
-        if (until != UINT64_MAX) rest = std::min<std::int64_t>(rest, static_cast<std::int64_t>(until - SDL_GetTicks64()));
+        if (until != UINT64_MAX)
+            rest = std::min<std::int64_t>(rest, static_cast<std::int64_t>(until - SDL_GetTicks64()));
         return static_cast<int>(std::clamp<std::int64_t>(rest, 0, 1000));
     }
 

@@ -23,7 +23,8 @@ void unpremultiply(unsigned char* data, int width, int height, int stride) {
     static const auto table = [] {
         std::vector<std::uint8_t> t(256 * 256);
         for (std::uint32_t a = 1; a < 256; ++a)
-            for (std::uint32_t c = 0; c < 256; ++c) t[a * 256 + c] = static_cast<std::uint8_t>(std::min(c * 255 / a, 255u));
+            for (std::uint32_t c = 0; c < 256; ++c)
+                t[a * 256 + c] = static_cast<std::uint8_t>(std::min(c * 255 / a, 255u));
         return t;
     }();
     for (int y = 0; y < height; ++y) {
@@ -33,8 +34,8 @@ void unpremultiply(unsigned char* data, int width, int height, int stride) {
             std::uint32_t a = p >> 24;
             if (a == 0 || a == 255) continue;
             const std::uint8_t* row = &table[a * 256];
-            px[x] = (a << 24) | (std::uint32_t{row[(p >> 16) & 0xff]} << 16) | (std::uint32_t{row[(p >> 8) & 0xff]} << 8) |
-                    row[p & 0xff];
+            px[x] = (a << 24) | (std::uint32_t{row[(p >> 16) & 0xff]} << 16) |
+                    (std::uint32_t{row[(p >> 8) & 0xff]} << 8) | row[p & 0xff];
         }
     }
 }
@@ -50,7 +51,8 @@ renderer::renderer(SDL_Renderer* r, double scale, std::string font_path)
     : r_(r), scale_(scale), font_path_(std::move(font_path)) {
     stage_px_w_ = assets::pixel_size(stage_w, scale_);
     stage_px_h_ = assets::pixel_size(stage_h, scale_);
-    stage_ = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, stage_px_w_, stage_px_h_);
+    stage_ =
+        SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, stage_px_w_, stage_px_h_);
 }
 
 renderer::~renderer() {
@@ -145,7 +147,8 @@ void renderer::list_picture(const engine::item& it, double x, double y, int alph
     if (!tex) return;
     int w = assets::pixel_size(it.w, scale_), h = assets::pixel_size(it.h, scale_);
     next_.push_back({&it, false, tex, static_cast<int>(std::lround((x + it.box_x) * scale_)),
-                     static_cast<int>(std::lround((y + it.box_y) * scale_)), w, h, alpha, w != tw || h != th});
+                     static_cast<int>(std::lround((y + it.box_y) * scale_)), w, h, alpha,
+                     w != tw || h != th});
 }
 
 void renderer::list_text(const engine::item& it, double x, double y, int alpha) {
@@ -160,8 +163,8 @@ void renderer::list_text(const engine::item& it, double x, double y, int alpha) 
     else if (it.style.alignment == engine::text_style::align::right)
         dx = bx + bw - tw;
     double dy = by + (bh - th) / 2;
-    next_.push_back({&it, true, tex, static_cast<int>(std::lround(dx)), static_cast<int>(std::lround(dy)), tw, th,
-                     alpha, false});
+    next_.push_back({&it, true, tex, static_cast<int>(std::lround(dx)), static_cast<int>(std::lround(dy)), tw,
+                     th, alpha, false});
 }
 
 namespace {
@@ -365,7 +368,8 @@ bool renderer::save_png(const std::string& path) {
     auto* data = cairo_image_surface_get_data(surface);
     int stride = cairo_image_surface_get_stride(surface);
     for (int y = 0; y < stage_px_h_; ++y)
-        std::memcpy(data + y * stride, px.data() + static_cast<std::size_t>(y) * stage_px_w_, stage_px_w_ * 4u);
+        std::memcpy(data + y * stride, px.data() + static_cast<std::size_t>(y) * stage_px_w_,
+                    stage_px_w_ * 4u);
     cairo_surface_mark_dirty(surface);
     bool ok = cairo_surface_write_to_png(surface, path.c_str()) == CAIRO_STATUS_SUCCESS;
     cairo_surface_destroy(surface);

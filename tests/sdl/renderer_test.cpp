@@ -179,7 +179,8 @@ TEST_F(renderer_test, incremental_frames_match_whole_redraws_through_random_play
             h.advance(std::uniform_int_distribution<>(0, 700)(gen));
             draw->draw(*h.stage);
             if (step % 6 == 5) {
-                expect_same_as_whole_redraw(*h.stage, "seed " + std::to_string(seed) + " step " + std::to_string(step));
+                expect_same_as_whole_redraw(*h.stage,
+                                            "seed " + std::to_string(seed) + " step " + std::to_string(step));
                 if (HasFailure()) return;
             }
         }
