@@ -50,9 +50,12 @@ void item::set_child_index(item* c, std::size_t index) {
     if (children_[index].get() == c) return;        // already there: screens ask every tick
     auto it = std::find_if(children_.begin(), children_.end(), [c](auto& p) { return p.get() == c; });
     if (it == children_.end()) return;
-    auto keep = *it;
-    children_.erase(it);
-    children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), keep);
+    // One pass over the children between the old place and the new.
+    auto to = children_.begin() + static_cast<std::ptrdiff_t>(index);
+    if (it < to)
+        std::rotate(it, it + 1, to + 1);
+    else
+        std::rotate(to, it, it + 1);
 }
 
 std::size_t item::child_index(const item* c) const {

@@ -106,6 +106,23 @@ TEST_F(stage_fixture, drawing_order_changes_decide_the_front) {
     EXPECT_EQ(root->children().size(), 2u);
 }
 
+TEST_F(stage_fixture, a_child_moved_to_an_index_keeps_the_others_in_order) {
+    struct move {
+        const char* which;
+        std::size_t to;
+        const char* expect;
+    };
+    for (auto [which, to, expect] : {move{"a", 2, "bcad"}, move{"a", 3, "bcda"}, move{"a", 99, "bcda"},
+                                     move{"d", 0, "dabc"}, move{"c", 1, "acbd"}, move{"b", 1, "abcd"}}) {
+        auto parent = box("p", 0, 0, 1, 1);
+        for (const char* n : {"a", "b", "c", "d"}) parent->add_child(box(n, 0, 0, 1, 1));
+        parent->set_child_index(parent->child(which).get(), to);
+        std::string order;
+        for (auto& c : parent->children()) order += c->name;
+        EXPECT_EQ(order, expect) << which << " to " << to;
+    }
+}
+
 TEST_F(stage_fixture, a_tap_bubbles_from_the_target_to_the_stage_and_then_reaches_the_window) {
     auto back = box("back", 0, 0, 200, 200);
     auto panel = box("panel", 50, 50, 100, 100);
