@@ -11,6 +11,7 @@
 #include <cmath>
 #include <functional>
 #include <random>
+#include <set>
 
 #include "assets/art_raster.h"
 #include "battle/level_screen.h"
@@ -157,16 +158,21 @@ TEST_F(renderer_test, a_walking_zombie_redraws_only_around_itself) {
 // Random taps, slides and waits through battles: after every step the incrementally kept frame
 // must equal a whole redraw.
 TEST_F(renderer_test, incremental_frames_match_whole_redraws_through_random_play) {
-    for (unsigned seed : {1u, 2u}) {
+    // Seeds 1 and 2 fight battles; seed 3 wanders the menus, the army and quests screens and
+    // their dialogs.
+    for (unsigned seed : {1u, 2u, 3u}) {
         game_harness h;
         h.start();
         h.doc->unlocked_soldiers = 6;
         h.doc->exp_tutorial_shown = true;
         std::mt19937 gen(seed);
         auto pick = [&](double lo, double hi) { return std::uniform_real_distribution<>(lo, hi)(gen); };
-        draw = make_renderer(sdl, seed == 1 ? 1 : 1.25);
+        draw = make_renderer(sdl, seed == 2 ? 1.25 : 1);
+        std::set<std::string> screens;
         for (int step = 0; step < 120; ++step) {
-            if (step == 5) h.doc->add_level(static_cast<int>(seed) + 1, h.doc->shown_screen());
+            if (step == 5 && seed < 3) h.doc->add_level(static_cast<int>(seed) + 1, h.doc->shown_screen());
+            if (seed == 3 && step % 40 == 5) h.doc->add_army_screen(h.doc->shown_screen());
+            if (seed == 3 && step % 40 == 25) h.doc->add_quests_screen(h.doc->shown_screen());
             if (auto* b = dynamic_cast<battle::level_screen*>(h.doc->shown_screen())) b->money = 1000;
             double x = pick(0, 800), y = pick(0, 480);
             if (gen() % 4 == 0) {
@@ -177,6 +183,7 @@ TEST_F(renderer_test, incremental_frames_match_whole_redraws_through_random_play
                 h.tap_at(x, y);
             }
             h.advance(std::uniform_int_distribution<>(0, 700)(gen));
+            screens.insert(h.screen_class());
             draw->draw(*h.stage);
             if (step % 6 == 5) {
                 expect_same_as_whole_redraw(*h.stage,
@@ -184,6 +191,7 @@ TEST_F(renderer_test, incremental_frames_match_whole_redraws_through_random_play
                 if (HasFailure()) return;
             }
         }
+        if (seed == 3) EXPECT_TRUE(screens.count("army_screen") && screens.count("quests_screen"));
     }
 }
 
