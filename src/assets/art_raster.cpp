@@ -1,6 +1,5 @@
 #include "assets/art_raster.h"
 
-#include <cstdlib>
 #include <string>
 #include <thread>
 #include <vector>

@@ -36,11 +36,11 @@ struct rect {
     }
 };
 
+class stage;
+
 // A node of the display list. A parent owns its children; the parent pointer is a plain back
 // reference. x and y place the item's origin in its parent; the box (box_x, box_y, w, h) is
 // relative to that origin and is both what the picture fills and what taps and overlap tests use.
-class stage;
-
 class item : public std::enable_shared_from_this<item> {
 public:
     explicit item(std::string cls = "item") : cls(std::move(cls)) {}

@@ -191,7 +191,9 @@ TEST_F(renderer_test, incremental_frames_match_whole_redraws_through_random_play
                 if (HasFailure()) return;
             }
         }
-        if (seed == 3) EXPECT_TRUE(screens.count("army_screen") && screens.count("quests_screen"));
+        if (seed == 3) {
+            EXPECT_TRUE(screens.count("army_screen") && screens.count("quests_screen"));
+        }
     }
 }
 
