@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "battle/battle_screen.h"
+#include "contract/battle_screen.h"
 #include "shell/document_class.h"
 #include "units/bounds.h"
 #include "units/pickup.h"
