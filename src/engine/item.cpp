@@ -50,12 +50,14 @@ void item::set_child_index(item* c, std::size_t index) {
     if (children_[index].get() == c) return;        // already there: screens ask every tick
     auto it = std::find_if(children_.begin(), children_.end(), [c](auto& p) { return p.get() == c; });
     if (it == children_.end()) return;
-    // One pass over the children between the old place and the new.
+    // One move of each child between the old place and the new (std::rotate swaps instead).
     auto to = children_.begin() + static_cast<std::ptrdiff_t>(index);
+    auto moving = std::move(*it);
     if (it < to)
-        std::rotate(it, it + 1, to + 1);
+        std::move(it + 1, to + 1, it);
     else
-        std::rotate(to, it, it + 1);
+        std::move_backward(to, it, it + 1);
+    *to = std::move(moving);
 }
 
 std::size_t item::child_index(const item* c) const {
