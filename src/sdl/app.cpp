@@ -3,19 +3,23 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <future>
 #include <iostream>
 
 #include "assets/sounds.h"
 #include "engine/scheduler.h"
 #include "engine/stage.h"
+#include "layout/layout.h"
 #include "sdl/mixer_audio.h"
 #include "sdl/options.h"
 #include "sdl/renderer.h"
+#include "sdl/renderer_choice.h"
 #include "sdl/script.h"
 #include "sdl/script_runner.h"
 #include "sdl/signals.h"
@@ -69,6 +73,9 @@ struct game {
     SDL_Window* window = nullptr;
     SDL_Renderer* sdl_renderer = nullptr;
     std::unique_ptr<renderer> draw;
+    std::string font;
+    bool headless = false;
+    bool window_stale = true;  // the window lost its picture (exposed, resized): present again
     std::unique_ptr<mixer_audio> sound;
     std::unique_ptr<sqlite_store> save;
     std::unique_ptr<system_device> dev;
@@ -146,6 +153,12 @@ struct game {
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED ||
                     e.window.event == SDL_WINDOWEVENT_MOVED || e.window.event == SDL_WINDOWEVENT_EXPOSED)
                     stalled = true;
+                window_changed(e.window.event);
+                break;
+            case SDL_RENDER_TARGETS_RESET:
+            case SDL_RENDER_DEVICE_RESET:
+                draw->redraw_all();  // the stage texture's pixels are gone
+                window_stale = true;
                 break;
             case SDL_APP_WILLENTERBACKGROUND:
                 stage->focus(false);
@@ -159,17 +172,65 @@ struct game {
         }
     }
 
-    static constexpr Uint64 frame_ms = 16;
+    // Stage pixels per unit that fit the window's drawable size.
+    double fit_density() const {
+        if (headless) return 1;
+        int pw = 0, ph = 0;
+        SDL_GetRendererOutputSize(sdl_renderer, &pw, &ph);
+        return std::clamp(std::min(pw / 800.0, ph / 480.0), 1.0, 3.0);
+    }
 
-    int main_loop() {
+    void window_changed(Uint8 what) {
+        switch (what) {
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+            case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+                // Another size or another screen's density: pictures are made again at the
+                // pixel size they are now drawn at.
+                if (double d = fit_density(); d != draw->scale()) {
+                    draw.reset();
+                    draw = std::make_unique<renderer>(sdl_renderer, d, font);
+                }
+                window_stale = true;
+                break;
+            case SDL_WINDOWEVENT_EXPOSED:
+            case SDL_WINDOWEVENT_SHOWN:
+            case SDL_WINDOWEVENT_RESTORED:
+                window_stale = true;
+                break;
+            default:
+                break;
+        }
+    }
+
+    // How long the loop may sleep: until the scheduler next has something due, a timer or a
+    // display tick, since nothing else changes the stage without input, and input wakes it.
+    int rest_ms(Uint64 until) {
+        std::int64_t rest = clock.next_due() - clock.now();
+        if (until != UINT64_MAX)
+            rest = std::min<std::int64_t>(rest, static_cast<std::int64_t>(until - SDL_GetTicks64()));
+        return static_cast<int>(std::clamp<std::int64_t>(rest, 0, 1000));
+    }
+
+    // Draws what changed on the stage, and presents when the picture changed or the window
+    // needs it again. Nothing at all when nothing visible changed.
+    void show_frame() {
+        if (SDL_GetWindowFlags(window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) return;
+        if (draw->draw(*stage) || window_stale) {
+            draw->present();
+            window_stale = false;
+        }
+    }
+
+    // Runs the game in its window until it exits or, for a live script, until `until` (SDL ticks).
+    int main_loop(Uint64 until = UINT64_MAX) {
         Uint64 last = SDL_GetTicks64();
         bool first = true;
-        while (!stopped()) {
-            bool stalled = false, had_events = false;
+        while (!stopped() && SDL_GetTicks64() < until) {
+            bool stalled = false;
             SDL_Event e;
-            while (!stopped() && SDL_PollEvent(&e)) {
+            if (SDL_WaitEventTimeout(&e, first ? 0 : rest_ms(until))) {
                 handle(e, stalled);
-                had_events = true;
+                while (!stopped() && SDL_PollEvent(&e)) handle(e, stalled);
             }
             if (stopped()) break;
             Uint64 now = SDL_GetTicks64();
@@ -178,22 +239,17 @@ struct game {
             // After a stall (background, a dragged window, a breakpoint) carry on from here
             // instead of fast-forwarding the battle.
             if (stalled || elapsed > 250) elapsed = 1000 / engine::scheduler::ticks_per_second;
-            auto ticks_before = clock.ticks();
             clock.advance(static_cast<std::int64_t>(elapsed));
             if (stopped()) break;
-            // Nothing on the stage moves between display ticks, so a frame is drawn only after a
-            // tick or an event; the rest of the time the loop rests.
-            if (first || had_events || clock.ticks() != ticks_before) {
-                draw->draw(*stage);
-                draw->present();
+            show_frame();
+            if (first && opt.exit_after_first_frame) {
+                log("First frame presented.");
+                break;
             }
-            if (first && opt.exit_after_first_frame) break;
             first = false;
             if (pending_sounds.valid() &&
                 pending_sounds.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
                 sound->load(pending_sounds.get());
-            Uint64 spent = SDL_GetTicks64() - now;
-            if (spent < frame_ms) SDL_Delay(static_cast<Uint32>(frame_ms - spent));
         }
         return 0;
     }
@@ -211,6 +267,10 @@ struct game {
                              return draw->save_png(file);
                          },
                          [this](const std::string& line) { log(line); }};
+        if (opt.live)
+            host.play_live = [this](std::int64_t ms) {
+                main_loop(SDL_GetTicks64() + static_cast<Uint64>(ms));
+            };
         return sdl::run_script(lines, host);
     }
 
@@ -221,6 +281,19 @@ struct game {
         return 128 + stop_signal();
     }
 };
+
+// What the first frame shows: the main menu under the sponsor pages of the first start.
+std::vector<renderer::variant_key_owned> first_screen_pictures() {
+    std::vector<renderer::variant_key_owned> out;
+    std::function<void(const layout::node&)> walk = [&](const layout::node& n) {
+        renderer::variant_key_owned key{std::string(n.art), 1};
+        if (!n.art.empty() && std::find(out.begin(), out.end(), key) == out.end()) out.push_back(key);
+        for (const auto& c : n.children) walk(c);
+    };
+    for (const char* cls : {"main_menu", "sponsor_mc"})
+        if (const auto* n = layout::of_class(cls)) walk(*n);
+    return out;
+}
 
 int run_game(int argc, char** argv, const shell::screen_makers& screens) {
     install_signal_handlers();
@@ -236,6 +309,7 @@ int run_game(int argc, char** argv, const shell::screen_makers& screens) {
         return 0;
     }
     bool scripted = !o.script.empty();
+    bool headless = g->headless = scripted && !o.live;
     std::vector<script_line> lines;
     if (scripted) {
         std::string text;
@@ -243,13 +317,15 @@ int run_game(int argc, char** argv, const shell::screen_makers& screens) {
             std::cerr << "lane-defence: " << error << '\n';
             return 2;
         }
+    }
+    if (headless) {
         SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
         SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
         o.win_w = 800;
         o.win_h = 480;
         o.fullscreen = false;
     }
-    std::string font = find_font(o);
+    std::string& font = g->font = find_font(o);
     if (font.empty()) {
         std::cerr << "lane-defence: the game font data/fonts/DejaVuSans-Bold.ttf is missing"
                   << (o.data_dir.empty() ? "" : " from " + o.data_dir) << '\n';
@@ -257,6 +333,12 @@ int run_game(int argc, char** argv, const shell::screen_makers& screens) {
     }
 
     auto sounds = std::async(std::launch::async, synthesise_all);
+    // Opening the window takes a while; the first screen's pictures are drawn meanwhile, for the
+    // density the window's size asks for (a window that comes out otherwise draws its own).
+    std::future<renderer::prepared> ahead;
+    if (!headless && !o.fullscreen)
+        ahead = std::async(std::launch::async, renderer::prepare, first_screen_pictures(),
+                           std::clamp(std::min(o.win_w / 800.0, o.win_h / 480.0), 1.0, 3.0));
 
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -276,21 +358,18 @@ int run_game(int argc, char** argv, const shell::screen_makers& screens) {
         return 1;
     }
     SDL_SetWindowMinimumSize(g->window, 320, 192);
-    g->sdl_renderer = SDL_CreateRenderer(
-        g->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
-    if (!g->sdl_renderer) g->sdl_renderer = SDL_CreateRenderer(g->window, -1, SDL_RENDERER_SOFTWARE);
+    std::string chosen;
+    g->sdl_renderer = create_renderer(g->window, chosen);
     if (!g->sdl_renderer) {
         std::cerr << "lane-defence: cannot draw: " << SDL_GetError() << '\n';
         return 1;
     }
-    int pw = 0, ph = 0;
-    SDL_GetRendererOutputSize(g->sdl_renderer, &pw, &ph);
-    double density = std::clamp(std::min(pw / 800.0, ph / 480.0), 1.0, 3.0);
-    if (scripted) density = 1;
-    g->draw = std::make_unique<renderer>(g->sdl_renderer, density, font);
+    g->draw = std::make_unique<renderer>(g->sdl_renderer, g->fit_density(), font);
+    if (ahead.valid()) g->draw->adopt(ahead.get());
 
     g->dev = std::make_unique<system_device>(!scripted);
     auto log = [dev = g->dev.get()](const std::string& line) { dev->log(line); };
+    if (!headless) log("Renderer: " + chosen);
     g->sound = std::make_unique<mixer_audio>(log);
     g->save = std::make_unique<sqlite_store>(o.store_dir.empty() ? default_store_dir() : o.store_dir, log);
     if (scripted) {

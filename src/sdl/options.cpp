@@ -8,7 +8,7 @@ namespace sdl {
 
 const char* const usage =
     "usage: lane-defence [--store-dir DIR] [--seed N] [--rating-url URL] [--window WxH] [--fullscreen]\n"
-    "                    [--data-dir DIR] [--script FILE]\n";
+    "                    [--data-dir DIR] [--script FILE [--live]]\n";
 
 const char* const option_help =
     "A lane-defence game: zombies walk along five lanes; place soldiers to hold them off.\n"
@@ -20,6 +20,7 @@ const char* const option_help =
     "  --fullscreen       play full screen\n"
     "  --data-dir DIR     read the game's fonts from DIR instead of the installed data\n"
     "  --script FILE      run a script of taps and waits headless on virtual time, then exit\n"
+    "  --live             with --script: play it in the real window on real time instead\n"
     "  --help             print this help and exit\n"
     "  --version          print the name and version and exit\n";
 
@@ -94,6 +95,8 @@ bool parse_options(int argc, const char* const* argv, options& o, std::string& e
             }
         } else if (a == "--fullscreen") {
             o.fullscreen = true;
+        } else if (a == "--live") {
+            o.live = true;
         } else if (a == "--exit-after-first-frame") {
             o.exit_after_first_frame = true;
         } else if (a == "--help") {
@@ -104,6 +107,10 @@ bool parse_options(int argc, const char* const* argv, options& o, std::string& e
             error = "unknown option " + quote_prefix(a);
             return false;
         }
+    }
+    if (o.live && o.script.empty()) {
+        error = "--live plays a script: it needs --script FILE";
+        return false;
     }
     return true;
 }

@@ -15,6 +15,7 @@ struct options {
     int win_w = 1280, win_h = 768;
     bool fullscreen = false;
     bool exit_after_first_frame = false;
+    bool live = false;  // the script plays in the real window, on real time
     bool help = false, version = false;
 };
 

@@ -21,6 +21,10 @@ public:
 
     // Advances virtual time in display-tick steps so that a run ends the moment it is stopped.
     std::string operator()(const step::wait& w) {
+        if (h_.play_live) {
+            h_.play_live(w.ms);
+            return {};
+        }
         for (std::int64_t left = w.ms; left > 0 && !h_.stopped();) {
             std::int64_t next = std::max<std::int64_t>(1, h_.clock.next_tick_due() - h_.clock.now());
             std::int64_t by = std::min(left, next);

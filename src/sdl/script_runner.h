@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -26,6 +27,8 @@ struct script_host {
     // Draws the stage and writes it as a PNG; false when the file cannot be written.
     std::function<bool(const std::string& file)> shot;
     std::function<void(const std::string& line)> log;
+    // When set, a wait plays in the real window on real time instead of stepping virtual time.
+    std::function<void(std::int64_t ms)> play_live = {};
 };
 
 // Runs the lines on virtual time, as fast as possible. Returns 0 when the script ran out or the
