@@ -104,6 +104,7 @@ TEST(options, every_value_is_checked_before_the_game_starts) {
         {{"--rating-url", "file:///etc/passwd"}, "--rating-url"},
         {{"--rating-url", "javascript:alert(1)"}, "--rating-url"},
         {{"--rating-url", "https://"}, "--rating-url"},
+        {{"--live"}, "--live plays a script"},
         {{"--colour"}, "unknown option"},
     };
     for (const auto& c : cases) {
