@@ -285,15 +285,12 @@ struct game {
                 return true;
             }
             double v;
-            auto r = std::from_chars(value.data(), value.data() + value.size(), v);
-            if (r.ec != std::errc() || r.ptr != value.data() + value.size()) break;
+            if (!read_number(value, v)) break;
             *d = v;
             return true;
         }
         double number;
-        auto r = std::from_chars(value.data(), value.data() + value.size(), number);
-        bool whole = r.ec == std::errc() && r.ptr == value.data() + value.size();
-        if (whole && doc->shown_screen() && doc->shown_screen()->set_field(name, number)) return true;
+        if (read_number(value, number) && doc->shown_screen() && doc->shown_screen()->set_field(name, number)) return true;
         error = "no profile or screen field " + name + " that takes " + value;
         return false;
     }
