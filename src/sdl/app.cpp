@@ -10,7 +10,9 @@
 #include <fstream>
 #include <future>
 #include <iostream>
+#include <optional>
 #include <sstream>
+#include <utility>
 
 #include "assets/sounds.h"
 #include "battle/battle_factory.h"
@@ -22,6 +24,7 @@
 #include "sdl/script.h"
 #include "sdl/sqlite_store.h"
 #include "sdl/system_device.h"
+#include "sdl/web.h"
 #include "shell/document_class.h"
 
 namespace sdl {
@@ -121,6 +124,13 @@ std::string default_store_dir() {
     return dir.empty() ? "." : dir;
 }
 
+// A browser tab can lose focus to its own address bar; what counts there is whether it is shown.
+#ifdef __EMSCRIPTEN__
+constexpr Uint8 focus_lost_event = SDL_WINDOWEVENT_HIDDEN, focus_gained_event = SDL_WINDOWEVENT_SHOWN;
+#else
+constexpr Uint8 focus_lost_event = SDL_WINDOWEVENT_FOCUS_LOST, focus_gained_event = SDL_WINDOWEVENT_FOCUS_GAINED;
+#endif
+
 std::map<std::string, assets::pcm_sound> synthesise_all() {
     std::map<std::string, assets::pcm_sound> out;
     for (auto& name : assets::sound_names()) out[name] = assets::synthesize(name);
@@ -134,7 +144,7 @@ struct game {
     SDL_Renderer* sdl_renderer = nullptr;
     std::unique_ptr<renderer> draw;
     std::unique_ptr<mixer_audio> sound;
-    std::unique_ptr<sqlite_store> save;
+    std::unique_ptr<platform::store> save;
     std::unique_ptr<system_device> dev;
     std::unique_ptr<platform::local_clock> local;
     script_clock* scripted_clock = nullptr;
@@ -144,6 +154,10 @@ struct game {
     std::shared_ptr<engine::stage> stage = engine::stage::create();
     std::unique_ptr<documentClass> doc;
     std::future<std::map<std::string, assets::pcm_sound>> pending_sounds;
+    // Without threads (in a browser) the sounds are made one a frame, from the first frame on.
+    std::map<std::string, assets::pcm_sound> sounds_made;
+    Uint64 last_frame = 0, frame_started = 0;
+    bool first_frame = true;
 
     ~game() {
         doc.reset();
@@ -157,13 +171,22 @@ struct game {
 
     void log(const std::string& line) { std::cerr << line << std::endl; }
 
-    // Window position to stage position, through the letterbox.
-    void to_stage(double wx, double wy, double& sx, double& sy) {
+    // The stage's scale and top-left corner in the window, letterboxed.
+    struct letterbox {
+        double fit, x, y;
+    };
+    letterbox fitted() const {
         int ww = 1, wh = 1;
         SDL_GetWindowSize(window, &ww, &wh);
         double fit = std::min(ww / 800.0, wh / 480.0);
-        sx = (wx - (ww - 800 * fit) / 2) / fit;
-        sy = (wy - (wh - 480 * fit) / 2) / fit;
+        return {fit, (ww - 800 * fit) / 2, (wh - 480 * fit) / 2};
+    }
+
+    // Window position to stage position, through the letterbox.
+    void to_stage(double wx, double wy, double& sx, double& sy) {
+        auto box = fitted();
+        sx = (wx - box.x) / box.fit;
+        sy = (wy - box.y) / box.fit;
     }
 
     void handle(const SDL_Event& e, bool& stalled) {
@@ -205,9 +228,9 @@ struct game {
                                     : engine::key::other);
                 break;
             case SDL_WINDOWEVENT:
-                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) stage->focus(false);
-                if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) stage->focus(true);
-                if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED ||
+                if (e.window.event == focus_lost_event) stage->focus(false);
+                if (e.window.event == focus_gained_event) stage->focus(true);
+                if (e.window.event == focus_gained_event ||
                     e.window.event == SDL_WINDOWEVENT_MOVED || e.window.event == SDL_WINDOWEVENT_EXPOSED)
                     stalled = true;
                 break;
@@ -225,41 +248,78 @@ struct game {
 
     static constexpr Uint64 frame_ms = 16;
 
+    // One frame: the waiting events, the time since the last frame, and a drawing when something
+    // changed. `held` says the device kept the game waiting since the last frame. False once the
+    // game has asked to end.
+    bool frame(bool held) {
+        bool stalled = held, had_events = false;
+        SDL_Event e;
+        while (!dev->exit_requested && SDL_PollEvent(&e)) {
+            handle(e, stalled);
+            had_events = true;
+        }
+        if (dev->exit_requested) return false;
+        Uint64 now = frame_started = SDL_GetTicks64();
+        Uint64 elapsed = now - last_frame;
+        last_frame = now;
+        // After a stall (background, a dragged window, a breakpoint) carry on from here
+        // instead of fast-forwarding the battle.
+        if (stalled || elapsed > 250) elapsed = 1000 / engine::scheduler::ticks_per_second;
+        auto ticks_before = clock.ticks();
+        clock.advance(static_cast<std::int64_t>(elapsed));
+        if (dev->exit_requested) return false;
+        // Nothing on the stage moves between display ticks, so a frame is drawn only after a
+        // tick or an event; the rest of the time the loop rests.
+        if (first_frame || had_events || clock.ticks() != ticks_before) {
+            draw->draw(*stage);
+            draw->present();
+        }
+        if (std::exchange(first_frame, false)) {
+#ifdef __EMSCRIPTEN__
+            web::first_frame_shown();
+#endif
+            if (opt.exit_after_first_frame) return false;
+        }
+        if (pending_sounds.valid() &&
+            pending_sounds.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+            sound->load(pending_sounds.get());
+        else if (!pending_sounds.valid() && !sound->loaded())
+            make_next_sound();
+        return true;
+    }
+
+    void make_next_sound() {
+        const auto& names = assets::sound_names();
+        if (sounds_made.size() < names.size()) {
+            const auto& name = names[sounds_made.size()];
+            sounds_made[name] = assets::synthesize(name);
+        }
+        if (sounds_made.size() == names.size()) sound->load(std::exchange(sounds_made, {}));
+    }
+
+    // Milliseconds until the game has something to do, events aside.
+    std::int64_t rest_ms() const {
+        if (!sound->loaded()) return 0;
+        return std::max<std::int64_t>(0, clock.next_tick_due() - clock.now());
+    }
+
     int main_loop() {
-        Uint64 last = SDL_GetTicks64();
-        bool first = true;
-        while (!dev->exit_requested) {
-            bool stalled = false, had_events = false;
-            SDL_Event e;
-            while (!dev->exit_requested && SDL_PollEvent(&e)) {
-                handle(e, stalled);
-                had_events = true;
-            }
-            if (dev->exit_requested) break;
-            Uint64 now = SDL_GetTicks64();
-            Uint64 elapsed = now - last;
-            last = now;
-            // After a stall (background, a dragged window, a breakpoint) carry on from here
-            // instead of fast-forwarding the battle.
-            if (stalled || elapsed > 250) elapsed = 1000 / engine::scheduler::ticks_per_second;
-            auto ticks_before = clock.ticks();
-            clock.advance(static_cast<std::int64_t>(elapsed));
-            if (dev->exit_requested) break;
-            // Nothing on the stage moves between display ticks, so a frame is drawn only after a
-            // tick or an event; the rest of the time the loop rests.
-            if (first || had_events || clock.ticks() != ticks_before) {
-                draw->draw(*stage);
-                draw->present();
-            }
-            if (first && opt.exit_after_first_frame) break;
-            first = false;
-            if (pending_sounds.valid() &&
-                pending_sounds.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
-                sound->load(pending_sounds.get());
-            Uint64 spent = SDL_GetTicks64() - now;
+        last_frame = SDL_GetTicks64();
+        while (frame(false)) {
+            Uint64 spent = SDL_GetTicks64() - frame_started;
             if (spent < frame_ms) SDL_Delay(static_cast<Uint32>(frame_ms - spent));
         }
         return 0;
+    }
+
+    // Where on the page (in window coordinates) the middle of a shown item is.
+    std::optional<std::pair<double, double>> page_point_of(const std::string& path) {
+        auto* shown = doc->shown_screen();
+        auto target = shown ? shown->find(path) : nullptr;
+        if (!target || !target->shown()) return std::nullopt;
+        auto b = target->stage_box();
+        auto box = fitted();
+        return std::pair{box.x + (b.x + b.w / 2) * box.fit, box.y + (b.y + b.h / 2) * box.fit};
     }
 
     // Advances virtual time in display-tick steps so a run ends the moment the game exits.
@@ -357,9 +417,7 @@ struct game {
     }
 };
 
-}  // namespace
-
-int run(int argc, char** argv) {
+int start(int argc, char** argv) {
     auto g = std::make_unique<game>();
     std::string error;
     if (!parse_options(argc, argv, g->opt, error)) {
@@ -394,7 +452,9 @@ int run(int argc, char** argv) {
         return 2;
     }
 
+#ifndef __EMSCRIPTEN__
     auto sounds = std::async(std::launch::async, synthesise_all);
+#endif
 
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -429,7 +489,11 @@ int run(int argc, char** argv) {
     g->dev = std::make_unique<system_device>(!scripted);
     auto log = [dev = g->dev.get()](const std::string& line) { dev->log(line); };
     g->sound = std::make_unique<mixer_audio>(log);
+#ifdef __EMSCRIPTEN__
+    g->save = std::make_unique<web::kept_store>(std::make_unique<sqlite_store>(web::save_folder, log));
+#else
     g->save = std::make_unique<sqlite_store>(o.store_dir.empty() ? default_store_dir() : o.store_dir, log);
+#endif
     if (scripted) {
         auto c = std::make_unique<script_clock>([gp = g.get()] { return gp->clock.now(); });
         g->scripted_clock = c.get();
@@ -440,16 +504,39 @@ int run(int argc, char** argv) {
     g->rng = std::make_unique<seeded_random>(o.seeded ? o.seed : std::random_device{}());
     g->services = std::make_unique<platform::services>(
         platform::services{*g->sound, *g->save, *g->dev, *g->local, *g->rng});
+#ifndef __EMSCRIPTEN__
     if (scripted)
         g->sound->load(sounds.get());
     else
         g->pending_sounds = std::move(sounds);
+#endif
 
     g->clock.on_tick([st = g->stage.get()] { st->advance_animations(); });
     g->doc = std::make_unique<documentClass>(*g->services, g->clock, g->stage,
                                              documentClass::settings{o.rating_url});
     g->doc->start();
+#ifdef __EMSCRIPTEN__
+    std::shared_ptr<game> running = std::move(g);
+    web::expose({[running] { return dump_game(*running->doc); },
+                 [running](const std::string& path) { return running->page_point_of(path); }});
+    running->last_frame = SDL_GetTicks64();
+    web::run_frames({[running](bool held) { return running->frame(held); }, [running] { return running->rest_ms(); }});
+    return 0;
+#else
     return scripted ? g->run_script(lines) : g->main_loop();
+#endif
+}
+
+}  // namespace
+
+int run(int argc, char** argv) {
+#ifdef __EMSCRIPTEN__
+    // The save folder is read in from the browser's storage before anything else starts.
+    web::load_saves([argc, argv] { start(argc, argv); });
+    return 0;
+#else
+    return start(argc, argv);
+#endif
 }
 
 }  // namespace sdl

@@ -38,7 +38,7 @@ SDL_Color color_of(std::uint32_t argb) {
 }  // namespace
 
 renderer::renderer(SDL_Renderer* r, double scale, std::string font_path)
-    : r_(r), scale_(scale), font_path_(std::move(font_path)) {
+    : r_(r), scale_(scale), font_path_(std::move(font_path)), picture_font_(font_path_) {
     stage_ = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
                                static_cast<int>(std::lround(stage_w * scale_)),
                                static_cast<int>(std::lround(stage_h * scale_)));

@@ -6,6 +6,7 @@
 
 #include "engine/item.h"
 #include "layout/pictures.h"
+#include "sdl/picture_font.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -54,6 +55,7 @@ private:
     SDL_Renderer* r_;
     double scale_;
     std::string font_path_;
+    picture_font picture_font_;
     SDL_Texture* stage_ = nullptr;
     std::map<variant_key, held_variant> variants_;
     std::uint64_t frame_ = 0;

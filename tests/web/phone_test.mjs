@@ -1,0 +1,231 @@
+// Plays the web build through in headless Chromium as a phone held sideways: the sponsor pages,
+// the main menu, the level select, level 1 with a money maker placed, then a reload that must find
+// the save. Also: a second tab, a browser without IndexedDB, the tab hidden mid-battle, the back
+// gesture. Screenshots of each step and the figures measured go to BUILD/phone-test/.
+//
+//   node tests/web/phone_test.mjs BUILD      (BUILD: the folder scripts/web built, build-web)
+import { chromium } from "playwright-core";
+import { createServer } from "node:http";
+import { execFileSync } from "node:child_process";
+import { existsSync, mkdirSync, readFileSync, writeFileSync } from "node:fs";
+import { extname, join, resolve } from "node:path";
+import { gzipSync, brotliCompressSync, constants as zlib } from "node:zlib";
+
+const built = resolve(process.argv[2] || "build-web");
+const shots = join(built, "phone-test");
+mkdirSync(shots, { recursive: true });
+
+let passed = 0, failed = 0;
+function check(what, ok, detail = "") {
+    if (ok) passed++;
+    else failed++;
+    console.log(`${ok ? "ok  " : "FAIL"} ${what}${detail ? ` (${detail})` : ""}`);
+}
+
+// --- a static server for the built folder, on this machine only
+const types = { ".html": "text/html", ".js": "text/javascript", ".wasm": "application/wasm",
+                ".data": "application/octet-stream", ".png": "image/png" };
+const server = createServer((req, res) => {
+    const path = decodeURIComponent(new URL(req.url, "http://x").pathname);
+    const file = join(built, path === "/" ? "index.html" : path);
+    if (!file.startsWith(built) || !existsSync(file)) {
+        res.writeHead(404).end();
+        return;
+    }
+    res.writeHead(200, { "Content-Type": types[extname(file)] || "application/octet-stream",
+                         "Cache-Control": "no-store" });
+    res.end(readFileSync(file));
+});
+await new Promise((ok) => server.listen(0, "127.0.0.1", ok));
+const url = `http://127.0.0.1:${server.address().port}/`;
+
+function browserPath() {
+    if (existsSync("/usr/lib/chromium/chromium")) return "/usr/lib/chromium/chromium";
+    return execFileSync("sh", ["-c", "command -v chromium"]).toString().trim();
+}
+
+const browser = await chromium.launch({
+    executablePath: browserPath(),
+    headless: true,
+    // Audio stays locked until the player does something, as on a phone.
+    args: ["--no-sandbox", "--autoplay-policy=user-gesture-required", "--enable-unsafe-swiftshader"],
+});
+const phone = { viewport: { width: 640, height: 360 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
+const figures = {};
+const log = [];
+
+async function openGame(context, name) {
+    const page = await context.newPage();
+    page.on("console", (m) => log.push(`${name}: ${m.text()}`));
+    page.on("pageerror", (e) => log.push(`${name}: page error: ${e.message}`));
+    await page.goto(url);
+    await page.waitForFunction(() => window.laneFirstFrameMs !== undefined, null, { timeout: 30000 });
+    return page;
+}
+
+const dump = (page) => page.evaluate(() => Module.lane.dump());
+const screen = async (page) => (await dump(page)).screen;
+const shot = (page, name) => page.screenshot({ path: join(shots, `${name}.png`) });
+const sleep = (ms) => new Promise((ok) => setTimeout(ok, ms));
+
+// The page point of a stage point, through the game's letterbox.
+async function pagePoint(page, x, y) {
+    const { width, height } = page.viewportSize();
+    const fit = Math.min(width / 800, height / 480);
+    return [(width - 800 * fit) / 2 + x * fit, (height - 480 * fit) / 2 + y * fit];
+}
+async function tapStage(page, x, y) {
+    const [px, py] = await pagePoint(page, x, y);
+    await page.touchscreen.tap(px, py);
+    await sleep(120);
+}
+// Taps a shown item by its path, as script mode does; waits for it to show first.
+async function tap(page, path, timeout = 8000) {
+    const handle = await page.waitForFunction((p) => Module.lane.find(p), path, { timeout });
+    const [x, y] = await handle.jsonValue();
+    await page.touchscreen.tap(x, y);
+    await sleep(150);
+}
+async function waitForScreen(page, name, timeout = 8000) {
+    await page.waitForFunction((n) => Module.lane.dump().screen === n, name, { timeout });
+}
+
+// Main-thread time the page spent over `ms`, from Chromium's own counters.
+async function mainThreadMs(page, ms) {
+    const cdp = await page.context().newCDPSession(page);
+    await cdp.send("Performance.enable");
+    const value = async () => (await cdp.send("Performance.getMetrics")).metrics
+        .find((m) => m.name === "TaskDuration").value;
+    const before = await value();
+    const framesBefore = await page.evaluate(() => Module.lane.dump().time_ms);
+    await sleep(ms);
+    const spent = (await value()) - before;
+    const gameMs = (await page.evaluate(() => Module.lane.dump().time_ms)) - framesBefore;
+    await cdp.detach();
+    return { spentMs: spent * 1000, gameMs };
+}
+
+try {
+    // --- download size, compressed as a web server would send it
+    let raw = 0, gz = 0, br = 0;
+    for (const f of ["lane-defence.wasm", "lane-defence.js", "lane-defence.data", "index.html"]) {
+        const bytes = readFileSync(join(built, f));
+        raw += bytes.length;
+        gz += gzipSync(bytes, { level: 9 }).length;
+        br += brotliCompressSync(bytes, { params: { [zlib.BROTLI_PARAM_QUALITY]: 11 } }).length;
+    }
+    figures.download = { raw, gzip: gz, brotli: br };
+    check("download size compressed is at most 4 MB", gz <= 4 * 1024 * 1024, `${(gz / 1048576).toFixed(2)} MB gzip`);
+
+    const context = await browser.newContext(phone);
+    const page = await openGame(context, "tab 1");
+    figures.firstFrameMs = await page.evaluate(() => window.laneFirstFrameMs);
+    check("the first frame is drawn", true, `${figures.firstFrameMs.toFixed(0)} ms after the page was asked for`);
+    await shot(page, "01-sponsor");
+    check("the game starts on the main menu", (await screen(page)) === "main_menu", await screen(page));
+    check("no notice on a first start", await page.evaluate(() => document.getElementById("notice").hidden));
+    const audioBefore = await page.evaluate(() => Module.SDL2 && Module.SDL2.audioContext.state);
+
+    // Idle: the sponsor page, nothing moving.
+    figures.idleMenu = await mainThreadMs(page, 5000);
+
+    for (let i = 0; i < 3; i++) await tapStage(page, 400, 240);
+    const audioAfter = await page.evaluate(() => Module.SDL2 && Module.SDL2.audioContext.state);
+    check("sound starts at the first touch", audioBefore === "suspended" && audioAfter === "running",
+          `${audioBefore} -> ${audioAfter}`);
+    await shot(page, "02-main-menu");
+
+    await tap(page, "play_btn");
+    await waitForScreen(page, "level_select");
+    await shot(page, "03-level-select");
+    await tap(page, "tutorial_05");
+    await tap(page, "icon_1");
+    await waitForScreen(page, "level_1_screen");
+    await shot(page, "04-level-1");
+    for (let i = 0; i < 4; i++) await tap(page, "tutorial_04/mc/next_btn", 10000);
+    await tap(page, "some_mc/slot_07");
+    await tapStage(page, 105, 110);
+    const battle = await dump(page);
+    check("a money maker stands on the field", battle.soldiers && battle.soldiers.length === 1,
+          JSON.stringify(battle.soldiers && battle.soldiers[0]));
+    await shot(page, "05-money-maker-placed");
+
+    // A running battle: main-thread time per display tick the game drew.
+    await sleep(1500);
+    const running = await mainThreadMs(page, 5000);
+    figures.battle = { ...running, perTickMs: running.spentMs / (running.gameMs / (1000 / 30)) };
+    check("a battle runs on", running.gameMs > 4000, `${running.gameMs} game ms in 5 s`);
+
+    // Hidden mid-battle: focus is lost (the battle pauses), then shown again.
+    await page.evaluate(() => {
+        const set = (hidden) => {
+            Object.defineProperty(document, "hidden", { value: hidden, configurable: true });
+            Object.defineProperty(document, "visibilityState", { value: hidden ? "hidden" : "visible", configurable: true });
+            document.dispatchEvent(new Event("visibilitychange"));
+        };
+        window.laneSetHidden = set;
+        set(true);
+    });
+    await sleep(300);
+    const hiddenAt = (await dump(page)).time_ms;
+    await sleep(700);
+    const stillAt = (await dump(page)).time_ms;
+    await page.evaluate(() => window.laneSetHidden(false));
+    await sleep(500);
+    await shot(page, "06-shown-again");
+    const afterShown = await dump(page);
+    check("a hidden tab's battle stands still and the game pauses it", stillAt - hiddenAt < 100 &&
+          JSON.stringify(afterShown.tree).includes("pause"), `${stillAt - hiddenAt} game ms while hidden`);
+
+    // The back gesture is the back key.
+    await page.goBack().catch(() => {});
+    await sleep(400);
+    check("the back gesture stays in the game", page.url() === url, page.url());
+
+    // A second tab plays but never writes the save.
+    const second = await openGame(context, "tab 2");
+    await sleep(300);
+    const secondNotice = await second.evaluate(() => document.getElementById("notice").textContent);
+    check("a second tab says its progress is not kept", /another tab/.test(secondNotice), secondNotice);
+    await shot(second, "07-second-tab");
+    await second.close();
+
+    // The reload finds the save the level select wrote.
+    await page.reload();
+    await page.waitForFunction(() => window.laneFirstFrameMs !== undefined, null, { timeout: 30000 });
+    figures.reloadFirstFrameMs = await page.evaluate(() => window.laneFirstFrameMs);
+    const profile = (await dump(page)).profile;
+    check("the reload finds the saved progress", profile.thereIsSave === true && profile.totalTimesGameStarted >= 1,
+          `thereIsSave ${profile.thereIsSave}, totalTimesGameStarted ${profile.totalTimesGameStarted}`);
+    check("the reloaded game said it loaded the save", log.some((l) => l.startsWith("tab 1: Game loaded.")));
+    await shot(page, "08-after-reload");
+
+    // Upright, the game letterboxes into the width.
+    await page.setViewportSize({ width: 360, height: 640 });
+    await sleep(400);
+    await shot(page, "09-upright");
+    await context.close();
+
+    // Without IndexedDB the game still plays and says once that progress will not be kept.
+    const bare = await browser.newContext(phone);
+    await bare.addInitScript(() => { Object.defineProperty(window, "indexedDB", { value: undefined }); });
+    const nosave = await openGame(bare, "no storage");
+    const bareNotice = await nosave.evaluate(() => document.getElementById("notice").textContent);
+    check("without storage the game says progress will not be kept", /will not be kept/.test(bareNotice), bareNotice);
+    for (let i = 0; i < 3; i++) await tapStage(nosave, 400, 240);
+    await tap(nosave, "play_btn");
+    await waitForScreen(nosave, "level_select");
+    check("without storage the game plays on", true);
+    await shot(nosave, "10-no-storage");
+    await bare.close();
+} catch (e) {
+    check("the run went through", false, e.message.split("\n")[0]);
+} finally {
+    await browser.close();
+    server.close();
+    writeFileSync(join(shots, "figures.json"), JSON.stringify(figures, null, 2) + "\n");
+    writeFileSync(join(shots, "console.log"), log.join("\n") + "\n");
+    console.log(JSON.stringify(figures));
+    console.log(`${passed} passed, ${failed} failed`);
+    process.exit(failed ? 1 : 0);
+}
