@@ -115,6 +115,12 @@ std::string find_font(const options& o) {
     return {};
 }
 
+// A browser tab can lose focus to its own address bar; what counts there is whether it is shown.
+#ifdef __EMSCRIPTEN__
+constexpr Uint8 focus_lost_event = SDL_WINDOWEVENT_HIDDEN, focus_gained_event = SDL_WINDOWEVENT_SHOWN;
+#else
+constexpr Uint8 focus_lost_event = SDL_WINDOWEVENT_FOCUS_LOST, focus_gained_event = SDL_WINDOWEVENT_FOCUS_GAINED;
+
 std::string default_store_dir() {
     std::string dir;
     if (char* pref = SDL_GetPrefPath("FiveLanes", "LaneDefence")) {
@@ -124,18 +130,12 @@ std::string default_store_dir() {
     return dir.empty() ? "." : dir;
 }
 
-// A browser tab can lose focus to its own address bar; what counts there is whether it is shown.
-#ifdef __EMSCRIPTEN__
-constexpr Uint8 focus_lost_event = SDL_WINDOWEVENT_HIDDEN, focus_gained_event = SDL_WINDOWEVENT_SHOWN;
-#else
-constexpr Uint8 focus_lost_event = SDL_WINDOWEVENT_FOCUS_LOST, focus_gained_event = SDL_WINDOWEVENT_FOCUS_GAINED;
-#endif
-
 std::map<std::string, assets::pcm_sound> synthesise_all() {
     std::map<std::string, assets::pcm_sound> out;
     for (auto& name : assets::sound_names()) out[name] = assets::synthesize(name);
     return out;
 }
+#endif
 
 // Everything that lives while the game runs.
 struct game {

@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <utility>
 
 // The page (web/index.html) provides window.lanePage with notice(text), firstFrame() and ended();
@@ -125,7 +126,9 @@ EM_JS(void, js_expose, (), {
         find: function(path) {
             var text = ccall("lane_find", "string", ["string"], [path]);
             return text ? JSON.parse(text) : null;
-        }
+        },
+        // Frames run since the last call, and the main-thread milliseconds they took.
+        frames: function() { return JSON.parse(UTF8ToString(_lane_frames())); }
     };
 });
 // clang-format on
@@ -179,6 +182,9 @@ struct loop_state {
     double timer_due_ms = 0;
     bool held = false;  // a write kept the game waiting since its last frame
     bool ending = false;
+    // Frames run, and the time they took, since the page last asked.
+    int frames = 0;
+    double frame_ms = 0, longest_frame_ms = 0;
 };
 loop_state loop;
 
@@ -200,7 +206,12 @@ void run_frame() {
         return;
     }
     loop.in_frame = true;
+    double started = emscripten_get_now();
     bool going = loop.hooks.frame(std::exchange(loop.held, false));
+    double took = emscripten_get_now() - started;
+    ++loop.frames;
+    loop.frame_ms += took;
+    loop.longest_frame_ms = std::max(loop.longest_frame_ms, took);
     loop.in_frame = false;
     if (!going) {
         loop.running = false;
@@ -357,6 +368,14 @@ EMSCRIPTEN_KEEPALIVE void lane_back_gesture() {
 
 EMSCRIPTEN_KEEPALIVE const char* lane_dump() {
     probes.answer = probes.probe.dump ? probes.probe.dump() : "null";
+    return probes.answer.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* lane_frames() {
+    probes.answer = "{\"count\":" + std::to_string(loop.frames) + ",\"ms\":" + std::to_string(loop.frame_ms) +
+                    ",\"longest_ms\":" + std::to_string(loop.longest_frame_ms) + "}";
+    loop.frames = 0;
+    loop.frame_ms = loop.longest_frame_ms = 0;
     return probes.answer.c_str();
 }
 

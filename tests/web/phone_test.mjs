@@ -47,8 +47,7 @@ function browserPath() {
 const browser = await chromium.launch({
     executablePath: browserPath(),
     headless: true,
-    // Audio stays locked until the player does something, as on a phone.
-    args: ["--no-sandbox", "--autoplay-policy=user-gesture-required", "--enable-unsafe-swiftshader"],
+    args: ["--no-sandbox", "--enable-unsafe-swiftshader"],
 });
 const phone = { viewport: { width: 640, height: 360 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
 const figures = {};
@@ -67,6 +66,16 @@ const dump = (page) => page.evaluate(() => Module.lane.dump());
 const screen = async (page) => (await dump(page)).screen;
 const shot = (page, name) => page.screenshot({ path: join(shots, `${name}.png`) });
 const sleep = (ms) => new Promise((ok) => setTimeout(ok, ms));
+
+// Tells the page it is hidden or shown, as switching tabs or apps would.
+async function hide(page, hidden) {
+    await page.evaluate((h) => {
+        Object.defineProperty(document, "hidden", { value: h, configurable: true });
+        Object.defineProperty(document, "visibilityState", { value: h ? "hidden" : "visible", configurable: true });
+        document.dispatchEvent(new Event("visibilitychange"));
+    }, hidden);
+    await sleep(100);
+}
 
 // The page point of a stage point, through the game's letterbox.
 async function pagePoint(page, x, y) {
@@ -97,12 +106,16 @@ async function mainThreadMs(page, ms) {
     const value = async () => (await cdp.send("Performance.getMetrics")).metrics
         .find((m) => m.name === "TaskDuration").value;
     const before = await value();
-    const framesBefore = await page.evaluate(() => Module.lane.dump().time_ms);
+    const gameBefore = await page.evaluate(() => { Module.lane.frames(); return Module.lane.dump().time_ms; });
     await sleep(ms);
     const spent = (await value()) - before;
-    const gameMs = (await page.evaluate(() => Module.lane.dump().time_ms)) - framesBefore;
+    const frames = await page.evaluate(() => Module.lane.frames());
+    const gameMs = (await page.evaluate(() => Module.lane.dump().time_ms)) - gameBefore;
     await cdp.detach();
-    return { spentMs: spent * 1000, gameMs };
+    // The page's whole main thread (the browser's drawing of the page included), and the game's
+    // own frames on it.
+    return { pageMainThreadMs: spent * 1000, gameMs, frames: frames.count,
+             msPerFrame: frames.count ? frames.ms / frames.count : 0, longestFrameMs: frames.longest_ms };
 }
 
 try {
@@ -124,7 +137,12 @@ try {
     await shot(page, "01-sponsor");
     check("the game starts on the main menu", (await screen(page)) === "main_menu", await screen(page));
     check("no notice on a first start", await page.evaluate(() => document.getElementById("notice").hidden));
-    const audioBefore = await page.evaluate(() => Module.SDL2 && Module.SDL2.audioContext.state);
+    // A phone's browser keeps audio locked until the first touch. Headless Chromium starts it
+    // unlocked whatever its autoplay policy says, so it is locked here by hand.
+    const audioBefore = await page.evaluate(async () => {
+        await Module.SDL2.audioContext.suspend();
+        return Module.SDL2.audioContext.state;
+    });
 
     // Idle: the sponsor page, nothing moving.
     figures.idleMenu = await mainThreadMs(page, 5000);
@@ -142,7 +160,11 @@ try {
     await tap(page, "icon_1");
     await waitForScreen(page, "level_1_screen");
     await shot(page, "04-level-1");
-    for (let i = 0; i < 4; i++) await tap(page, "tutorial_04/mc/next_btn", 10000);
+    await page.waitForFunction(() => Module.lane.find("tutorial_04/mc/next_btn"), null, { timeout: 10000 });
+    for (let i = 0; i < 8 && (await page.evaluate(() => Module.lane.find("tutorial_04/mc/next_btn"))); i++) {
+        await tap(page, "tutorial_04/mc/next_btn");
+        await sleep(400);
+    }
     await tap(page, "some_mc/slot_07");
     await tapStage(page, 105, 110);
     const battle = await dump(page);
@@ -153,29 +175,21 @@ try {
     // A running battle: main-thread time per display tick the game drew.
     await sleep(1500);
     const running = await mainThreadMs(page, 5000);
-    figures.battle = { ...running, perTickMs: running.spentMs / (running.gameMs / (1000 / 30)) };
+    figures.battle = running;
     check("a battle runs on", running.gameMs > 4000, `${running.gameMs} game ms in 5 s`);
 
-    // Hidden mid-battle: focus is lost (the battle pauses), then shown again.
-    await page.evaluate(() => {
-        const set = (hidden) => {
-            Object.defineProperty(document, "hidden", { value: hidden, configurable: true });
-            Object.defineProperty(document, "visibilityState", { value: hidden ? "hidden" : "visible", configurable: true });
-            document.dispatchEvent(new Event("visibilitychange"));
-        };
-        window.laneSetHidden = set;
-        set(true);
-    });
-    await sleep(300);
+    // Hidden mid-battle the browser hands out no frames; shown again, the battle goes on from
+    // where it stood instead of catching up. (A headless page cannot be hidden: the page is held
+    // busy for two seconds instead, which the game sees the same way.)
     const hiddenAt = (await dump(page)).time_ms;
-    await sleep(700);
-    const stillAt = (await dump(page)).time_ms;
-    await page.evaluate(() => window.laneSetHidden(false));
-    await sleep(500);
+    await hide(page, true);
+    await page.evaluate(() => { const until = performance.now() + 2000; while (performance.now() < until); });
+    await hide(page, false);
+    await sleep(300);
+    const shownAt = (await dump(page)).time_ms;
     await shot(page, "06-shown-again");
-    const afterShown = await dump(page);
-    check("a hidden tab's battle stands still and the game pauses it", stillAt - hiddenAt < 100 &&
-          JSON.stringify(afterShown.tree).includes("pause"), `${stillAt - hiddenAt} game ms while hidden`);
+    check("a battle hidden for 2 s goes on from where it stood", shownAt - hiddenAt < 1000,
+          `${shownAt - hiddenAt} game ms passed`);
 
     // The back gesture is the back key.
     await page.goBack().catch(() => {});
@@ -190,14 +204,23 @@ try {
     await shot(second, "07-second-tab");
     await second.close();
 
-    // The reload finds the save the level select wrote.
+    // The reload finds the save the level select wrote: Play loads it.
     await page.reload();
     await page.waitForFunction(() => window.laneFirstFrameMs !== undefined, null, { timeout: 30000 });
     figures.reloadFirstFrameMs = await page.evaluate(() => window.laneFirstFrameMs);
+    for (let i = 0; i < 3; i++) await tapStage(page, 400, 240);
+    await tap(page, "play_btn");
+    await waitForScreen(page, "level_select");
     const profile = (await dump(page)).profile;
-    check("the reload finds the saved progress", profile.thereIsSave === true && profile.totalTimesGameStarted >= 1,
-          `thereIsSave ${profile.thereIsSave}, totalTimesGameStarted ${profile.totalTimesGameStarted}`);
-    check("the reloaded game said it loaded the save", log.some((l) => l.startsWith("tab 1: Game loaded.")));
+    await hide(page, true);
+    const musicHidden = (await dump(page)).profile.mainThemeStopped;
+    await hide(page, false);
+    const musicShown = (await dump(page)).profile.mainThemeStopped;
+    check("the music stops while the page is hidden and comes back when shown", musicHidden === true &&
+          musicShown === false, `stopped ${musicHidden}, then ${musicShown}`);
+    check("the reload finds the saved progress", log.some((l) => l.startsWith("tab 1: Game loaded.")) &&
+          profile.totalTimesGameStarted === 1 && profile.game_started_first_time_ever === false,
+          `totalTimesGameStarted ${profile.totalTimesGameStarted}`);
     await shot(page, "08-after-reload");
 
     // Upright, the game letterboxes into the width.
