@@ -53,6 +53,15 @@ const phone = { viewport: { width: 640, height: 360 }, deviceScaleFactor: 2, isM
 const figures = {};
 const log = [];
 
+// A phone's browser context whose requests never leave this machine: any other address gets a
+// blank page from here.
+async function phoneContext() {
+    const context = await browser.newContext(phone);
+    await context.route((u) => u.hostname !== "127.0.0.1",
+                        (route) => route.fulfill({ status: 200, contentType: "text/html", body: "" }));
+    return context;
+}
+
 async function openGame(context, name) {
     const page = await context.newPage();
     page.on("console", (m) => log.push(`${name}: ${m.text()}`));
@@ -130,7 +139,7 @@ try {
     figures.download = { raw, gzip: gz, brotli: br };
     check("download size compressed is at most 4 MB", gz <= 4 * 1024 * 1024, `${(gz / 1048576).toFixed(2)} MB gzip`);
 
-    const context = await browser.newContext(phone);
+    const context = await phoneContext();
     const page = await openGame(context, "tab 1");
     figures.firstFrameMs = await page.evaluate(() => window.laneFirstFrameMs);
     check("the first frame is drawn", true, `${figures.firstFrameMs.toFixed(0)} ms after the page was asked for`);
@@ -191,17 +200,20 @@ try {
     check("a battle hidden for 2 s goes on from where it stood", shownAt - hiddenAt < 1000,
           `${shownAt - hiddenAt} game ms passed`);
 
-    // The back gesture is the back key.
+    // The back gesture is the back key: it pauses the battle and the page stays.
     await page.goBack().catch(() => {});
     await sleep(400);
-    check("the back gesture stays in the game", page.url() === url, page.url());
+    const paused = JSON.stringify((await dump(page)).tree).includes('"class":"pause_screen"');
+    check("the back gesture pauses the battle and stays in the game", paused && page.url() === url, page.url());
+    await shot(page, "07-back-gesture");
+    await tap(page, "pause_screen/mc/cont_btn").catch(() => {});
 
     // A second tab plays but never writes the save.
     const second = await openGame(context, "tab 2");
     await sleep(300);
     const secondNotice = await second.evaluate(() => document.getElementById("notice").textContent);
     check("a second tab says its progress is not kept", /another tab/.test(secondNotice), secondNotice);
-    await shot(second, "07-second-tab");
+    await shot(second, "08-second-tab");
     await second.close();
 
     // The reload finds the save the level select wrote: Play loads it.
@@ -221,25 +233,34 @@ try {
     check("the reload finds the saved progress", log.some((l) => l.startsWith("tab 1: Game loaded.")) &&
           profile.totalTimesGameStarted === 1 && profile.game_started_first_time_ever === false,
           `totalTimesGameStarted ${profile.totalTimesGameStarted}`);
-    await shot(page, "08-after-reload");
+    await shot(page, "09-after-reload");
 
     // Upright, the game letterboxes into the width.
     await page.setViewportSize({ width: 360, height: 640 });
     await sleep(400);
-    await shot(page, "09-upright");
+    await shot(page, "10-upright");
     await context.close();
 
     // Without IndexedDB the game still plays and says once that progress will not be kept.
-    const bare = await browser.newContext(phone);
+    const bare = await phoneContext();
     await bare.addInitScript(() => { Object.defineProperty(window, "indexedDB", { value: undefined }); });
     const nosave = await openGame(bare, "no storage");
     const bareNotice = await nosave.evaluate(() => document.getElementById("notice").textContent);
     check("without storage the game says progress will not be kept", /will not be kept/.test(bareNotice), bareNotice);
     for (let i = 0; i < 3; i++) await tapStage(nosave, 400, 240);
+
+    // The rating page opens in a new tab.
+    const popup = bare.waitForEvent("page", { timeout: 5000 }).catch(() => null);
+    await tap(nosave, "rate_btn");
+    const rating = await popup;
+    check("the rating page opens in a new tab", rating !== null && /^https:\/\//.test(rating.url()),
+          rating ? rating.url() : "no tab");
+    if (rating) await rating.close();
+
     await tap(nosave, "play_btn");
     await waitForScreen(nosave, "level_select");
     check("without storage the game plays on", true);
-    await shot(nosave, "10-no-storage");
+    await shot(nosave, "11-no-storage");
     await bare.close();
 } catch (e) {
     check("the run went through", false, e.message.split("\n")[0]);
