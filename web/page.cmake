@@ -15,3 +15,10 @@ set(web_page_files index.html)
 foreach(f ${web_page_files})
     configure_file(${CMAKE_SOURCE_DIR}/web/${f} ${CMAKE_BINARY_DIR}/${f} COPYONLY)
 endforeach()
+
+# emcc's JavaScript passes need acorn, which Debian keeps where its own node modules live.
+find_path(LANE_NODE_MODULES acorn/package.json PATHS /usr/share/nodejs /usr/lib/nodejs NO_DEFAULT_PATH
+    NO_CMAKE_FIND_ROOT_PATH)
+if(LANE_NODE_MODULES)
+    set_property(TARGET lane-defence PROPERTY RULE_LAUNCH_LINK "${CMAKE_COMMAND} -E env NODE_PATH=${LANE_NODE_MODULES}")
+endif()

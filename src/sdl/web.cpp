@@ -190,11 +190,16 @@ loop_state loop;
 
 void ask_for_frame(std::int64_t in_ms);
 
-void end_game() {
-    loop.ending = false;
+void let_go_of_game(void*) {
     loop.hooks = {};
     probes.probe = {};
     js_page_event("ended");
+}
+
+// The game may have ended inside one of SDL's own event handlers: it is let go of just after.
+void end_game() {
+    loop.ending = false;
+    emscripten_set_timeout(let_go_of_game, 0, nullptr);
 }
 
 void run_frame() {

@@ -104,6 +104,13 @@ async function tap(page, path, timeout = 8000) {
     await page.touchscreen.tap(x, y);
     await sleep(150);
 }
+// Taps through the sponsor pages that open the main menu until none is left.
+async function closeSponsorPages(page) {
+    for (let i = 0; i < 8 && (await page.evaluate(() => Module.lane.find("sponsor_mc/mc"))); i++) {
+        await tapStage(page, 400, 240);
+        await sleep(200);
+    }
+}
 async function waitForScreen(page, name, timeout = 8000) {
     await page.waitForFunction((n) => Module.lane.dump().screen === n, name, { timeout });
 }
@@ -156,7 +163,7 @@ try {
     // Idle: the sponsor page, nothing moving.
     figures.idleMenu = await mainThreadMs(page, 5000);
 
-    for (let i = 0; i < 3; i++) await tapStage(page, 400, 240);
+    await closeSponsorPages(page);
     const audioAfter = await page.evaluate(() => Module.SDL2 && Module.SDL2.audioContext.state);
     check("sound starts at the first touch", audioBefore === "suspended" && audioAfter === "running",
           `${audioBefore} -> ${audioAfter}`);
@@ -220,7 +227,7 @@ try {
     await page.reload();
     await page.waitForFunction(() => window.laneFirstFrameMs !== undefined, null, { timeout: 30000 });
     figures.reloadFirstFrameMs = await page.evaluate(() => window.laneFirstFrameMs);
-    for (let i = 0; i < 3; i++) await tapStage(page, 400, 240);
+    await closeSponsorPages(page);
     await tap(page, "play_btn");
     await waitForScreen(page, "level_select");
     const profile = (await dump(page)).profile;
@@ -247,7 +254,7 @@ try {
     const nosave = await openGame(bare, "no storage");
     const bareNotice = await nosave.evaluate(() => document.getElementById("notice").textContent);
     check("without storage the game says progress will not be kept", /will not be kept/.test(bareNotice), bareNotice);
-    for (let i = 0; i < 3; i++) await tapStage(nosave, 400, 240);
+    await closeSponsorPages(nosave);
 
     // The rating page opens in a new tab.
     const popup = bare.waitForEvent("page", { timeout: 5000 }).catch(() => null);
@@ -261,6 +268,14 @@ try {
     await waitForScreen(nosave, "level_select");
     check("without storage the game plays on", true);
     await shot(nosave, "11-no-storage");
+
+    // A key on the level select ends the game: the page offers to start again.
+    await nosave.keyboard.press("KeyQ");
+    await nosave.waitForFunction(() => !document.getElementById("ended").hidden, null, { timeout: 5000 });
+    await shot(nosave, "12-ended");
+    await nosave.tap("#again");
+    await nosave.waitForFunction(() => window.laneFirstFrameMs !== undefined && Module.lane, null, { timeout: 30000 });
+    check("the end page starts the game again", (await screen(nosave)) === "main_menu");
     await bare.close();
 } catch (e) {
     check("the run went through", false, e.message.split("\n")[0]);
