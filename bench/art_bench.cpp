@@ -14,7 +14,7 @@ constexpr double density = 1.6;
 // Each distinct drawing once, drawn for the first frame it stands for, as the renderer does.
 void rasterise_every_variant(const layout::picture_decl& p) {
     const int n = p.drawings();
-    for (int v = 1; v <= p.variants; ++v)
+    for (int v = p.first; v <= p.variants; ++v)
         for (int d = 0; d < n; ++d) {
             cairo_surface_t* s = assets::rasterise_picture(p, v, (d * p.frames + n - 1) / n, density);
             benchmark::DoNotOptimize(cairo_image_surface_get_data(s));

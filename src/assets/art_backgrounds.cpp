@@ -56,17 +56,6 @@ void title_logo(cairo_t* cr, double cx) {
     draw_text(cr, "Hold the five lanes!", cx, 139, {.size = 19});
 }
 
-void hud_strip(cairo_t* cr, double w) {
-    cairo_rectangle(cr, 0, 0, w, 64);
-    fill_fade(cr, {0, 0}, {0, 64}, palette::ink, 0.78, 0.6);
-    cairo_new_path(cr);
-    cairo_rectangle(cr, 0, 64, w, 3);
-    set_colour(cr, palette::ink, 0.3);
-    cairo_fill(cr);
-    cairo_rectangle(cr, 0, 62, w, 1.5);
-    set_colour(cr, palette::white, 0.15);
-    cairo_fill(cr);
-}
 
 void dirt_path(cairo_t* cr) {
     auto route = [&] {
@@ -109,18 +98,6 @@ void camp_edges(cairo_t* cr) {
     fence(cr, 0, 240, 478, 26);
 }
 
-// Faint diamonds in a staggered grid, painted from one repeated tile.
-void diamond_pattern(cairo_t* cr, double w, double h) {
-    cairo_rectangle(cr, 0, 0, w, h);
-    fill_tiled(cr, 32, [](cairo_t* tile) {
-        for (point c : {point{0, 0}, point{32, 0}, point{0, 32}, point{32, 32}, point{16, 16}})
-            polygon(tile, {{0, -0.5}, {0.5, 0}, {0, 0.5}, {-0.5, 0}}, c.x, c.y, 10);
-        set_colour(tile, palette::white, 0.05);
-        cairo_fill(tile);
-    });
-    cairo_new_path(cr);
-}
-
 }  // namespace
 
 void draw_main_menu_bg(cairo_t* cr, const picture_box& b) {
@@ -152,13 +129,16 @@ void draw_level_select_bg(cairo_t* cr, const picture_box& b) {
     hud_strip(cr, b.w);
 }
 
-void draw_screen_bg(cairo_t* cr, const picture_box& b) {
-    cairo_rectangle(cr, 0, 0, b.w, b.h);
-    fill_vertical(cr, 0, b.h, palette::night_light, palette::night);
+void hud_strip(cairo_t* cr, double w) {
+    cairo_rectangle(cr, 0, 0, w, 64);
+    fill_fade(cr, {0, 0}, {0, 64}, palette::ink, 0.78, 0.6);
     cairo_new_path(cr);
-    diamond_pattern(cr, b.w, b.h);
-    vignette(cr, b.w, b.h, 0.4);
-    ribbon(cr, {b.w / 2 - 220, 12, 440, 54}, palette::orange);
+    cairo_rectangle(cr, 0, 64, w, 3);
+    set_colour(cr, palette::ink, 0.3);
+    cairo_fill(cr);
+    cairo_rectangle(cr, 0, 62, w, 1.5);
+    set_colour(cr, palette::white, 0.15);
+    cairo_fill(cr);
 }
 
 void draw_dim(cairo_t* cr, const picture_box& b) {

@@ -10,7 +10,6 @@ void draw_btn_refill(cairo_t* cr, const picture_box& b);
 void draw_tutorial_05_panel(cairo_t* cr, const picture_box& b);
 void draw_sponsor_panel(cairo_t* cr, const picture_box& b);
 void draw_facebook_panel(cairo_t* cr, const picture_box& b);
-void draw_panel_shop(cairo_t* cr, const picture_box& b);
 void draw_btn_close(cairo_t* cr, const picture_box& b);
 
 }  // namespace assets

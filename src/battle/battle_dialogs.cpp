@@ -126,13 +126,37 @@ reward_mc::reward_mc(documentClass& d, level_screen& b, const char* cls, int pic
 
 // ---- battle money ----
 
+namespace {
+constexpr double coins_price = 20, coins_bought = 250;
+}
+
 buy_screen_coins::buy_screen_coins(documentClass& d, level_screen& b)
-    : battle_dialog(d, "buy_screen_coins", b, "Battle money", "The money shop opens soon!") {
-    shell::bind(*this, "mc/close_btn", [this] {
+    : screens::shop_dialog(d, "buy_screen_coins"), battle(b) {
+    shell::bind(*this, "mc/ok_btn", [this] {
         doc.clickSound();
+        doc.focus();
         battle.resume();
         close();
     });
+    shell::bind(*this, "mc/refil_btn", [this] { refil_click(); });
+}
+
+void buy_screen_coins::shown() {
+    mc().child("info_txt")->text = "You have " + shell::num(doc.kestle_money);
+}
+
+void buy_screen_coins::refil_click() {
+    if (!(doc.kestle_money + 1 > coins_price)) {
+        // The notice stands over this dialog, which waits beneath it with the battle halted.
+        add_child(std::make_shared<screens::cash_menu>(doc));
+        return;
+    }
+    battle.resume();
+    doc.clickSound();
+    battle.money += coins_bought;
+    doc.kestle_money -= coins_price;
+    doc.play_gem_sound();
+    close();
 }
 
 }  // namespace battle

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "layout/layout.h"
+#include "screens/shop_dialogs.h"
 #include "shell/dialog.h"
 
 namespace battle {
@@ -72,10 +73,17 @@ public:
     reward_mc(documentClass& doc, level_screen& battle, const char* cls, int picture, double gems);
 };
 
-// Stands in for the battle-money shop: it only closes, which lets the halted battle go on.
-class buy_screen_coins : public battle_dialog {
+// Battle money for premium cash, over a halted battle; closing it lets the battle go on.
+class buy_screen_coins : public screens::shop_dialog {
 public:
     buy_screen_coins(documentClass& doc, level_screen& battle);
+    void refil_click();
+
+protected:
+    void shown() override;
+
+private:
+    level_screen& battle;
 };
 
 }  // namespace battle

@@ -5,18 +5,19 @@
 
 namespace battle {
 
-std::shared_ptr<shell::screen> make_level_screen(documentClass& doc, int n) {
-    return std::make_shared<level_screen>(doc, campaign_level(n));
+std::shared_ptr<shell::screen> make_level_screen(documentClass& doc, int n, unit_source units) {
+    return std::make_shared<level_screen>(doc, campaign_level(n), std::move(units));
 }
 
-std::shared_ptr<shell::screen> make_quest_screen(documentClass& doc, const quest_card& card) {
-    auto s = std::make_shared<level_screen>(doc, quest_level());
+std::shared_ptr<shell::screen> make_quest_screen(documentClass& doc, const shell::quest_battle& card,
+                                                 unit_source units) {
+    auto s = std::make_shared<level_screen>(doc, quest_level(), std::move(units));
     s->setup(card);
     return s;
 }
 
 void start_quest(documentClass& doc, int n) {
-    doc.add_level_quest(make_quest_card(n), doc.shown_screen());
+    doc.add_level_quest(shell::quest_battle_of(n), doc.shown_screen());
 }
 
 }  // namespace battle

@@ -59,7 +59,7 @@ void level_screen::build_field() {
     }
 }
 
-void level_screen::setup(const quest_card& card) {
+void level_screen::setup(const shell::quest_battle& card) {
     quest_num = card.quest_num;
     zombies_in_level = card.zombies_in_level;
     zombies_amount = card.zombies_amount;
@@ -337,8 +337,9 @@ void level_screen::setCharacterDepths() {
 
 bool level_screen::key_down(engine::key k) {
     if (k != engine::key::back) return false;
-    // Once the battle is over there is nothing to pause, and one pause dialog is enough.
-    if (!ended_ && !showing<pause_screen>()) {
+    // Once the battle is over there is nothing to pause; and while a dialog of its own holds it
+    // (the pause, the money shop, a tutorial) a pause on top would let the battle run under it.
+    if (!ended_ && !showing<shell::dialog>()) {
         game_running = false;
         add_child(std::make_shared<pause_screen>(doc, *this));
     }

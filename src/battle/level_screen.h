@@ -1,10 +1,11 @@
 #pragma once
 #include <memory>
 
-#include "battle/battle_screen.h"
 #include "battle/level_table.h"
-#include "battle/unit_source.h"
+#include "contract/battle_screen.h"
+#include "contract/unit_source.h"
 #include "engine/scheduler.h"
+#include "shell/quest_table.h"
 
 namespace battle {
 
@@ -14,10 +15,10 @@ class some_menu;
 // level_10_screen, level_quest_screen), configured by its level definition.
 class level_screen : public battle_screen {
 public:
-    level_screen(documentClass& doc, const level_def& def, unit_source units = unit_source::real());
+    level_screen(documentClass& doc, const level_def& def, unit_source units);
 
     // Quest battle only, before the screen is shown: the quest's number, countdown and zombie list.
-    void setup(const quest_card& card);
+    void setup(const shell::quest_battle& card);
 
     const level_def& def() const { return def_; }
     // True from the win or the loss on: the battle stays halted for good.

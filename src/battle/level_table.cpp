@@ -41,29 +41,6 @@ constexpr level_def quest_battle = {
     0, "level_quest_screen", quest_start_money, 0, {}, false, middle_three, 30,
     5, zombies_first,        end_branch::quest, 0, 0,  false};
 
-constexpr double q_ones[] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
-constexpr double q_twos[] = {2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2};
-constexpr double q_3[] = {1, 1, 2, 2, 1, 1, 2, 1, 1, 1, 1, 1, 1};
-constexpr double q_4_6[] = {1, 2, 1, 2, 1, 2, 1, 1, 1, 1};
-constexpr double q_5[] = {2, 2, 2, 2, 2, 2, 1, 1, 1, 1};
-constexpr double q_13[] = {1, 1, 1, 1, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2};
-constexpr double q_14[] = {1, 1, 1, 2, 2, 2, 2, 1, 2, 2, 2, 1, 2, 2, 1, 2, 2, 2, 2, 2, 2, 2, 2};
-constexpr double q_15[] = {2, 2, 2, 1, 2, 2, 1, 2, 2, 2, 1, 2, 2, 2};
-constexpr double q_16[] = {2, 1, 2, 2, 1, 2, 2, 2, 1, 2, 2, 2, 2, 2};
-constexpr double q_18[] = {1, 1, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2};
-constexpr double q_20[] = {2, 1, 2, 1, 2, 2, 2, 1, 2, 2, 2, 2, 2, 2};
-
-struct quest_data {
-    double zombies_amount;
-    std::span<const double> zombies_in_level;
-};
-
-constexpr quest_data quests[shell::quest_count + 1] = {
-    {},          {5, q_ones}, {7, q_ones},  {10, q_3},    {8, q_4_6},   {6, q_5},     {10, q_4_6},
-    {5, q_twos}, {5, q_twos}, {12, q_twos}, {15, q_twos}, {20, q_twos}, {5, q_twos},  {8, q_13},
-    {15, q_14},  {10, q_15},  {15, q_16},   {15, q_twos}, {15, q_18},   {15, q_twos}, {15, q_20},
-};
-
 }  // namespace
 
 const level_def& campaign_level(int n) {
@@ -72,12 +49,6 @@ const level_def& campaign_level(int n) {
 
 const level_def& quest_level() {
     return quest_battle;
-}
-
-quest_card make_quest_card(int n) {
-    int q = shell::clamped_index(n, 1, shell::quest_count);
-    const auto& d = quests[q];
-    return {static_cast<double>(q), d.zombies_amount, {d.zombies_in_level.begin(), d.zombies_in_level.end()}};
 }
 
 }  // namespace battle

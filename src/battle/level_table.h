@@ -44,13 +44,4 @@ const level_def& campaign_level(int n);
 const level_def& quest_level();
 constexpr int quest_start_money = 150;
 
-// What a quest card hands to the quest battle.
-struct quest_card {
-    double quest_num = 0;
-    double zombies_amount = 0;
-    std::vector<double> zombies_in_level;
-};
-// The card of quest n (1..20).
-quest_card make_quest_card(int n);
-
 }  // namespace battle

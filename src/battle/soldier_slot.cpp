@@ -1,7 +1,7 @@
 #include "battle/soldier_slot.h"
 
-#include "battle/battle_screen.h"
 #include "battle/some_menu.h"
+#include "contract/battle_screen.h"
 #include "layout/layout.h"
 #include "shell/document_class.h"
 

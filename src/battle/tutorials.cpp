@@ -9,37 +9,12 @@ namespace {
 constexpr double tutorial_rest_y = 50;
 }
 
-tutorial_05::tutorial_05(documentClass& d) : shell::dialog(d, "tutorial_05") {
-    on_tap = [this] { close(); };
-}
-
 battle_tutorial::battle_tutorial(documentClass& d, std::string cls, level_screen& b,
                                  std::vector<std::string> pages)
-    : shell::dialog(d, std::move(cls)), battle(b), pages_(std::move(pages)) {
-    shell::bind(*this, "mc/next_btn", [this] { next_click(); });
-    show_page(1);
-}
+    : shell::paged_tutorial(d, std::move(cls), std::move(pages), tutorial_rest_y), battle(b) {}
 
-void battle_tutorial::added_to_stage() {
-    if (was_shown_) return;
-    was_shown_ = true;
-    slide_in(tutorial_rest_y);
-}
-
-void battle_tutorial::show_page(int n) {
-    page_ = n;
-    mc().goto_variant(n);
-    if (auto t = mc().child("info_txt")) t->text = pages_[n - 1];
-}
-
-void battle_tutorial::next_click() {
-    doc.clickSound();
-    if (page_ < pages()) {
-        show_page(page_ + 1);
-        return;
-    }
+void battle_tutorial::finished() {
     battle.resume();
-    close();
 }
 
 tutorial_04::tutorial_04(documentClass& d, level_screen& b)

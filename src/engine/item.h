@@ -8,6 +8,8 @@
 
 namespace engine {
 
+class json_writer;
+
 // What an item shows: an art id from the asset library, a variant (from 1) and an inner
 // animation that advances one frame per display tick while playing.
 struct picture {
@@ -85,6 +87,9 @@ public:
 
     // Sets the picture variant and restarts its animation.
     void goto_variant(int variant);
+
+    // Writes the item's own fields (beyond the display list's) into its object of a dump.
+    virtual void dump_fields(json_writer&) const {}
 
 protected:
     // Runs when the item (or an ancestor) is connected to the stage; children after parents.

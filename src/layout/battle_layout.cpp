@@ -117,8 +117,6 @@ void declare_battle(std::map<std::string_view, node>& m) {
     m["unlocked_mc"] = battle_dialog("panel_unlocked", 160, panel_texts());
     for (auto cls : {"reward_mc", "reward_mc2", "reward_mc3"})
         m[cls] = battle_dialog("panel_reward", 160, panel_texts());
-    m["buy_screen_coins"] =
-        battle_dialog("panel_battle", 160, panel_texts_and({pic("close_btn", "btn_close", 414, 10)}));
     m["tutorial_02"] = tutorial("tutorial_02_panel");
     m["tutorial_04"] = tutorial("tutorial_04_panel");
 }

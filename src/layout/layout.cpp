@@ -86,17 +86,9 @@ std::map<std::string_view, node> declare() {
     m["tutorial_05"] = dialog("tutorial_05_panel", 140, {});
     m["sponsor_mc"] = dialog("sponsor_panel", 140, {pic("rate_btn", "btn_rate", 185, 330)});
     m["facebook_popup"] = dialog("facebook_panel", 170, {});
-    for (auto cls : {"buy_screen_gems", "buy_screen_refill"})
-        m[cls] = dialog(
-            "panel_shop", 160,
-            {txt("title_txt", 0, 22, 480, 46, 28), txt("info_txt", 40, 100, 400, 200, 20, align::center, ink),
-             pic("close_btn", "btn_close", 414, 10)});
-    for (auto cls : {"army_screen", "quests_screen", "battle_placeholder"})
-        m[cls] = pic("", "screen_bg", 0, 0,
-                     {txt("title_txt", 80, 14, 640, 52, 30), txt("info_txt", 100, 170, 600, 160, 22),
-                      pic("back_btn", "btn_back", 10, 12)});
     declare_battle(m);
     declare_units(m);
+    declare_campaign(m);
     return m;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -36,5 +37,13 @@ std::shared_ptr<engine::item> build(const node& n);
 // Where a sliding dialog panel comes to rest, and where it starts.
 constexpr double panel_rest_y = 15;
 constexpr double panel_start_y = 465;
+
+// The army page's three rows (health, range, damage), from the page's top.
+constexpr double army_row_y[3] = {40, 132, 224};
+// Quest cards: four to a page of the list, stacked down the board from first_y.
+constexpr int quests_per_page = 4;
+constexpr double quest_card_x = 130, quest_card_first_y = 70, quest_card_step = 88;
+// The class of quest q's card: quest_01 .. quest_20.
+std::string_view quest_card_class(int q);
 
 }  // namespace layout

@@ -35,12 +35,11 @@ const std::vector<picture_decl>& all_pictures() {
             {"tutorial_05_panel", 520, 450},
             {"sponsor_panel", 520, 450, 3},
             {"facebook_panel", 460, 450},
-            {"panel_shop", 480, 450},
             {"btn_close", 56, 56},
-            {"screen_bg", 800, 480},
         };
         add_battle_pictures(all);
         add_unit_pictures(all);
+        add_campaign_pictures(all);
         return all;
     }();
     return list;

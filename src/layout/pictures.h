@@ -18,6 +18,8 @@ struct picture_decl {
     int drawing_of(int frame) const { return frame * drawings() / frames; }
     // The first animation frame a drawing stands for: what the art is asked to draw.
     int first_frame_of(int drawing) const { return (drawing * frames + drawings() - 1) / drawings(); }
+    // The lowest variant number: 1, or 0 for a picture whose variant counts from nothing (a level bar).
+    int first = 1;
 };
 
 const std::vector<picture_decl>& all_pictures();

@@ -1,5 +1,6 @@
 #pragma once
 #include <map>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -14,5 +15,8 @@ void add_battle_pictures(std::vector<picture_decl>& pictures);
 
 void declare_units(std::map<std::string_view, node>& m);
 void add_unit_pictures(std::vector<picture_decl>& pictures);
+
+void declare_campaign(std::map<std::string_view, node>& m);
+void add_campaign_pictures(std::vector<picture_decl>& pictures);
 
 }  // namespace layout

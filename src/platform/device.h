@@ -10,6 +10,8 @@ public:
     // Asks the application to end; the main loop stops after the current event.
     virtual void exit_game() = 0;
     virtual void open_web_page(const std::string& address) = 0;
+    // Gives the keyboard back to the game's window, so the next key press reaches the game.
+    virtual void focus_window() = 0;
     virtual void log(const std::string& line) = 0;
 };
 

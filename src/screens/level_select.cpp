@@ -1,6 +1,5 @@
 #include "screens/level_select.h"
 
-#include "battle/tutorials.h"
 #include "clocks/energy_clock.h"
 #include "layout/layout.h"
 #include "screens/shop_dialogs.h"
@@ -29,7 +28,7 @@ void level_select::added_to_stage() {
         1000, [this] { updateScreen(); }, weak_from_this());
     if (!doc.tutorial_05_shown) {
         doc.tutorial_05_shown = true;
-        add_child(std::make_shared<battle::tutorial_05>(doc));
+        add_child(std::make_shared<tutorial_05>(doc));
     }
     doc.cur_level = 0;
     updateScreen();
@@ -106,6 +105,10 @@ bool level_select::key_down(engine::key) {
     return true;
 }
 
+tutorial_05::tutorial_05(documentClass& d) : shell::dialog(d, "tutorial_05") {
+    on_tap = [this] { close(); };
+}
+
 level_locked::level_locked(documentClass& d, int picture, level_select& holder)
     : shell::dialog(d, "level_locked"), holder_(holder) {
     mc().goto_variant(picture);
@@ -113,12 +116,16 @@ level_locked::level_locked(documentClass& d, int picture, level_select& holder)
         doc.clickSound();
         close();
     });
-    // Until the refill is offered the button stands greyed out and does nothing.
-    mc().child("refil_btn")->opacity = 0.45;
+    // Until the refill is offered there is nothing to buy: OK stands alone in the middle.
+    auto ok = mc().child("ok_btn");
+    ok_x_ = ok->x;
+    ok->x = (mc().w - ok->w) / 2;
+    mc().child("refil_btn")->visible = false;
 }
 
 void level_locked::activate_buy_func() {
-    mc().child("refil_btn")->opacity = 1;
+    mc().child("ok_btn")->x = ok_x_;
+    mc().child("refil_btn")->visible = true;
     shell::bind(*this, "mc/refil_btn", [this] {
         holder_.add_child(std::make_shared<buy_screen_refill>(doc));
         close();

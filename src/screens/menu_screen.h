@@ -4,11 +4,11 @@
 
 namespace screens {
 
-// A menu screen reached from the level select: a title, a text and a back button; any key saves
-// and ends the game.
+// A menu screen reached from the level select, built from its class's layout; while it is shown
+// any key saves the profile and ends the game.
 class menu_screen : public shell::screen {
 public:
-    menu_screen(documentClass& doc, std::string cls, std::string title, std::string info);
+    menu_screen(documentClass& doc, std::string cls);
 
 protected:
     void added_to_stage() override;

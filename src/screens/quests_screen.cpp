@@ -1,15 +1,174 @@
 #include "screens/quests_screen.h"
 
+#include "engine/json_writer.h"
+#include "layout/layout.h"
+#include "screens/shop_dialogs.h"
+#include "screens/tutorial_01.h"
 #include "shell/document_class.h"
 
 namespace screens {
 
-quests_screen::quests_screen(documentClass& d)
-    : menu_screen(d, "quests_screen", "Quests", "Twenty quests are on their way.\nCheck back soon!") {}
+namespace {
+
+using shell::num;
+
+constexpr double list_rest_y = 15;
+constexpr double idle_arrow_opacity = 0.45;  // an arrow at the end of the list
+
+}  // namespace
+
+// ---- a card ----
+
+quest_card::quest_card(documentClass& d, int n, quests_screen& holder)
+    : engine::item(std::string(layout::quest_card_class(n))),
+      battle(shell::quest_battle_of(n)),
+      doc(d),
+      holder_(holder) {
+    layout::populate(*this, cls);
+    name = cls;
+    child("num_txt")->text = "Quest " + std::to_string(n);
+    child("info_txt")->text = std::to_string(shell::zombies_sent(battle)) + " zombies";
+    on_tap = [this] { press(); };
+}
+
+void quest_card::added_to_stage() {
+    const int n = quest_num();
+    if (doc.quest_beaten[n]) {
+        goto_variant(2);
+        return;
+    }
+    goto_variant(1);
+    child("reward_txt")->text = "Reward: " + num(doc.quest_reward[n]) + " exp";
+    child("energy_txt")->text = num(doc.quest_energy[n]);
+}
+
+void quest_card::press() {
+    doc.clickSound();
+    if (pic.variant == 2) return;
+    const int n = quest_num();
+    const double cost = doc.quest_energy[n];
+    // Energy is tested first: short of it, the refusal offers a refill whatever else is missing.
+    if (!(doc.energy + 1 > cost)) return doc.add_quest_deny(holder_, 1);
+    if (n > 1 && !doc.quest_beaten[n - 1]) return doc.add_quest_deny(holder_, 2);
+    doc.energy -= cost;
+    doc.add_level_quest(battle, &holder_);
+}
+
+void quest_card::dump_fields(engine::json_writer& j) const {
+    j.key("quest_num").value(battle.quest_num).key("zombies_amount").value(battle.zombies_amount);
+}
+
+// ---- the screen ----
+
+quests_screen::quests_screen(documentClass& d) : menu_screen(d, "quests_screen") {
+    for (int n = 1; n <= shell::quest_count; ++n)
+        cards_.push_back(std::make_shared<quest_card>(doc, n, *this));
+    shell::bind(list(), "back_btn", [this] { back_click(); });
+    shell::bind(list(), "arrow_up", [this] { up_click(); });
+    shell::bind(list(), "arrow_down", [this] { down_click(); });
+    // The layout places the hint; it comes to life here.
+    auto spot = child("tutorial_01");
+    auto hint = std::make_shared<tutorial_01>(doc);
+    hint->x = spot->x;
+    hint->y = spot->y;
+    add_child_at(hint, child_index(spot.get()));
+    remove_child(spot.get());
+    show_page(1);
+}
+
+int quests_screen::pages() const {
+    return (shell::quest_count + layout::quests_per_page - 1) / layout::quests_per_page;
+}
 
 void quests_screen::added_to_stage() {
     menu_screen::added_to_stage();
     doc.save_game();
+    update_texts();
+    shell::slide_panel_in(doc.clock, list(), list_rest_y, weak_from_this());
+}
+
+void quests_screen::update_texts() {
+    child("money_txt")->text = num(doc.gems);
+    child("exp_txt")->text = num(doc.experience) + "/" + num(doc.gem_exp_needed);
+    child("energy_txt")->text = num(doc.energy) + "/10";
+    child("lvl_txt")->text = "Lv." + num(doc.player_level);
+}
+
+void quests_screen::show_page(int n) {
+    if (page_ == n) return;
+    for (auto& c : cards_) list().remove_child(c.get());
+    page_ = n;
+    list().goto_variant(n);
+    const int first = (n - 1) * layout::quests_per_page;
+    for (int i = 0; i < layout::quests_per_page && first + i < shell::quest_count; ++i) {
+        auto& card = cards_[first + i];
+        card->x = layout::quest_card_x;
+        card->y = layout::quest_card_first_y + i * layout::quest_card_step;
+        list().add_child(card);
+    }
+    list().child("arrow_up")->opacity = n > 1 ? 1 : idle_arrow_opacity;
+    list().child("arrow_down")->opacity = n < pages() ? 1 : idle_arrow_opacity;
+}
+
+void quests_screen::up_click() {
+    doc.clickSound();
+    if (page_ > 1) show_page(page_ - 1);
+}
+
+void quests_screen::down_click() {
+    doc.clickSound();
+    if (page_ < pages()) show_page(page_ + 1);
+}
+
+// Silent: the level select's arrival is sound enough.
+void quests_screen::back_click() {
+    doc.add_level_select(this);
+}
+
+void quests_screen::dump_fields(engine::json_writer& j) const {
+    j.key("page").value(page_);
+}
+
+// ---- the refusal ----
+
+quest_deny::quest_deny(documentClass& d, int n) : shell::dialog(d, "quest_deny"), num(n) {
+    mc().goto_variant(num);
+    shell::bind(*this, "mc/ok_btn", [this] {
+        doc.clickSound();
+        close();
+    });
+    if (num == 1) {
+        shell::bind(*this, "mc/refil_btn", [this] { refil_click(); });
+    } else {
+        // Nothing to buy for an unwon quest: OK stands alone in the middle.
+        auto refill = mc().child("refil_btn");
+        auto ok = mc().child("ok_btn");
+        refill->visible = false;
+        ok->x = (mc().w - ok->w) / 2;
+    }
+}
+
+void quest_deny::added_to_stage() {
+    if (was_shown_) return;
+    was_shown_ = true;
+    slide_in(layout::panel_rest_y);
+}
+
+void quest_deny::refil_click() {
+    if (auto* holder = parent()) {
+        auto refill = std::make_shared<buy_screen_refill>(doc);
+        // The screen writes its balances only when shown; a bought refill must not leave 0/10 up.
+        if (dynamic_cast<quests_screen*>(holder))
+            refill->on_closed = [screen = holder->weak_from_this()] {
+                if (auto s = std::static_pointer_cast<quests_screen>(screen.lock())) s->update_texts();
+            };
+        holder->add_child(refill);
+    }
+    close();
+}
+
+void quest_deny::dump_fields(engine::json_writer& j) const {
+    j.key("num").value(num);
 }
 
 }  // namespace screens

@@ -1,24 +1,106 @@
 #include "screens/shop_dialogs.h"
 
+#include "layout/layout.h"
 #include "shell/document_class.h"
 
 namespace screens {
 
-shop_dialog::shop_dialog(documentClass& d, std::string cls, std::string title, std::string info)
-    : shell::dialog(d, std::move(cls)) {
-    mc().child("title_txt")->text = std::move(title);
-    mc().child("info_txt")->text = std::move(info);
-    shell::bind(*this, "mc/close_btn", [this] {
+namespace {
+
+using shell::num;
+
+constexpr double gems_price = 20, gems_bought = 3, rating_reward = 500;
+constexpr double refill_price = 35, full_energy = 10;
+
+}  // namespace
+
+void shop_dialog::added_to_stage() {
+    if (was_shown_) return;
+    was_shown_ = true;
+    shown();
+    slide_in(layout::panel_rest_y);
+}
+
+void shop_dialog::give_way_to_cash_menu() {
+    if (auto* holder = parent()) {
+        auto notice = std::make_shared<cash_menu>(doc);
+        notice->on_closed = std::move(on_closed);
+        holder->add_child(notice);
+    }
+    close();
+}
+
+// ---- gems ----
+
+buy_screen_gems::buy_screen_gems(documentClass& d) : shop_dialog(d, "buy_screen_gems") {
+    shell::bind(*this, "mc/rate_btn", [this] { rate_click(); });
+    shell::bind(*this, "mc/refil_btn", [this] { refil_click(); });
+    shell::bind(*this, "mc/ok_btn", [this] {
         doc.clickSound();
         close();
     });
 }
 
-buy_screen_gems::buy_screen_gems(documentClass& d)
-    : shop_dialog(d, "buy_screen_gems", "Gems", "The gem shop is being stocked.\nCome back soon!") {}
+void buy_screen_gems::shown() {
+    mc().child("rate_btn")->goto_variant(doc.game_rated ? 2 : 1);
+    mc().child("money_txt")->text = num(doc.kestle_money);
+}
 
-buy_screen_refill::buy_screen_refill(documentClass& d)
-    : shop_dialog(d, "buy_screen_refill", "Energy refill",
-                  "Energy refills by itself: 2 points every few minutes.\nThe refill shop opens soon!") {}
+void buy_screen_gems::rate_click() {
+    if (mc().child("rate_btn")->pic.variant != 1 || doc.game_rated) return;
+    doc.gems += rating_reward;
+    doc.game_rated = true;
+    doc.device.dev.open_web_page(doc.config.rating_url);
+}
+
+void buy_screen_gems::refil_click() {
+    doc.clickSound();
+    if (!(doc.kestle_money + 1 > gems_price)) return give_way_to_cash_menu();
+    doc.clickSound();
+    doc.kestle_money -= gems_price;
+    doc.gems += gems_bought;
+    doc.play_gem_sound();
+    doc.save_game();
+    close();
+}
+
+// ---- energy refill ----
+
+buy_screen_refill::buy_screen_refill(documentClass& d) : shop_dialog(d, "buy_screen_refill") {
+    shell::bind(*this, "mc/refil_btn", [this] { refil_click(); });
+    shell::bind(*this, "mc/ok_btn", [this] {
+        doc.clickSound();
+        close();
+    });
+}
+
+void buy_screen_refill::shown() {
+    mc().child("money_txt")->text = num(doc.kestle_money);
+}
+
+void buy_screen_refill::refil_click() {
+    if (!(doc.kestle_money + 1 > refill_price)) return give_way_to_cash_menu();
+    doc.clickSound();
+    doc.kestle_money -= refill_price;
+    doc.energy = full_energy;
+    doc.play_gem_sound();
+    doc.save_game();
+    close();
+}
+
+// ---- not enough cash ----
+
+cash_menu::cash_menu(documentClass& d) : shop_dialog(d, "cash_menu") {
+    mc().child("info_txt")->text = "This trade costs more cash\nthan you have.\nKeep yours for the next one!";
+    mc().child("refil_btn")->takes_taps = false;
+    shell::bind(*this, "mc/ok_btn", [this] {
+        doc.focus();
+        close();
+    });
+}
+
+void cash_menu::shown() {
+    mc().child("refil_btn")->goto_variant(doc.firstRefill ? 2 : 1);
+}
 
 }  // namespace screens

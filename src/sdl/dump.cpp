@@ -19,6 +19,7 @@ void write_tree(json_writer& j, const engine::item& it) {
         j.key("box").begin_array().value(it.box_x).value(it.box_y).value(it.w).value(it.h).end_array();
     j.key("opacity").value(it.opacity).key("visible").value(it.visible);
     if (it.is_text) j.key("text").value(it.text);
+    it.dump_fields(j);
     j.key("children").begin_array();
     for (auto& c : it.children()) write_tree(j, *c);
     j.end_array();

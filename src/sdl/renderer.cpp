@@ -54,7 +54,7 @@ renderer::~renderer() {
 }
 
 renderer::held_variant* renderer::rasterise(const layout::picture_decl& decl, int variant) {
-    variant = std::clamp(variant, 1, decl.variants);
+    variant = std::clamp(variant, decl.first, decl.variants);
     auto [at, fresh] = variants_.try_emplace({decl.art, variant});
     held_variant& held = at->second;
     held.last_drawn = frame_;

@@ -47,6 +47,12 @@ void system_device::open_web_page(const std::string& address) {
 #endif
 }
 
+void system_device::focus_window() {
+    // The window the player just tapped takes the keyboard back if something else holds it.
+    SDL_Window* tapped = SDL_GetMouseFocus();
+    if (tapped && SDL_GetKeyboardFocus() != tapped) SDL_SetWindowInputFocus(tapped);
+}
+
 void system_device::log(const std::string& line) {
     std::cerr << line << std::endl;
 }

@@ -20,6 +20,7 @@ public:
     void keep_awake() override;
     void exit_game() override { exit_requested = true; }
     void open_web_page(const std::string& address) override;
+    void focus_window() override;
     void log(const std::string& line) override;
 
     bool exit_requested = false;

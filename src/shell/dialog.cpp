@@ -9,6 +9,21 @@ void bind(engine::item& root, std::string_view path, std::function<void()> fn) {
     if (auto it = root.find(path)) it->on_tap = std::move(fn);
 }
 
+engine::scheduler::id slide_panel_in(engine::scheduler& clock, engine::item& panel, double stop_y,
+                                     std::weak_ptr<const engine::item> owner) {
+    auto id = std::make_shared<engine::scheduler::id>(0);
+    *id = clock.on_tick(
+        [&clock, &panel, stop_y, id] {
+            if (panel.y > stop_y) panel.y -= 75;
+            if (panel.y <= stop_y) {
+                panel.y = stop_y;
+                clock.cancel(*id);
+            }
+        },
+        std::move(owner));
+    return *id;
+}
+
 dialog::dialog(documentClass& d, std::string cls) : engine::item(cls), doc(d) {
     layout::populate(*this, cls);
     name = cls;  // so a script path such as level_locked/mc/ok_btn finds it
@@ -16,17 +31,13 @@ dialog::dialog(documentClass& d, std::string cls) : engine::item(cls), doc(d) {
 
 void dialog::slide_in(double stop_y) {
     if (slide_) doc.clock.cancel(slide_);
-    slide_ = doc.clock.on_tick(
-        [this, stop_y] {
-            auto& panel = mc();
-            if (panel.y > stop_y) panel.y -= 75;
-            if (panel.y <= stop_y) {
-                panel.y = stop_y;
-                doc.clock.cancel(slide_);
-                slide_ = 0;
-            }
-        },
-        weak_from_this());
+    slide_ = slide_panel_in(doc.clock, mc(), stop_y, weak_from_this());
+}
+
+void dialog::close() {
+    auto closed = std::move(on_closed);
+    remove_from_parent();
+    if (closed) closed();
 }
 
 }  // namespace shell

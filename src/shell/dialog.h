@@ -13,15 +13,23 @@ namespace shell {
 // Gives the named descendant its tap handler.
 void bind(engine::item& root, std::string_view path, std::function<void()> fn);
 
+// From now on, every display tick moves the panel up 75 until it rests at stop_y; the slide stops
+// by itself once the owner leaves the stage.
+engine::scheduler::id slide_panel_in(engine::scheduler& clock, engine::item& panel, double stop_y,
+                                     std::weak_ptr<const engine::item> owner);
+
 // A dialog or popup put on top of a screen; it removes itself.
 class dialog : public engine::item {
 public:
     dialog(documentClass& doc, std::string cls);
 
+    // Runs when the dialog closes itself, for a holder whose texts the dialog may have outdated.
+    std::function<void()> on_closed;
+
 protected:
     // From now on, every display tick moves the panel `mc` up 75 until it rests at stop_y.
     void slide_in(double stop_y);
-    void close() { remove_from_parent(); }
+    void close();
     engine::item& mc() { return *child("mc"); }
 
     documentClass& doc;

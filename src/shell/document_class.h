@@ -6,11 +6,9 @@
 #include "engine/stage.h"
 #include "platform/platform.h"
 #include "shell/profile.h"
+#include "shell/quest_table.h"
 #include "shell/screen.h"
-
-namespace battle {
-struct quest_card;
-}
+#include "shell/screen_makers.h"
 
 // The application object: the player profile, the save store, the screen switches and every sound.
 class documentClass : public shell::player_profile {
@@ -20,7 +18,7 @@ public:
     };
 
     documentClass(platform::services& services, engine::scheduler& scheduler,
-                  std::shared_ptr<engine::stage> stage, settings config);
+                  std::shared_ptr<engine::stage> stage, const shell::screen_makers& makers, settings config);
     ~documentClass();
 
     // Opens the game: start counter, keep-awake, window handlers, clock, main menu.
@@ -38,7 +36,10 @@ public:
     void add_army_screen(shell::screen* old);
     void add_quests_screen(shell::screen* old);
     // Starts the quest battle of a card; the screen holding the card (if any) then removes itself.
-    void add_level_quest(const battle::quest_card& card, shell::screen* holder);
+    void add_level_quest(const shell::quest_battle& card, shell::screen* holder);
+    // Shows why a quest card may not start (1: not enough energy, 2: the previous quest is not
+    // won) on top of the screen that holds the card.
+    void add_quest_deny(shell::screen& holder, int num);
     void obj_to_remove(shell::screen* old);
 
     // Sounds.
@@ -75,6 +76,8 @@ public:
     const settings config;
 
     shell::screen* shown_screen() const { return shown_.get(); }
+    // Keys go to the window again, so the next back key reaches the shown screen.
+    void focus() { device.dev.focus_window(); }
     void exit_game();
 
 private:
@@ -82,6 +85,7 @@ private:
     void log(const std::string& line) { device.dev.log(line); }
     void play(const char* asset, double volume) { device.sound.play(asset, volume, 0, 0); }
 
+    const shell::screen_makers make_;
     std::shared_ptr<engine::stage> stage_ref_;
     std::shared_ptr<shell::screen> shown_;
     std::shared_ptr<engine::item> code_holder_;

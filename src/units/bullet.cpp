@@ -1,6 +1,6 @@
 #include "units/bullet.h"
 
-#include "battle/battle_screen.h"
+#include "contract/battle_screen.h"
 #include "shell/document_class.h"
 #include "units/bounds.h"
 
@@ -36,11 +36,8 @@ void bullet::getEnemy() {
 
 // Flies whether or not the battle runs.
 void bullet::move_right() {
-    auto* b = battle();
-    if (!b) {
-        stop(flight_);
-        return;
-    }
+    auto* b = battle_or_stop(flight_);
+    if (!b) return;
     x += step;
     if (enemy && touches(bounds(*this), bounds(*enemy))) {
         if (kind_.effect == hit_effect::slow)

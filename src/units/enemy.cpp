@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "battle/battle_screen.h"
+#include "contract/battle_screen.h"
 #include "shell/document_class.h"
 #include "units/bounds.h"
 #include "units/pickup.h"
@@ -12,7 +12,9 @@ namespace units {
 namespace {
 
 constexpr int decision_ticks = 30;
-constexpr double walk_step = 0.6, slowed_step = 0.3;
+// Steps in tenths of a unit: the position is counted, not summed, so that 1,525 steps of 0.6
+// from 900 stand exactly on -15 instead of a hair past it.
+constexpr long walk_step_tenths = 6, slowed_step_tenths = 3;
 constexpr double left_edge = -15;
 constexpr double strike_damage = 10;
 constexpr double reach_past = 15;  // a zombie this far past a soldier has left it behind
@@ -54,12 +56,12 @@ void enemy::enemyMove() {
         atc_or_go = getGoOrAttach();
     }
     if (atc_or_go == "go") {
+        long step = walk_step_tenths;
         if (slow_timer > 0) {
             slow_timer -= 1;
-            x -= slowed_step;
-        } else {
-            x -= walk_step;
+            step = slowed_step_tenths;
         }
+        walk_tenths(step);
         if (x < left_edge) {
             battle()->decreaseLife();
             remove_me();
@@ -68,6 +70,16 @@ void enemy::enemyMove() {
         doc.play_attack_sound_01();
         soldier_obj->damage_me(strike_damage);
     }
+}
+
+void enemy::walk_tenths(long tenths) {
+    if (x != walked_to_) {  // placed anew (spawned, or moved by hand): count from here
+        walk_from_ = x;
+        walked_ = 0;
+    }
+    walked_ += tenths;
+    x = walk_from_ - static_cast<double>(walked_) / 10;
+    walked_to_ = x;
 }
 
 // The last soldier in the list that this zombie touches becomes its target. A decision that

@@ -1,8 +1,9 @@
 #pragma once
+#include <cmath>
 #include <memory>
 #include <string>
 
-#include "units/unit_api.h"
+#include "contract/unit_api.h"
 #include "units/unit_tables.h"
 
 namespace units {
@@ -33,10 +34,13 @@ private:
     void enemyMove();
     std::string getGoOrAttach();
     void wait_to_die();
+    void walk_tenths(long tenths);
 
     const zombie_kind& kind_;
     job ticking_ = 0;
     bool gem_left_ = false;
+    double walk_from_ = 0, walked_to_ = std::nan("");
+    long walked_ = 0;  // tenths of a unit walked from walk_from_
 };
 
 }  // namespace units

@@ -52,7 +52,7 @@ struct picture_case {
 std::vector<picture_case> every_variant() {
     std::vector<picture_case> cases;
     for (const auto& p : layout::all_pictures())
-        for (int v = 1; v <= p.variants; ++v) cases.push_back({&p, v});
+        for (int v = p.first; v <= p.variants; ++v) cases.push_back({&p, v});
     return cases;
 }
 
@@ -74,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(art, every_picture, testing::ValuesIn(every_variant()),
 
 TEST(art, variants_of_a_picture_look_different) {
     for (const auto& p : layout::all_pictures())
-        for (int a = 1; a <= p.variants; ++a)
+        for (int a = p.first; a <= p.variants; ++a)
             for (int b = a + 1; b <= p.variants; ++b)
                 EXPECT_NE(rasterise(p, a), rasterise(p, b)) << p.art << " variants " << a << " and " << b;
 }

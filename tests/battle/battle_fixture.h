@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "battle/level_screen.h"
+#include "contract/unit_api.h"
 #include "support/game_harness.h"
-#include "units/unit_api.h"
 
 namespace battle_test {
 
@@ -65,7 +65,7 @@ protected:
     void open_level(int n) { open(battle::campaign_level(n)); }
     void open_quest(int q) {
         b = std::make_shared<battle::level_screen>(doc, battle::quest_level(), fakes());
-        b->setup(battle::make_quest_card(q));
+        b->setup(shell::quest_battle_of(q));
         h.stage->add_child(b);
     }
 

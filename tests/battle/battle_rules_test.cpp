@@ -234,7 +234,7 @@ TEST_F(battle_fixture, the_gold_button_keeps_the_battle_halted_until_the_money_d
     ASSERT_NE(shop, nullptr);
     seconds(5);
     EXPECT_FALSE(b->game_running);
-    tap(shop->find("mc/close_btn"));
+    tap(shop->find("mc/ok_btn"));
     EXPECT_TRUE(b->game_running);
     EXPECT_EQ(dialog("buy_screen_coins"), nullptr);
 }
@@ -248,7 +248,7 @@ TEST_F(battle_fixture, the_quest_battle_has_a_money_button_that_halts_it) {
     EXPECT_FALSE(b->game_running);
     auto shop = dialog("buy_screen_coins");
     ASSERT_NE(shop, nullptr);
-    tap(shop->find("mc/close_btn"));
+    tap(shop->find("mc/ok_btn"));
     EXPECT_TRUE(b->game_running);
 }
 

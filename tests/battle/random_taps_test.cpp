@@ -18,6 +18,21 @@ struct masher {
 
     double uniform(double lo, double hi) { return std::uniform_real_distribution<>(lo, hi)(gen); }
 
+    // Now and then the player finds the way out of the dialog in front: its OK, Next or Continue.
+    void close_a_dialog() {
+        auto* screen = h.doc->shown_screen();
+        if (!screen || screen->children().empty()) return;
+        engine::item* front = screen->children().back().get();
+        while (!front->children().empty() && front->children().back()->cls == "cash_menu")
+            front = front->children().back().get();
+        for (const char* way : {"mc/ok_btn", "mc/next_btn", "mc/cont_btn"})
+            if (auto b = front->find(way); b && b->shown()) {
+                auto box = b->stage_box();
+                h.tap_at(box.x + box.w / 2, box.y + box.h / 2);
+                return;
+            }
+    }
+
     void one_action() {
         int what = std::uniform_int_distribution<>(0, 39)(gen);
         double x = uniform(-20, 820), y = uniform(-20, 500);
@@ -32,6 +47,8 @@ struct masher {
         } else if (what == 16) {
             h.stage->focus(false);
             h.stage->focus(true);
+        } else if (what == 17) {
+            close_a_dialog();
         }
         h.advance(std::uniform_int_distribution<>(0, 900)(gen));
     }

@@ -4,54 +4,10 @@
 #include <filesystem>
 #include <string>
 
-#include "sdl/sqlite_store.h"
 #include "support/run_game.h"
+#include "support/script_checks.h"
 
-namespace {
-
-// Through the sponsor pages, Play and the welcome panel into level 1, past its placing tutorial.
-const std::string into_level_1 =
-    "tap 400 240\ntap 400 240\ntap 400 240\ntap play_btn\nwait 500\ntap tutorial_05\n"
-    "set exp_tutorial_shown true\ntap icon_1\nwait 3100\n"
-    "tap tutorial_04/mc/next_btn\ntap tutorial_04/mc/next_btn\ntap tutorial_04/mc/next_btn\n"
-    "tap tutorial_04/mc/next_btn\n";
-
-// Two money makers on lane 1 pay for three riflemen on lane 3; the drops are collected by touch.
-const std::string hold_lane_3 =
-    "tap some_mc/slot_07\ntap 105 110\nwait 17500\n"
-    "tap 130 135\ntap some_mc/slot_07\ntap 175 110\nwait 17200\n"
-    "tap 130 135\ntap 200 135\ntap some_mc/slot_01\ntap 175 270\nwait 17000\n"
-    "tap 130 135\ntap 200 135\nwait 17000\n"
-    "tap 130 135\ntap 200 135\ntap some_mc/slot_01\ntap 105 270\nwait 17000\n"
-    "tap 130 135\ntap 200 135\ntap some_mc/slot_01\ntap 245 270\nwait 60000\n";
-
-platform::stored_value stored(const std::filesystem::path& dir, const std::string& key) {
-    sdl::sqlite_store store(dir / "store", [](const std::string&) {});
-    return store.get(key);
-}
-
-std::string dump_line(const std::filesystem::path& file) {
-    return "dump " + file.string() + "\n";
-}
-
-// The text of one list of the battle dump, such as "zombies".
-std::string list_of(const std::string& dump, const std::string& key) {
-    auto at = dump.find("\"" + key + "\":[");
-    if (at == std::string::npos) return {};
-    return dump.substr(at, dump.find(']', at) - at);
-}
-
-int count(const std::string& text, const std::string& needle) {
-    int n = 0;
-    for (auto at = text.find(needle); at != std::string::npos; at = text.find(needle, at + 1)) ++n;
-    return n;
-}
-
-bool has(const std::string& text, const std::string& needle) {
-    return text.find(needle) != std::string::npos;
-}
-
-}  // namespace
+using namespace script_checks;
 
 TEST(battle_e2e, level_1_held_by_riflemen_is_won_and_the_level_select_saves_it_with_3_stars) {
     temp_dir dir;
@@ -114,7 +70,7 @@ TEST(battle_e2e, a_quest_battle_halts_for_its_money_dialog_and_for_one_pause_at_
                    "tap 400 240\ntap 400 240\ntap 400 240\ntap play_btn\nwait 500\nquest 3\nwait 2000\n"
                    "tap add_btn\n" +
                        dump_line(shop) +
-                       "tap buy_screen_coins/mc/close_btn\nwait 1000\n"
+                       "tap buy_screen_coins/mc/ok_btn\nwait 1000\n"
                        "tap some_mc/slot_01\ntap 385 350\nkey back\nkey back\nwait 3000\n" +
                        dump_line(paused) + "tap pause_screen/mc/cont_btn\nwait 40000\n" + dump_line(running),
                    "--seed 11");

@@ -165,17 +165,32 @@ TEST_F(switches, army_and_quests_screens_come_and_go_through_the_level_select) {
     h.tap("quests_btn");
     EXPECT_EQ(h.screen_class(), "quests_screen");
     EXPECT_EQ(h.fake.save.commits, commits + 2);  // showing the quests screen saves
-    h.tap("back_btn");
+    h.advance(300);                               // the list slides in, its back button on it
+    h.tap("mc/back_btn");
     EXPECT_EQ(h.screen_class(), "level_select");
     EXPECT_EQ(h.fake.save.commits, commits + 3);
+}
+
+TEST_F(switches, every_switch_gives_the_keyboard_back_to_the_window) {
+    h.tap("play_btn");
+    h.tap("tutorial_05");
+    auto focus = h.fake.dev.focus_requests;
+    h.doc->add_army_screen(&h.screen());
+    h.doc->add_quests_screen(&h.screen());
+    h.doc->add_level_quest(shell::quest_battle_of(1), &h.screen());
+    h.doc->add_level_select(&h.screen());
+    h.doc->add_level(2, &h.screen());
+    h.doc->add_main_menu(&h.screen());
+    EXPECT_EQ(h.fake.dev.focus_requests, focus + 6);
 }
 
 TEST_F(switches, only_one_screen_and_one_screen_key_handler_at_a_time) {
     h.tap("play_btn");
     h.tap("tutorial_05");
-    for (std::string way : {"army_btn", "back_btn", "quests_btn", "back_btn", "icon_1",
+    for (std::string way : {"army_btn", "back_btn", "quests_btn", "mc/back_btn", "icon_1",
                             "pause_screen/mc/menu_btn", "back_btn"}) {
         if (way.starts_with("pause_screen")) extras::press_key(h, key::back);
+        if (way == "mc/back_btn") h.advance(300);
         h.tap(way);
         int screens = 0;
         for (auto& c : h.stage->children()) screens += dynamic_cast<shell::screen*>(c.get()) != nullptr;

@@ -78,10 +78,12 @@ public:
     void keep_awake() override { ++awake_requests; }
     void exit_game() override { ++exits; }
     void open_web_page(const std::string& address) override { pages.push_back(address); }
+    void focus_window() override { ++focus_requests; }
     void log(const std::string& line) override { lines.push_back(line); }
 
     int awake_requests = 0;
     int exits = 0;
+    int focus_requests = 0;
     std::vector<std::string> pages;
     std::vector<std::string> lines;
 };

@@ -116,6 +116,19 @@ TEST_F(zombies, a_zombie_past_the_left_edge_costs_one_life_and_leaves) {
     EXPECT_EQ(battle->lives_lost, 1);
 }
 
+// Summing 0.6 a tick drifts: after 1,525 steps from 900 the sum stands a hair past -15 and the
+// life would go one tick early. The zombie must stand exactly on the edge and leave a tick later.
+TEST_F(zombies, a_zombie_from_the_spawn_point_stands_exactly_on_the_left_edge_before_it_leaves) {
+    auto z = enemy_at(1, 900, lane_3);
+    z->slow_me();  // ten slowed steps make up five normal ones
+    z->slow_me();
+    ticks(200 + 1425);
+    EXPECT_EQ(z->x, -15);
+    EXPECT_EQ(battle->lives_lost, 0);
+    ticks(1);
+    EXPECT_EQ(battle->lives_lost, 1);
+}
+
 TEST_F(zombies, slowed_ticks_are_spent_only_walking_and_stack) {
     auto z = enemy_at(1, 700, lane_3);
     z->slow_me();

@@ -35,6 +35,8 @@ protected:
     job every(int period_ms, std::function<void()> fn);
     job each_tick(std::function<void()> fn);
     void stop(job& j);
+    // The battle the unit stands on; once the unit has left it, stops j and gives null.
+    battle::battle_screen* battle_or_stop(job& j);
 
     // A named part of the layout; an undrawn one is made if the layout leaves it out.
     engine::item& part(std::string_view part_name);
@@ -70,10 +72,5 @@ public:
     virtual void damage_me(double) {}
     virtual void remove_me() { remove_from_parent(); }
 };
-
-// Factories the battle and the field cells use; null for a kind or type outside those listed.
-std::shared_ptr<zombie> make_zombie(documentClass& doc, int kind);     // 1: enemy_01, 2: enemy_02
-std::shared_ptr<soldier> make_soldier(documentClass& doc, int type);   // 1..7: soldier_01..soldier_07
-std::shared_ptr<engine::item> make_gem_indicator(documentClass& doc);  // gem_mc, shown as gemMC
 
 }  // namespace units

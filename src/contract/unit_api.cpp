@@ -1,6 +1,6 @@
-#include "units/unit_api.h"
+#include "contract/unit_api.h"
 
-#include "battle/battle_screen.h"
+#include "contract/battle_screen.h"
 #include "layout/layout.h"
 #include "shell/document_class.h"
 
@@ -33,6 +33,12 @@ unit::job unit::each_tick(std::function<void()> fn) {
 void unit::stop(job& j) {
     if (j) doc.clock.cancel(j);
     j = 0;
+}
+
+battle::battle_screen* unit::battle_or_stop(job& j) {
+    auto* b = battle();
+    if (!b) stop(j);
+    return b;
 }
 
 engine::item& unit::part(std::string_view part_name) {

@@ -1,0 +1,70 @@
+// What opening the army or the quests screen costs: the switch from the level select and the
+// first frame drawn and presented with SDL's software renderer (dummy video). "cold" is the first
+// opening of a run, which rasterises the screen's pictures; "warm" every later one.
+#include <SDL.h>
+#include <SDL_ttf.h>
+#include <benchmark/benchmark.h>
+
+#include "sdl/renderer.h"
+#include "support/game_harness.h"
+
+namespace {
+
+void open_menu(benchmark::State& state, bool army, bool cold) {
+    SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
+    SDL_Init(SDL_INIT_VIDEO);
+    TTF_Init();
+    const double scale = 1.6;
+    SDL_Window* window = SDL_CreateWindow("bench", 0, 0, 1280, 768, 0);
+    SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    for (auto _ : state) {
+        state.PauseTiming();
+        {
+            auto draw =
+                std::make_unique<sdl::renderer>(r, scale, LANE_SOURCE_DIR "/data/fonts/DejaVuSans-Bold.ttf");
+            game_harness h;
+            h.doc->tutorial_05_shown = true;
+            h.doc->add_level_select(nullptr);
+            draw->draw(*h.stage);
+            if (!cold) {  // once to and fro, so the screen's pictures are held
+                army ? h.doc->add_army_screen(h.doc->shown_screen())
+                     : h.doc->add_quests_screen(h.doc->shown_screen());
+                draw->draw(*h.stage);
+                h.doc->add_level_select(h.doc->shown_screen());
+                draw->draw(*h.stage);
+            }
+            state.ResumeTiming();
+            army ? h.doc->add_army_screen(h.doc->shown_screen())
+                 : h.doc->add_quests_screen(h.doc->shown_screen());
+            draw->draw(*h.stage);
+            draw->present();
+            state.PauseTiming();
+        }
+        state.ResumeTiming();
+    }
+    SDL_DestroyRenderer(r);
+    SDL_DestroyWindow(window);
+    TTF_Quit();
+    SDL_Quit();
+}
+
+void open_army_cold(benchmark::State& s) {
+    open_menu(s, true, true);
+}
+void open_army_warm(benchmark::State& s) {
+    open_menu(s, true, false);
+}
+void open_quests_cold(benchmark::State& s) {
+    open_menu(s, false, true);
+}
+void open_quests_warm(benchmark::State& s) {
+    open_menu(s, false, false);
+}
+BENCHMARK(open_army_cold)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(open_army_warm)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(open_quests_cold)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(open_quests_warm)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+}  // namespace
+
+BENCHMARK_MAIN();

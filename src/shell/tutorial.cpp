@@ -1,0 +1,36 @@
+#include "shell/tutorial.h"
+
+#include "shell/document_class.h"
+
+namespace shell {
+
+paged_tutorial::paged_tutorial(documentClass& d, std::string cls, std::vector<std::string> pages,
+                               double rest_y)
+    : dialog(d, std::move(cls)), pages_(std::move(pages)), rest_y_(rest_y) {
+    shell::bind(*this, "mc/next_btn", [this] { next_click(); });
+    show_page(1);
+}
+
+void paged_tutorial::added_to_stage() {
+    if (was_shown_) return;
+    was_shown_ = true;
+    slide_in(rest_y_);
+}
+
+void paged_tutorial::show_page(int n) {
+    page_ = n;
+    mc().goto_variant(n);
+    if (auto t = mc().child("info_txt")) t->text = pages_[n - 1];
+}
+
+void paged_tutorial::next_click() {
+    doc.clickSound();
+    if (page_ < pages()) {
+        show_page(page_ + 1);
+        return;
+    }
+    finished();
+    close();
+}
+
+}  // namespace shell

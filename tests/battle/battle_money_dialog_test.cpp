@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include "battle/battle_dialogs.h"
+#include "battle_fixture.h"
+#include "support/harness_extras.h"
+
+namespace battle_test {
+namespace {
+
+struct money_dialog : battle_fixture {
+    std::shared_ptr<engine::item> open_shop() {
+        open_level(2);
+        h.stage->key_down(engine::key::back);
+        tap(dialog("pause_screen")->find("mc/gold_btn"));
+        ticks(10);
+        return dialog("buy_screen_coins");
+    }
+    std::size_t mark() const { return h.fake.sound.plays.size(); }
+};
+
+TEST_F(money_dialog, twenty_cash_buy_250_battle_money_and_let_the_battle_run) {
+    doc.kestle_money = 20;
+    auto shop = open_shop();
+    ASSERT_NE(shop, nullptr);
+    EXPECT_EQ(shop->find("mc/info_txt")->text, "You have 20");
+    const double money = b->money;
+    auto before = mark();
+    auto commits = h.fake.save.commits;
+    tap(shop->find("mc/refil_btn"));
+    EXPECT_EQ(extras::sounds_since(h, before), (std::vector<std::string>{"clicksound", "gemSound"}));
+    EXPECT_EQ(b->money, money + 250);
+    EXPECT_EQ(doc.kestle_money, 0);
+    EXPECT_TRUE(b->game_running);
+    EXPECT_EQ(dialog("buy_screen_coins"), nullptr);
+    EXPECT_EQ(h.fake.save.commits, commits);  // the battle never saves
+}
+
+TEST_F(money_dialog, short_cash_puts_the_notice_over_it_and_the_battle_stays_halted) {
+    doc.kestle_money = 19;
+    auto shop = open_shop();
+    auto before = mark();
+    tap(shop->find("mc/refil_btn"));
+    EXPECT_TRUE(extras::sounds_since(h, before).empty());
+    auto notice = shop->child("cash_menu");
+    ASSERT_NE(notice, nullptr);
+    ticks(10);
+    tap(notice->find("mc/ok_btn"));
+    EXPECT_EQ(shop->child("cash_menu"), nullptr);
+    EXPECT_EQ(dialog("buy_screen_coins"), shop);  // still waiting beneath
+    seconds(3);
+    EXPECT_FALSE(b->game_running);
+    tap(shop->find("mc/refil_btn"));
+    ASSERT_NE(shop->child("cash_menu"), nullptr);  // still refuses
+    ticks(10);
+    tap(shop->find("cash_menu/mc/ok_btn"));
+    auto focus = h.fake.dev.focus_requests;
+    tap(shop->find("mc/ok_btn"));
+    EXPECT_EQ(h.fake.dev.focus_requests, focus + 1);
+    EXPECT_TRUE(b->game_running);
+    EXPECT_EQ(doc.kestle_money, 19);
+}
+
+TEST_F(money_dialog, the_back_key_while_it_is_up_brings_no_pause_that_could_resume_the_battle) {
+    auto shop = open_shop();
+    h.stage->key_down(engine::key::back);
+    EXPECT_EQ(dialog("pause_screen"), nullptr);
+    EXPECT_FALSE(b->game_running);
+    tap(shop->find("mc/ok_btn"));
+    EXPECT_TRUE(b->game_running);
+    h.stage->key_down(engine::key::back);
+    EXPECT_NE(dialog("pause_screen"), nullptr);
+}
+
+}  // namespace
+}  // namespace battle_test

@@ -1,0 +1,224 @@
+#include "screens/army_screen.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "screens/shop_dialogs.h"
+#include "support/harness_extras.h"
+
+namespace {
+
+using engine::key;
+using strings = std::vector<std::string>;
+
+struct army_screen_test : ::testing::Test {
+    game_harness h;
+    documentClass& doc = *h.doc;
+
+    void SetUp() override {
+        extras::to_level_select(h);
+        doc.tutorial_03_shown = true;  // the tests that want it clear the flag first
+    }
+    screens::army_screen& open() {
+        h.tap("army_btn");
+        return dynamic_cast<screens::army_screen&>(h.screen());
+    }
+    std::size_t mark() const { return h.fake.sound.plays.size(); }
+    strings sounds(std::size_t from) const { return extras::sounds_since(h, from); }
+    std::string price(int i) const { return extras::text_of(h, "mc/exp_" + std::to_string(i)); }
+    int bar(int i) const { return extras::variant_of(h, "mc/bar_" + std::to_string(i)); }
+    std::vector<int> arrows() const {
+        return {extras::variant_of(h, "mc/arrow_left"), extras::variant_of(h, "mc/arrow_right")};
+    }
+};
+
+TEST_F(army_screen_test, showing_clears_the_new_soldier_marker_and_writes_the_balances) {
+    doc.new_soldier = true;
+    doc.gems = 12;
+    doc.experience = 40.5;
+    auto& army = open();
+    EXPECT_FALSE(doc.new_soldier);
+    EXPECT_EQ(army.cur_sol, 1);
+    EXPECT_EQ(extras::variant_of(h, "mc"), 1);
+    EXPECT_EQ(extras::text_of(h, "money_txt"), "12");
+    EXPECT_EQ(extras::text_of(h, "exp_txt"), "40.5/90");
+    // A fresh rifleman: health 1, range 1, damage 2.
+    EXPECT_EQ((std::vector<int>{bar(1), bar(2), bar(3)}), (std::vector<int>{1, 1, 2}));
+    EXPECT_EQ((strings{price(1), price(2), price(3)}), (strings{"100 gems", "200 gems", "350 gems"}));
+}
+
+TEST_F(army_screen_test, arrows_page_through_the_unlocked_types_without_wrapping) {
+    struct paging_case {
+        const char* what;
+        double unlocked;
+        int last;  // the last type paging right reaches
+    };
+    const paging_case cases[] = {
+        {"only the rifleman", 1, 1},
+        {"four types", 4, 4},
+        {"all six", 6, 6},
+        {"a damaged count of 0 still shows the rifleman", 0, 1},
+        {"a damaged count of 99 stops at the sixth", 99, 6},
+        {"a damaged count that is no number", NAN, 1},
+    };
+    for (const auto& c : cases) {
+        doc.unlocked_soldiers = c.unlocked;
+        auto& army = open();
+        EXPECT_EQ(arrows(), (std::vector<int>{2, c.last > 1 ? 1 : 2})) << c.what;
+        auto before = mark();
+        for (int i = 0; i < 8; ++i) h.tap("mc/arrow_right");
+        EXPECT_EQ(army.cur_sol, c.last) << c.what;
+        EXPECT_EQ(extras::variant_of(h, "mc"), c.last) << c.what;
+        EXPECT_EQ(arrows(), (std::vector<int>{c.last > 1 ? 1 : 2, 2})) << c.what;
+        // Only the presses that moved the page clicked.
+        EXPECT_EQ(sounds(before).size(), static_cast<std::size_t>(c.last - 1)) << c.what;
+        for (int i = 0; i < 8; ++i) h.tap("mc/arrow_left");
+        EXPECT_EQ(army.cur_sol, 1) << c.what;
+        h.tap("back_btn");
+    }
+}
+
+TEST_F(army_screen_test, an_upgrade_step_charges_its_price_and_raises_the_level) {
+    doc.gems = 100;
+    doc.soldier_health[1] = 1;
+    open();
+    auto commits = h.fake.save.commits;
+    auto before = mark();
+    h.tap("mc/plus_1");
+    EXPECT_EQ(sounds(before), strings{"cashSound"});  // and no click
+    EXPECT_EQ(doc.gems, 0);
+    EXPECT_EQ(doc.soldier_health[1], 2);
+    EXPECT_EQ(bar(1), 2);
+    EXPECT_EQ(price(1), "300 gems");
+    EXPECT_EQ(extras::text_of(h, "money_txt"), "0");
+    EXPECT_EQ(h.fake.save.commits, commits);  // saved only on leaving
+
+    h.tap("back_btn");
+    EXPECT_EQ(h.screen_class(), "level_select");
+    EXPECT_EQ(extras::on_disk(h, "soldier_01_health").number, 2);
+    EXPECT_EQ(extras::on_disk(h, "gems").number, 0);
+}
+
+TEST_F(army_screen_test, refused_steps_change_nothing_and_make_no_sound) {
+    struct refusal_case {
+        const char* what;
+        int type;
+        int plus;
+        double level;
+        double gems;
+        const char* price;
+    };
+    const refusal_case cases[] = {
+        {"99 gems for a 100 gem step", 1, 1, 1, 99, "100 gems"},
+        {"a level at the top", 1, 2, 5, 5000, "MAX"},
+        {"a step the type never takes", 2, 1, 0, 5000, "N/A"},
+        {"a damaged level above the top", 1, 3, 7, 5000, "MAX"},
+        {"a damaged negative level", 1, 1, -2, 5000, "0 gems"},
+        {"a damaged level between two", 1, 1, 2.5, 5000, "300 gems"},
+        {"a damaged level that is no number", 1, 1, NAN, 5000, "0 gems"},
+        {"a damaged balance that is no number", 1, 1, 1, NAN, "100 gems"},
+    };
+    for (const auto& c : cases) {
+        doc.unlocked_soldiers = 6;
+        doc.gems = c.gems;
+        double& level = c.plus == 1   ? doc.soldier_health[c.type]
+                        : c.plus == 2 ? doc.soldier_range[c.type]
+                                      : doc.soldier_damage[c.type];
+        level = c.level;
+        open();
+        for (int t = 1; t < c.type; ++t) h.tap("mc/arrow_right");
+        EXPECT_EQ(price(c.plus), c.price) << c.what;
+        auto before = mark();
+        h.tap("mc/plus_" + std::to_string(c.plus));
+        EXPECT_TRUE(sounds(before).empty()) << c.what;
+        if (std::isnan(c.level))
+            EXPECT_TRUE(std::isnan(level)) << c.what;
+        else
+            EXPECT_EQ(level, c.level) << c.what;
+        if (std::isnan(c.gems))
+            EXPECT_TRUE(std::isnan(doc.gems)) << c.what;
+        else
+            EXPECT_EQ(doc.gems, c.gems) << c.what;
+        EXPECT_EQ(bar(c.plus), shell::clamped_index(c.level, 0, 5)) << c.what;
+        h.tap("back_btn");
+    }
+}
+
+TEST_F(army_screen_test, the_bomb_range_climbs_from_three_to_max) {
+    doc.unlocked_soldiers = 2;
+    doc.gems = 5000;
+    open();
+    h.tap("mc/arrow_right");
+    EXPECT_EQ((strings{price(1), price(2), price(3)}), (strings{"N/A", "400 gems", "N/A"}));
+    EXPECT_EQ((std::vector<int>{bar(1), bar(2), bar(3)}), (std::vector<int>{0, 3, 0}));
+    auto plus = [&](int i) { return h.find("mc/plus_" + std::to_string(i))->opacity; };
+    EXPECT_LT(plus(1), 1);  // steps no balance could pay stand at rest
+    EXPECT_EQ(plus(2), 1);
+    EXPECT_LT(plus(3), 1);
+    h.tap("mc/plus_2");
+    EXPECT_EQ(price(2), "500 gems");
+    h.tap("mc/plus_2");
+    EXPECT_EQ(price(2), "MAX");
+    EXPECT_EQ(bar(2), 5);
+    EXPECT_LT(plus(2), 1);
+    h.tap("mc/plus_2");
+    EXPECT_EQ(doc.soldier_range[2], 5);
+    EXPECT_EQ(doc.gems, 5000 - 400 - 500);
+}
+
+TEST_F(army_screen_test, its_tutorial_comes_once_per_profile_on_the_46th_tick) {
+    doc.tutorial_03_shown = false;
+    auto& army = open();
+    h.advance(45 * 1000 / 30);
+    EXPECT_EQ(army.timer, 45);
+    EXPECT_EQ(army.child("tutorial_03"), nullptr);
+    h.advance(34);
+    EXPECT_EQ(army.timer, 46);
+    ASSERT_NE(army.child("tutorial_03"), nullptr);
+    EXPECT_TRUE(doc.tutorial_03_shown);
+    h.advance(2000);
+    EXPECT_EQ(army.timer, 46);  // the count stopped for good
+    EXPECT_EQ(h.find("tutorial_03/mc")->y, 35);
+
+    auto before = mark();
+    for (int page = 1; page <= 3; ++page) {
+        EXPECT_EQ(extras::variant_of(h, "tutorial_03/mc"), page);
+        h.tap("tutorial_03/mc/next_btn");
+    }
+    EXPECT_EQ(army.child("tutorial_03"), nullptr);
+    EXPECT_EQ(sounds(before), (strings{"clicksound", "clicksound", "clicksound"}));
+
+    h.tap("back_btn");
+    auto& again = open();
+    h.advance(3000);
+    EXPECT_EQ(again.child("tutorial_03"), nullptr);
+}
+
+TEST_F(army_screen_test, the_gem_button_opens_the_gem_dialog_and_bought_gems_show_after_it) {
+    doc.kestle_money = 20;
+    open();
+    auto before = mark();
+    h.tap("gems_btn");
+    EXPECT_EQ(sounds(before), strings{"clicksound"});
+    ASSERT_NE(h.screen().child("buy_screen_gems"), nullptr);
+    h.advance(500);
+    h.tap("buy_screen_gems/mc/refil_btn");
+    EXPECT_EQ(h.screen().child("buy_screen_gems"), nullptr);
+    EXPECT_EQ(doc.gems, 3);
+    EXPECT_EQ(extras::text_of(h, "money_txt"), "3");
+}
+
+TEST_F(army_screen_test, any_key_saves_and_ends_the_game) {
+    doc.gems = 100;
+    doc.soldier_health[1] = 1;
+    open();
+    h.tap("mc/plus_1");
+    extras::press_key(h, key::other);
+    EXPECT_EQ(h.fake.dev.exits, 1);
+    EXPECT_EQ(extras::on_disk(h, "soldier_01_health").number, 2);
+}
+
+}  // namespace
