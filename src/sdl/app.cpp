@@ -138,7 +138,8 @@ std::string find_font(const options& o) {
 #ifdef __EMSCRIPTEN__
 constexpr Uint8 focus_lost_event = SDL_WINDOWEVENT_HIDDEN, focus_gained_event = SDL_WINDOWEVENT_SHOWN;
 #else
-constexpr Uint8 focus_lost_event = SDL_WINDOWEVENT_FOCUS_LOST, focus_gained_event = SDL_WINDOWEVENT_FOCUS_GAINED;
+constexpr Uint8 focus_lost_event = SDL_WINDOWEVENT_FOCUS_LOST,
+                focus_gained_event = SDL_WINDOWEVENT_FOCUS_GAINED;
 
 std::string default_store_dir() {
     std::string dir;
@@ -249,8 +250,8 @@ struct game {
             case SDL_WINDOWEVENT:
                 if (e.window.event == focus_lost_event) stage->focus(false);
                 if (e.window.event == focus_gained_event) stage->focus(true);
-                if (e.window.event == focus_gained_event ||
-                    e.window.event == SDL_WINDOWEVENT_MOVED || e.window.event == SDL_WINDOWEVENT_EXPOSED)
+                if (e.window.event == focus_gained_event || e.window.event == SDL_WINDOWEVENT_MOVED ||
+                    e.window.event == SDL_WINDOWEVENT_EXPOSED)
                     stalled = true;
                 break;
             case SDL_APP_WILLENTERBACKGROUND:
@@ -369,7 +370,8 @@ struct game {
             return true;
         }
         double number;
-        if (read_number(value, number) && doc->shown_screen() && doc->shown_screen()->set_field(name, number)) return true;
+        if (read_number(value, number) && doc->shown_screen() && doc->shown_screen()->set_field(name, number))
+            return true;
         error = "no profile or screen field " + name + " that takes " + value;
         return false;
     }
@@ -543,7 +545,8 @@ int start(int argc, char** argv, const shell::screen_makers& screens) {
     web::expose({[running] { return dump_game(*running->doc); },
                  [running](const std::string& path) { return running->page_point_of(path); }});
     running->last_frame = SDL_GetTicks64();
-    web::run_frames({[running](bool held) { return running->frame(held); }, [running] { return running->rest_ms(); }});
+    web::run_frames(
+        {[running](bool held) { return running->frame(held); }, [running] { return running->rest_ms(); }});
     return 0;
 #else
     return scripted ? g->run_script(lines) : g->main_loop();

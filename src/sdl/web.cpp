@@ -1,10 +1,9 @@
 #ifdef __EMSCRIPTEN__
 #include "sdl/web.h"
 
+#include <SDL.h>
 #include <emscripten.h>
 #include <emscripten/html5.h>
-
-#include <SDL.h>
 
 #include <algorithm>
 #include <utility>
@@ -207,7 +206,8 @@ void run_frame() {
     if (holding()) {
         // Resumed when the write is done, or when the game has waited long enough.
         loop.held = true;
-        ask_for_frame(static_cast<std::int64_t>(longest_hold_ms - (emscripten_get_now() - saves.started_ms)) + 1);
+        double waited_ms = emscripten_get_now() - saves.started_ms;
+        ask_for_frame(static_cast<std::int64_t>(longest_hold_ms - waited_ms) + 1);
         return;
     }
     loop.in_frame = true;
@@ -278,7 +278,8 @@ bool is_gesture(const SDL_Event& e) {
 // or a key runs a frame at once, so that what it does (a page opened, sound unlocked) is still the
 // player's doing to the browser; anything else wakes the loop for the next display frame.
 int on_event(void*, SDL_Event* e) {
-    if (e->type == SDL_WINDOWEVENT && e->window.event == SDL_WINDOWEVENT_HIDDEN && saves.unwritten) write_back();
+    if (e->type == SDL_WINDOWEVENT && e->window.event == SDL_WINDOWEVENT_HIDDEN && saves.unwritten)
+        write_back();
     if (!loop.running) return 1;
     if (is_gesture(*e) && !loop.in_frame && !holding()) {
         SDL_PeepEvents(e, 1, SDL_ADDEVENT, 0, 0);

@@ -130,8 +130,10 @@ async function mainThreadMs(page, ms) {
     await cdp.detach();
     // The page's whole main thread (the browser's drawing of the page included), and the game's
     // own frames on it.
-    return { pageMainThreadMs: spent * 1000, gameMs, frames: frames.count,
-             msPerFrame: frames.count ? frames.ms / frames.count : 0, longestFrameMs: frames.longest_ms };
+    // The game draws once per display tick (30 a second): its time per tick is what a drawn frame
+    // costs, the frames in between that find nothing due included.
+    return { pageMainThreadMs: spent * 1000, gameMs, frames: frames.count, gameFramesMs: frames.ms,
+             gameMsPerTick: frames.ms / (gameMs / (1000 / 30)), longestFrameMs: frames.longest_ms };
 }
 
 try {
