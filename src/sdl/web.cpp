@@ -62,8 +62,18 @@ EM_JS(void, js_load_saves, (const char* folder), {
 });
 
 EM_JS(void, js_write_back, (), {
+    var answered = false;
+    var answer = function(outcome) {
+        if (answered) return;
+        answered = true;
+        _lane_saves_written(outcome);
+    };
+    // IDBFS loses some of IndexedDB's errors on the way and then never calls back: a write that has
+    // not answered in ten seconds has failed.
+    var give_up = setTimeout(function() { answer(1); }, 10000);
     FS.syncfs(false, function(error) {
-        _lane_saves_written(!error ? 0 : error.name === "QuotaExceededError" ? 2 : 1);
+        clearTimeout(give_up);
+        answer(!error ? 0 : error.name === "QuotaExceededError" ? 2 : 1);
     });
 });
 

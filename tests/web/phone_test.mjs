@@ -274,11 +274,35 @@ try {
     // A key on the level select ends the game: the page offers to start again.
     await nosave.keyboard.press("KeyQ");
     await nosave.waitForFunction(() => !document.getElementById("ended").hidden, null, { timeout: 5000 });
-    await shot(nosave, "12-ended");
+    await shot(nosave, "13-ended");
     await nosave.tap("#again");
     await nosave.waitForFunction(() => window.laneFirstFrameMs !== undefined && Module.lane, null, { timeout: 30000 });
     check("the end page starts the game again", (await screen(nosave)) === "main_menu");
     await bare.close();
+
+    // With the browser's storage full the game says so once and plays on.
+    const full = await phoneContext();
+    await full.addInitScript(() => {
+        const put = IDBObjectStore.prototype.put;
+        IDBObjectStore.prototype.put = function (...args) {
+            if (window.laneStorageFull) throw new DOMException("The quota has been exceeded.", "QuotaExceededError");
+            return put.apply(this, args);
+        };
+    });
+    const crammed = await openGame(full, "storage full");
+    await crammed.evaluate(() => { window.laneStorageFull = true; });
+    await closeSponsorPages(crammed);
+    await tap(crammed, "play_btn");
+    await waitForScreen(crammed, "level_select");
+    await crammed.waitForFunction(() => /storage is full/.test(document.getElementById("notice").textContent),
+                                  null, { timeout: 5000 }).catch(() => {});
+    const fullNotice = await crammed.evaluate(() => document.getElementById("notice").textContent);
+    await shot(crammed, "14-storage-full");
+    await tap(crammed, "tutorial_05");
+    await tap(crammed, "icon_1");
+    await waitForScreen(crammed, "level_1_screen");
+    check("with the storage full the game says so and plays on", /storage is full/.test(fullNotice), fullNotice);
+    await full.close();
 } catch (e) {
     check("the run went through", false, e.message.split("\n")[0]);
 } finally {
