@@ -25,6 +25,7 @@ public:
     using handler_id = std::uint64_t;
 
     stage();
+    ~stage() override;
     static std::shared_ptr<stage> create();
 
     void pointer_down(double px, double py);
@@ -42,6 +43,11 @@ public:
     std::shared_ptr<item> hit(double px, double py);
     // Advances by one frame every playing picture on the stage.
     void advance_animations();
+    // Whether advance_animations reaches this item.
+    bool animates(const item& it) const { return it.animation_root_ == this; }
+
+protected:
+    void track_animation(item& it, bool joins) override;
 
 private:
     template <class F>
@@ -61,6 +67,7 @@ private:
     std::vector<std::shared_ptr<slot<std::function<void(bool)>>>> focus_handlers_;
     std::weak_ptr<item> pressed_;
     std::vector<std::weak_ptr<item>> under_pointer_;
+    std::vector<item*> animated_;  // every item on the stage whose picture has frames to play
 };
 
 }  // namespace engine

@@ -21,6 +21,7 @@
 #include "sdl/dump.h"
 #include "sdl/mixer_audio.h"
 #include "sdl/renderer.h"
+#include "sdl/renderer_choice.h"
 #include "sdl/script.h"
 #include "sdl/sqlite_store.h"
 #include "sdl/system_device.h"
@@ -41,12 +42,13 @@ struct options {
     int win_w = 1280, win_h = 768;
     bool fullscreen = false;
     bool exit_after_first_frame = false;
+    bool live = false;  // the script plays in the real window, on real time
     bool help = false, version = false;
 };
 
 const char* usage =
     "usage: lane-defence [--store-dir DIR] [--seed N] [--rating-url URL] [--window WxH] [--fullscreen]\n"
-    "                    [--data-dir DIR] [--script FILE]\n";
+    "                    [--data-dir DIR] [--script FILE [--live]]\n";
 
 const char* option_help =
     "A lane-defence game: zombies walk along five lanes; place soldiers to hold them off.\n"
@@ -58,6 +60,7 @@ const char* option_help =
     "  --fullscreen       play full screen\n"
     "  --data-dir DIR     read the game's fonts from DIR instead of the installed data\n"
     "  --script FILE      run a script of taps and waits headless on virtual time, then exit\n"
+    "  --live             with --script: play it in the real window on real time instead\n"
     "  --help             print this help and exit\n"
     "  --version          print the name and version and exit\n";
 
@@ -99,6 +102,8 @@ bool parse_options(int argc, char** argv, options& o, std::string& error) {
             }
         } else if (a == "--fullscreen") {
             o.fullscreen = true;
+        } else if (a == "--live") {
+            o.live = true;
         } else if (a == "--exit-after-first-frame") {
             o.exit_after_first_frame = true;
         } else if (a == "--help") {
@@ -163,6 +168,9 @@ struct game {
     SDL_Window* window = nullptr;
     SDL_Renderer* sdl_renderer = nullptr;
     std::unique_ptr<renderer> draw;
+    std::string font;
+    bool headless = false;
+    bool window_stale = true;  // the window lost its picture (exposed, resized): present again
     std::unique_ptr<mixer_audio> sound;
     std::unique_ptr<platform::store> save;
     std::unique_ptr<system_device> dev;
@@ -176,7 +184,7 @@ struct game {
     std::future<std::map<std::string, assets::pcm_sound>> pending_sounds;
     // Without threads (in a browser) the sounds are made one a frame, from the first frame on.
     std::map<std::string, assets::pcm_sound> sounds_made;
-    Uint64 last_frame = 0, frame_started = 0;
+    Uint64 last_frame = 0;
     bool first_frame = true;
 
     ~game() {
@@ -253,6 +261,12 @@ struct game {
                 if (e.window.event == focus_gained_event || e.window.event == SDL_WINDOWEVENT_MOVED ||
                     e.window.event == SDL_WINDOWEVENT_EXPOSED)
                     stalled = true;
+                window_changed(e.window.event);
+                break;
+            case SDL_RENDER_TARGETS_RESET:
+            case SDL_RENDER_DEVICE_RESET:
+                draw->redraw_all();  // the stage texture's pixels are gone
+                window_stale = true;
                 break;
             case SDL_APP_WILLENTERBACKGROUND:
                 stage->focus(false);
@@ -266,39 +280,81 @@ struct game {
         }
     }
 
-    static constexpr Uint64 frame_ms = 16;
+    // Stage pixels per unit that fit the window's drawable size.
+    double fit_density() const {
+        if (headless) return 1;
+        int pw = 0, ph = 0;
+        SDL_GetRendererOutputSize(sdl_renderer, &pw, &ph);
+        return std::clamp(std::min(pw / 800.0, ph / 480.0), 1.0, 3.0);
+    }
 
-    // One frame: the waiting events, the time since the last frame, and a drawing when something
-    // changed. `held` says the device kept the game waiting since the last frame. False once the
-    // game has asked to end.
-    bool frame(bool held) {
-        bool stalled = held, had_events = false;
-        SDL_Event e;
-        while (!dev->exit_requested && SDL_PollEvent(&e)) {
-            handle(e, stalled);
-            had_events = true;
+    void window_changed(Uint8 what) {
+        switch (what) {
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+            case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+                // Another size or another screen's density: pictures are made again at the
+                // pixel size they are now drawn at.
+                if (double d = fit_density(); d != draw->scale()) {
+                    draw.reset();
+                    draw = std::make_unique<renderer>(sdl_renderer, d, font);
+                }
+                window_stale = true;
+                break;
+            case SDL_WINDOWEVENT_EXPOSED:
+            case SDL_WINDOWEVENT_SHOWN:
+            case SDL_WINDOWEVENT_RESTORED:
+                window_stale = true;
+                break;
+            default:
+                break;
         }
+    }
+
+    // How long the loop may sleep: until the scheduler next has something due, a timer or a
+    // display tick, since nothing else changes the stage without input, and input wakes it.
+    int rest_ms(Uint64 until) {
+        std::int64_t rest = clock.next_due() - clock.now();
+        if (until != UINT64_MAX)
+            rest = std::min<std::int64_t>(rest, static_cast<std::int64_t>(until - SDL_GetTicks64()));
+        return static_cast<int>(std::clamp<std::int64_t>(rest, 0, 1000));
+    }
+
+    // Draws what changed on the stage, and presents when the picture changed or the window
+    // needs it again. Nothing at all when nothing visible changed.
+    void show_frame() {
+        if (SDL_GetWindowFlags(window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) return;
+        if (draw->draw(*stage) || window_stale) {
+            draw->present();
+            window_stale = false;
+        }
+    }
+
+    // One frame: the event that woke the loop (if any) and those waiting behind it, the time since
+    // the last frame, and a drawing of what changed. `held` says the device kept the game waiting
+    // since the last frame. False once the game has asked to end.
+    bool frame(const SDL_Event* woke, bool held) {
+        bool stalled = held;
+        SDL_Event e;
+        if (woke) handle(*woke, stalled);
+        while (!dev->exit_requested && SDL_PollEvent(&e)) handle(e, stalled);
         if (dev->exit_requested) return false;
-        Uint64 now = frame_started = SDL_GetTicks64();
+        Uint64 now = SDL_GetTicks64();
         Uint64 elapsed = now - last_frame;
         last_frame = now;
         // After a stall (background, a dragged window, a breakpoint) carry on from here
         // instead of fast-forwarding the battle.
         if (stalled || elapsed > 250) elapsed = 1000 / engine::scheduler::ticks_per_second;
-        auto ticks_before = clock.ticks();
         clock.advance(static_cast<std::int64_t>(elapsed));
         if (dev->exit_requested) return false;
-        // Nothing on the stage moves between display ticks, so a frame is drawn only after a
-        // tick or an event; the rest of the time the loop rests.
-        if (first_frame || had_events || clock.ticks() != ticks_before) {
-            draw->draw(*stage);
-            draw->present();
-        }
+        show_frame();
         if (std::exchange(first_frame, false)) {
 #ifdef __EMSCRIPTEN__
             web::first_frame_shown();
 #endif
-            if (opt.exit_after_first_frame) return false;
+            if (opt.exit_after_first_frame) {
+                log("First frame presented.");
+                return false;
+            }
         }
         if (pending_sounds.valid() &&
             pending_sounds.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
@@ -317,17 +373,14 @@ struct game {
         if (sounds_made.size() == names.size()) sound->load(std::exchange(sounds_made, {}));
     }
 
-    // Milliseconds until the game has something to do, events aside.
-    std::int64_t rest_ms() const {
-        if (!sound->loaded()) return 0;
-        return std::max<std::int64_t>(0, clock.next_tick_due() - clock.now());
-    }
-
-    int main_loop() {
+    // Runs the game in its window until it exits or, for a live script, until `until` (SDL ticks).
+    int main_loop(Uint64 until = UINT64_MAX) {
         last_frame = SDL_GetTicks64();
-        while (frame(false)) {
-            Uint64 spent = SDL_GetTicks64() - frame_started;
-            if (spent < frame_ms) SDL_Delay(static_cast<Uint32>(frame_ms - spent));
+        bool first = true;
+        while (!dev->exit_requested && SDL_GetTicks64() < until) {
+            SDL_Event e;
+            bool woke = SDL_WaitEventTimeout(&e, std::exchange(first, false) ? 0 : rest_ms(until));
+            if (!frame(woke ? &e : nullptr, false)) break;
         }
         return 0;
     }
@@ -344,6 +397,10 @@ struct game {
 
     // Advances virtual time in display-tick steps so a run ends the moment the game exits.
     void wait(std::int64_t ms) {
+        if (opt.live) {
+            main_loop(SDL_GetTicks64() + static_cast<Uint64>(ms));
+            return;
+        }
         while (ms > 0 && !dev->exit_requested) {
             std::int64_t step = std::min<std::int64_t>(ms, clock.next_tick_due() - clock.now());
             clock.advance(std::max<std::int64_t>(1, step));
@@ -451,6 +508,7 @@ int start(int argc, char** argv, const shell::screen_makers& screens) {
         return 0;
     }
     bool scripted = !o.script.empty();
+    bool headless = g->headless = scripted && !o.live;
     std::vector<script_line> lines;
     if (scripted) {
         std::ifstream in(o.script);
@@ -464,13 +522,15 @@ int start(int argc, char** argv, const shell::screen_makers& screens) {
             std::cerr << "lane-defence: " << error << '\n';
             return 2;
         }
+    }
+    if (headless) {
         SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
         SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
         o.win_w = 800;
         o.win_h = 480;
         o.fullscreen = false;
     }
-    std::string font = find_font(o);
+    std::string& font = g->font = find_font(o);
     if (font.empty()) {
         std::cerr << "lane-defence: the game font data/fonts/DejaVuSans-Bold.ttf is missing"
                   << (o.data_dir.empty() ? "" : " from " + o.data_dir) << '\n';
@@ -498,21 +558,17 @@ int start(int argc, char** argv, const shell::screen_makers& screens) {
         return 1;
     }
     SDL_SetWindowMinimumSize(g->window, 320, 192);
-    g->sdl_renderer = SDL_CreateRenderer(
-        g->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
-    if (!g->sdl_renderer) g->sdl_renderer = SDL_CreateRenderer(g->window, -1, SDL_RENDERER_SOFTWARE);
+    std::string chosen;
+    g->sdl_renderer = create_renderer(g->window, chosen);
     if (!g->sdl_renderer) {
         std::cerr << "lane-defence: cannot draw: " << SDL_GetError() << '\n';
         return 1;
     }
-    int pw = 0, ph = 0;
-    SDL_GetRendererOutputSize(g->sdl_renderer, &pw, &ph);
-    double density = std::clamp(std::min(pw / 800.0, ph / 480.0), 1.0, 3.0);
-    if (scripted) density = 1;
-    g->draw = std::make_unique<renderer>(g->sdl_renderer, density, font);
+    g->draw = std::make_unique<renderer>(g->sdl_renderer, g->fit_density(), font);
 
     g->dev = std::make_unique<system_device>(!scripted);
     auto log = [dev = g->dev.get()](const std::string& line) { dev->log(line); };
+    if (!headless) log("Renderer: " + chosen);
     g->sound = std::make_unique<mixer_audio>(log);
 #ifdef __EMSCRIPTEN__
     g->save = std::make_unique<web::kept_store>(std::make_unique<sqlite_store>(web::save_folder, log));
@@ -545,8 +601,9 @@ int start(int argc, char** argv, const shell::screen_makers& screens) {
     web::expose({[running] { return dump_game(*running->doc); },
                  [running](const std::string& path) { return running->page_point_of(path); }});
     running->last_frame = SDL_GetTicks64();
-    web::run_frames(
-        {[running](bool held) { return running->frame(held); }, [running] { return running->rest_ms(); }});
+    web::run_frames({[running](bool held) { return running->frame(nullptr, held); },
+                     // Sounds are still being made one a frame: no rest until they are all there.
+                     [running] { return running->sound->loaded() ? running->rest_ms(UINT64_MAX) : 0; }});
     return 0;
 #else
     return scripted ? g->run_script(lines) : g->main_loop();
