@@ -1,6 +1,8 @@
 #include "sdl/script.h"
 
 #include <cctype>
+#include <cerrno>
+#include <cstdlib>
 #include <charconv>
 #include <cmath>
 #include <fstream>
@@ -12,10 +14,24 @@
 
 namespace sdl {
 
+bool read_number(const std::string& s, double& v) {
+    // strtod also takes leading blanks, a plus sign and hexadecimal, which from_chars does not.
+    if (s.empty() || std::isspace(static_cast<unsigned char>(s[0])) || s[0] == '+' ||
+        s.find_first_of("xX") != std::string::npos)
+        return false;
+    char* end = nullptr;
+    errno = 0;
+    v = std::strtod(s.c_str(), &end);
+    // ERANGE also marks an underflow, whose result (a subnormal number, or zero) is still the
+    // nearest double; only an overflow to infinity has no value.
+    return end == s.c_str() + s.size() && !(errno == ERANGE && std::isinf(v));
+}
+
 namespace {
 
 using words = std::vector<std::string>;
 
+// Whole numbers, with std::from_chars.
 template <typename Number>
 bool convert(const std::string& s, Number& out) {
     auto r = std::from_chars(s.data(), s.data() + s.size(), out);
@@ -23,7 +39,7 @@ bool convert(const std::string& s, Number& out) {
 }
 
 bool coordinate(const std::string& s, double& out) {
-    return convert(s, out) && std::isfinite(out) && std::abs(out) <= max_coordinate;
+    return read_number(s, out) && std::isfinite(out) && std::abs(out) <= max_coordinate;
 }
 
 bool two_digits(const std::string& s, std::size_t at, int below, int& out) {
@@ -53,7 +69,7 @@ bool parse_value(const std::string& s, std::variant<step::null_value, bool, doub
         out = step::null_value{};
     else if (s == "true" || s == "false")
         out = s == "true";
-    else if (convert(s, number))
+    else if (read_number(s, number))
         out = number;
     else
         return false;

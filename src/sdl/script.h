@@ -63,6 +63,10 @@ constexpr std::size_t max_script_bytes = 1 << 20;
 constexpr std::int64_t max_wait_ms = 24LL * 3600 * 1000;
 constexpr double max_coordinate = 100000;
 
+// Reads a whole decimal number such as "12", "-0.5" or "1e3", as std::from_chars would. A
+// value too small for a double reads as the nearest one; too large a value is not read.
+bool read_number(const std::string& s, double& v);
+
 // Reads a script; on a malformed line returns false with `error` naming its line number.
 bool parse_script(const std::string& text, std::vector<script_line>& out, std::string& error);
 
