@@ -94,6 +94,7 @@ constexpr art_entry drawings[] = {
     {"money_pickup", draw_money_pickup},
     {"gem_pickup", draw_gem_pickup},
     {"explosion", draw_explosion},
+    {"impact", draw_impact},
     {"gem_indicator", draw_gem_indicator},
 };
 

@@ -975,6 +975,28 @@ void draw_explosion(cairo_t* cr, const picture_box& b) {
     }
 }
 
+void draw_impact(cairo_t* cr, const picture_box& b) {
+    const double t = progress(b.frame, last_drawn_frame("impact"));
+    if (t >= 1) return;
+    const double cx = b.w / 2, cy = b.h / 2, fade = 1 - smooth(t);
+    const bool bite = b.variant == 2;
+    const rgb outer = bite ? palette::red : palette::gold, core = bite ? hex(0xffd0c0) : hex(0xfff8d8);
+    cairo_push_group(cr);
+    burst(cr, cx, cy, 7 + 8 * ease_out(t), outer, core, bite ? 5 : 7, t * 0.6);
+    // Chips flying out from the blow.
+    for (int i = 0; i < 5; ++i) {
+        const double a = (bite ? pi * 0.6 : -pi * 0.4) + i * pi * 0.35, d = 6 + 9 * ease_out(t);
+        cairo_move_to(cr, cx + d * std::cos(a), cy + d * std::sin(a));
+        cairo_line_to(cr, cx + (d + 4) * std::cos(a), cy + (d + 4) * std::sin(a));
+    }
+    set_colour(cr, outer);
+    cairo_set_line_width(cr, 2);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_stroke(cr);
+    cairo_pop_group_to_source(cr);
+    cairo_paint_with_alpha(cr, fade);
+}
+
 void draw_gem_indicator(cairo_t* cr, const picture_box& b) {
     rounded_rect(cr, 4, 5, b.w - 8, b.h - 10, (b.h - 10) / 2);
     set_colour(cr, palette::ink, 0.6);

@@ -98,26 +98,51 @@ void renderer::draw(const engine::item& stage) {
     SDL_SetRenderTarget(r_, stage_);
     SDL_SetRenderDrawColor(r_, 12, 14, 28, 255);
     SDL_RenderClear(r_);
-    for (auto& c : stage.children()) draw_item(*c, 0, 0, 1);
+    for (auto& c : stage.children()) draw_item(*c, 0, 0, {});
     SDL_SetRenderTarget(r_, nullptr);
 }
 
-void renderer::draw_item(const engine::item& it, double ox, double oy, double alpha) {
+renderer::look renderer::look_of(const engine::item& it, look outer) {
+    outer.alpha *= std::clamp(it.opacity, 0.0, 1.0);
+    outer.flash = std::max(outer.flash, std::clamp(it.flash, 0.0, 1.0));
+    if (it.pressed) {
+        outer.sink += pressed_sink;
+        outer.shade *= pressed_shade;
+    }
+    return outer;
+}
+
+void renderer::draw_item(const engine::item& it, double ox, double oy, look outer) {
     if (!it.visible) return;
-    double a = alpha * std::clamp(it.opacity, 0.0, 1.0);
-    if (a <= 0.003) return;
+    const look l = look_of(it, outer);
+    if (l.alpha <= 0.003) return;
     double x = ox + it.x, y = oy + it.y;
     if (!it.pic.art.empty()) {
         if (SDL_Texture* tex = picture_texture(it)) {
             SDL_FRect dst{static_cast<float>((x + it.box_x) * scale_),
-                          static_cast<float>((y + it.box_y) * scale_), static_cast<float>(it.w * scale_),
-                          static_cast<float>(it.h * scale_)};
-            SDL_SetTextureAlphaMod(tex, static_cast<Uint8>(std::lround(a * 255)));
-            SDL_RenderCopyF(r_, tex, nullptr, &dst);
+                          static_cast<float>((y + it.box_y + l.sink) * scale_),
+                          static_cast<float>(it.w * scale_), static_cast<float>(it.h * scale_)};
+            copy(tex, dst, l);
         }
     }
-    if (it.is_text && !it.text.empty()) draw_text(it, x, y, a);
-    for (auto& c : it.children()) draw_item(*c, x, y, a);
+    if (it.is_text && !it.text.empty()) draw_text(it, x, y + l.sink, l);
+    for (auto& c : it.children()) draw_item(*c, x, y, l);
+}
+
+// Textures are shared by every item that shows them, so alpha and shade are set on every copy.
+void renderer::copy(SDL_Texture* tex, const SDL_FRect& dst, const look& l) {
+    const auto shade = static_cast<Uint8>(std::lround(std::clamp(l.shade, 0.0, 1.0) * 255));
+    SDL_SetTextureColorMod(tex, shade, shade, shade);
+    SDL_SetTextureAlphaMod(tex, static_cast<Uint8>(std::lround(l.alpha * 255)));
+    SDL_RenderCopyF(r_, tex, nullptr, &dst);
+    if (l.flash > 0) {
+        // The same picture added on top washes it towards white inside its own outline.
+        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_ADD);
+        SDL_SetTextureAlphaMod(tex,
+                               static_cast<Uint8>(std::lround(l.alpha * l.flash * flash_strength * 255)));
+        SDL_RenderCopyF(r_, tex, nullptr, &dst);
+        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    }
 }
 
 TTF_Font* renderer::font(int px, bool outline) {
@@ -182,7 +207,7 @@ SDL_Texture* renderer::text_texture(const engine::item& it, int& tw, int& th) {
     return tex;
 }
 
-void renderer::draw_text(const engine::item& it, double x, double y, double alpha) {
+void renderer::draw_text(const engine::item& it, double x, double y, const look& l) {
     int tw = 0, th = 0;
     SDL_Texture* tex = text_texture(it, tw, th);
     if (!tex) return;
@@ -196,8 +221,7 @@ void renderer::draw_text(const engine::item& it, double x, double y, double alph
     double dy = by + (bh - th) / 2;
     SDL_FRect dst{static_cast<float>(std::round(dx)), static_cast<float>(std::round(dy)),
                   static_cast<float>(tw), static_cast<float>(th)};
-    SDL_SetTextureAlphaMod(tex, static_cast<Uint8>(std::lround(alpha * 255)));
-    SDL_RenderCopyF(r_, tex, nullptr, &dst);
+    copy(tex, dst, {l.alpha, 0, l.shade, 0});
 }
 
 void renderer::present() {

@@ -9,6 +9,7 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_FRect;
 typedef struct _TTF_Font TTF_Font;
 
 namespace sdl {
@@ -45,9 +46,20 @@ private:
     };
     held_variant* rasterise(const layout::picture_decl& decl, int variant);
     void let_go_of_unused();
+    // How an item and its children are drawn beyond their own pictures: faded by opacity, sunk
+    // and shaded while pressed, washed white by a hit's flash.
+    struct look {
+        double alpha = 1;
+        double sink = 0;  // stage units down
+        double shade = 1;
+        double flash = 0;
+    };
+    static constexpr double pressed_sink = 2, pressed_shade = 0.78, flash_strength = 0.65;
+    static look look_of(const engine::item& it, look outer);
     SDL_Texture* picture_texture(const engine::item& it);
-    void draw_item(const engine::item& it, double ox, double oy, double alpha);
-    void draw_text(const engine::item& it, double x, double y, double alpha);
+    void draw_item(const engine::item& it, double ox, double oy, look outer);
+    void draw_text(const engine::item& it, double x, double y, const look& l);
+    void copy(SDL_Texture* tex, const SDL_FRect& dst, const look& l);
     SDL_Texture* text_texture(const engine::item& it, int& tw, int& th);
     TTF_Font* font(int px, bool outline);
 

@@ -10,6 +10,8 @@ namespace {
 
 constexpr double step = 30;
 constexpr double field_end_x = 800;
+constexpr double flight_height = -39;  // the middle of the round, above the lane
+constexpr double spark_inset = 6;
 
 }  // namespace
 
@@ -47,6 +49,8 @@ void bullet::move_right() {
             enemy->slow_me();
         else
             enemy->damage_me(dmg);
+        // The spark where the round meets the zombie's front, at the height it flew.
+        enemy->show_hit(bounds(*enemy).x + spark_inset - enemy->x, flight_height, 1);
         stop(flight_);
         b->add_experience(enemy->exp_gain);
         leave();

@@ -1,8 +1,11 @@
 #include "units/unit_api.h"
 
+#include <algorithm>
+
 #include "battle/battle_screen.h"
 #include "layout/layout.h"
 #include "shell/document_class.h"
+#include "units/impact_mc.h"
 
 namespace units {
 
@@ -33,6 +36,26 @@ unit::job unit::each_tick(std::function<void()> fn) {
 void unit::stop(job& j) {
     if (j) doc.clock.cancel(j);
     j = 0;
+}
+
+namespace {
+constexpr double flash_fade_per_tick = 0.2;
+}
+
+void unit::show_hit(double spot_x, double spot_y, int spark_variant) {
+    if (auto* b = battle()) {
+        auto spark = std::make_shared<impact_mc>(doc, spark_variant);
+        b->add_child(spark);
+        spark->x = x + spot_x;
+        spark->y = y;
+        spark->child("mc")->y += spot_y;
+    }
+    flash = 1;
+    if (fading_) return;
+    fading_ = each_tick([this] {
+        flash = std::max(0.0, flash - flash_fade_per_tick);
+        if (flash == 0) stop(fading_);
+    });
 }
 
 engine::item& unit::part(std::string_view part_name) {

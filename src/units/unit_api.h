@@ -25,6 +25,11 @@ public:
 
     documentClass& doc;
 
+    // A blow landed on this unit: its pictures flash white for a few display ticks and a spark
+    // (impact_mc) marks the spot, given relative to the unit's feet. Only looks: nothing the
+    // rules read changes, so the fight goes exactly as it would without.
+    void show_hit(double spot_x, double spot_y, int spark_variant);
+
 protected:
     // Runs once, the first time the unit joins the stage.
     virtual void onAdd() {}
@@ -45,6 +50,7 @@ protected:
 private:
     void added_to_stage() override;
     bool added_ = false;
+    job fading_ = 0;
 };
 
 // A zombie, as soldiers, bullets, bombs and the battle see it.
