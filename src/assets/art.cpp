@@ -67,6 +67,8 @@ constexpr art_entry drawings[] = {
     {"lives", draw_lives},
     {"btn_add_money", draw_btn_add_money},
     {"panel_battle", draw_panel_battle},
+    {"panel_level_done", draw_panel_level_done},
+    {"panel_game_over", draw_panel_game_over},
     {"panel_unlocked", draw_panel_unlocked},
     {"panel_reward", draw_panel_reward},
     {"stars", draw_stars},

@@ -369,6 +369,51 @@ void draw_panel_battle(cairo_t* cr, const picture_box& b) {
     battle_panel(cr, b);
 }
 
+namespace {
+
+// A result board sized to what it says: wood, a ribbon for the title (a text of the dialog) and a
+// parchment sheet. Everything is drawn inside the picture's box, lower than its top, because the
+// panel's resting place is fixed near the top of the screen.
+void result_board(cairo_t* cr, const rect& board, double ribbon_y, rgb ribbon_colour, const rect& sheet) {
+    wood_board(cr, board, 24, wood);
+    parchment_sheet(cr, sheet, 14);
+    ribbon(cr, {board.x + board.w / 2 - 150, ribbon_y, 300, 44}, ribbon_colour);
+}
+
+// The two wells for what the battle earned: experience (left) and gems; their numbers are texts.
+void earned_row(cairo_t* cr, double cx, double y) {
+    const struct {
+        double x;
+        icon_fn icon;
+        double size;
+    } wells[] = {{cx - 160, icon_star, 26}, {cx + 10, icon_gem, 24}};
+    for (const auto& w : wells) {
+        rounded_rect(cr, w.x, y, 150, 34, 17);
+        set_colour(cr, palette::ink, 0.55);
+        cairo_fill(cr);
+        circle(cr, w.x + 17, y + 17, 16);
+        fill_vertical(cr, y + 1, y + 33, palette::night_light, palette::night);
+        stroke_ink(cr, 2);
+        w.icon(cr, w.x + 17, y + 17, w.size);
+    }
+    draw_text(cr, "XP", cx - 143, y + 19, {.size = 8.5, .outline = 1.4, .shadow = 0});
+}
+
+}  // namespace
+
+void draw_panel_level_done(cairo_t* cr, const picture_box& b) {
+    result_board(cr, {6, 60, b.w - 12, 350}, 42, palette::grass, {26, 98, b.w - 52, 292});
+    rays(cr, b.w / 2, 212);
+    earned_row(cr, b.w / 2, 222);
+}
+
+void draw_panel_game_over(cairo_t* cr, const picture_box& b) {
+    result_board(cr, {6, 100, b.w - 12, 270}, 82, palette::red, {26, 138, b.w - 52, 212});
+    earned_row(cr, b.w / 2, 222);
+    pointing_hand(cr, b.w / 2 - 140, 296, 30);
+    draw_text(cr, "Tap anywhere to go back", b.w / 2 + 18, 310, ink_text(19));
+}
+
 void draw_panel_unlocked(cairo_t* cr, const picture_box& b) {
     const rect sheet = battle_panel(cr, b);
     const double cx = b.w / 2, feet = 398;

@@ -6,6 +6,8 @@
 namespace assets {
 
 void draw_panel_battle(cairo_t* cr, const picture_box& b);
+void draw_panel_level_done(cairo_t* cr, const picture_box& b);
+void draw_panel_game_over(cairo_t* cr, const picture_box& b);
 void draw_panel_unlocked(cairo_t* cr, const picture_box& b);
 void draw_panel_reward(cairo_t* cr, const picture_box& b);
 void draw_stars(cairo_t* cr, const picture_box& b);
