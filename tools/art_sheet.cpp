@@ -147,6 +147,13 @@ void game_text(cairo_t* cr, std::string_view text, double x, double y, double si
     assets::draw_text(cr, text, x, y, {.size = size, .anchor = anchor});
 }
 
+// Dark ink words the game writes on parchment.
+void ink_words(cairo_t* cr, std::string_view text, double x, double y, double size,
+               assets::align anchor = assets::align::centre) {
+    assets::draw_text(cr, text, x, y, {.size = size, .fill = {0.106, 0.106, 0.184}, .outline = 0, .shadow = 0,
+                                       .anchor = anchor});
+}
+
 void mock_main_menu(cairo_t* cr, double s) {
     place(cr, "main_menu_bg", 1, 0, 0, s);
     place(cr, "btn_play", 1, 280, 250, s);
@@ -198,6 +205,132 @@ void mock_sponsor(cairo_t* cr, double s) {
     place(cr, "btn_rate", 1, 140 + 185, 15 + 330, s);
 }
 
+void mock_army(cairo_t* cr, double s) {
+    place(cr, "army_bg", 1, 0, 0, s);
+    place(cr, "btn_back", 1, 10, 4, s);
+    place(cr, "hud_exp", 1, 190, 10, s);
+    game_text(cr, "40/90", 286, 32, 18);
+    place(cr, "hud_gems", 1, 596, 10, s);
+    place(cr, "hud_plus", 1, 734, 12, s);
+    game_text(cr, "120", 680, 32, 19);
+    const double px = 40, py = 68;
+    place(cr, "army_page", 1, px, py, s);
+    const int levels[3] = {1, 0, 5};
+    const char* prices[3] = {"100 gems", "50 gems", "MAX"};
+    const double rows[3] = {40, 132, 224};
+    for (int i = 0; i < 3; ++i) {
+        place(cr, "upgrade_bar", levels[i], px + 330, py + rows[i] + 26, s);
+        ink_words(cr, prices[i], px + 445, py + rows[i] + 70, 17);
+        place(cr, "btn_plus", 1, px + 590, py + rows[i] + 14, s);
+    }
+    place(cr, "arrow_left", 2, px + 8, py + 150, s);
+    place(cr, "arrow_right", 1, px + 656, py + 150, s);
+}
+
+void mock_army_tutorial(cairo_t* cr, double s) {
+    mock_army(cr, s);
+    place(cr, "dim", 1, 0, 0, s);
+    place(cr, "tutorial_03_panel", 2, 140, 35, s);
+    assets::draw_paragraph(cr, "Tap + to raise a soldier's health, range or damage.", 400, 35 + 255, 440,
+                           {.size = 20, .fill = {0.106, 0.106, 0.184}, .outline = 0, .shadow = 0}, 26);
+    place(cr, "btn_tutorial_next", 1, 140 + 370, 35 + 330, s);
+}
+
+void mock_quests(cairo_t* cr, double s) {
+    place(cr, "quests_bg", 1, 0, 0, s);
+    const double by = 15;
+    place(cr, "quest_board", 2, 0, by, s);
+    place(cr, "btn_back", 1, 10, by - 11, s);
+    place(cr, "arrow_up", 1, 712, by + 92, s);
+    place(cr, "arrow_down", 1, 712, by + 318, s);
+    place(cr, "hud_level", 1, 84, 10, s);
+    game_text(cr, "Lv.4", 155, 32, 19);
+    place(cr, "hud_exp", 1, 190, 10, s);
+    game_text(cr, "40/90", 286, 32, 18);
+    place(cr, "hud_energy", 1, 350, 10, s);
+    game_text(cr, "7/10", 438, 32, 19);
+    place(cr, "hud_gems", 1, 596, 10, s);
+    game_text(cr, "120", 680, 32, 19);
+    const int zombies[4] = {9, 11, 12, 14};
+    for (int i = 0; i < 4; ++i) {
+        const int q = 5 + i;
+        const bool won = i < 2;
+        const double x = 130, y = by + 70 + i * 88;
+        place(cr, "quest_card", won ? 2 : 1, x, y, s);
+        ink_words(cr, "Quest " + std::to_string(q), x + 80, y + 24, 22, assets::align::left);
+        assets::draw_text(cr, std::to_string(zombies[i]) + " zombies", x + 80, y + 55,
+                          {.size = 16, .fill = {0.54, 0.35, 0.2}, .outline = 0, .shadow = 0,
+                           .anchor = assets::align::left});
+        if (won) continue;
+        ink_words(cr, "Reward: " + std::to_string(50 + 25 * q) + " exp", x + 374, y + 39, 18);
+        game_text(cr, "1", x + 512, y + 39, 22);
+    }
+    place(cr, "tutorial_01", 1, 180, 414, s);
+}
+
+void mock_quest_deny(cairo_t* cr, double s) {
+    mock_quests(cr, s);
+    place(cr, "dim", 1, 0, 0, s);
+    place(cr, "panel_quest_deny", 1, 160, 15, s);
+    place(cr, "btn_ok", 1, 160 + 70, 15 + 302, s);
+    place(cr, "btn_refill", 1, 160 + 260, 15 + 302, s);
+}
+
+void mock_quest_locked(cairo_t* cr, double s) {
+    mock_quests(cr, s);
+    place(cr, "dim", 1, 0, 0, s);
+    place(cr, "panel_quest_deny", 2, 160, 15, s);
+    place(cr, "btn_ok", 1, 160 + 165, 15 + 302, s);
+}
+
+// A shop dialog's panel and its close button, resting over the dimmed screen.
+void shop_panel(cairo_t* cr, double s, const char* panel) {
+    place(cr, "dim", 1, 0, 0, s);
+    place(cr, panel, 1, 160, 15, s);
+    place(cr, "btn_close", 1, 160 + 414, 15 + 10, s);
+}
+
+void mock_shop_coins(cairo_t* cr, double s) {
+    place(cr, "battle_bg", 1, 0, 0, s);
+    shop_panel(cr, s, "panel_shop_coins");
+    ink_words(cr, "You have 40", 160 + 240, 15 + 252, 24);
+    place(cr, "btn_trade_20", 1, 160 + 145, 15 + 310, s);
+}
+
+void mock_shop_gems(cairo_t* cr, double s) {
+    mock_army(cr, s);
+    shop_panel(cr, s, "panel_shop_gems");
+    ink_words(cr, "40", 160 + 244, 15 + 252, 24, assets::align::left);
+    place(cr, "btn_trade_20", 1, 160 + 40, 15 + 310, s);
+    place(cr, "btn_rate_reward", 1, 160 + 250, 15 + 310, s);
+}
+
+void mock_shop_gems_rated(cairo_t* cr, double s) {
+    mock_level_select(cr, s);
+    shop_panel(cr, s, "panel_shop_gems");
+    ink_words(cr, "0", 160 + 244, 15 + 252, 24, assets::align::left);
+    place(cr, "btn_trade_20", 1, 160 + 40, 15 + 310, s);
+    place(cr, "btn_rate_reward", 2, 160 + 250, 15 + 310, s);
+}
+
+void mock_shop_refill(cairo_t* cr, double s) {
+    mock_quests(cr, s);
+    shop_panel(cr, s, "panel_shop_refill");
+    ink_words(cr, "120", 160 + 244, 15 + 252, 24, assets::align::left);
+    place(cr, "btn_trade_35", 1, 160 + 145, 15 + 310, s);
+}
+
+void mock_cash(cairo_t* cr, double s) {
+    mock_level_select(cr, s);
+    place(cr, "dim", 1, 0, 0, s);
+    place(cr, "panel_cash", 1, 160, 15, s);
+    assets::draw_paragraph(cr, "You need more cash for this trade. Cash buys battle money, gems and energy.",
+                           400, 15 + 166, 390, {.size = 21, .fill = {0.106, 0.106, 0.184}, .outline = 0, .shadow = 0},
+                           28);
+    place(cr, "cash_emblem", 1, 160 + 165, 15 + 250, s);
+    place(cr, "btn_ok", 1, 160 + 165, 15 + 340, s);
+}
+
 bool mocks(const options& o) {
     const struct {
         const char* name;
@@ -205,7 +338,17 @@ bool mocks(const options& o) {
     } screens[] = {{"mock_main_menu", mock_main_menu},
                    {"mock_level_select", mock_level_select},
                    {"mock_dialog", mock_dialog},
-                   {"mock_sponsor", mock_sponsor}};
+                   {"mock_sponsor", mock_sponsor},
+                   {"mock_army", mock_army},
+                   {"mock_army_tutorial", mock_army_tutorial},
+                   {"mock_quests", mock_quests},
+                   {"mock_quest_deny", mock_quest_deny},
+                   {"mock_quest_locked", mock_quest_locked},
+                   {"mock_shop_coins", mock_shop_coins},
+                   {"mock_shop_gems", mock_shop_gems},
+                   {"mock_shop_gems_rated", mock_shop_gems_rated},
+                   {"mock_shop_refill", mock_shop_refill},
+                   {"mock_cash", mock_cash}};
     bool ok = true;
     for (const auto& screen : screens) {
         cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(800 * o.scale),

@@ -4,11 +4,14 @@
 
 #include <string_view>
 
+#include "assets/art_army.h"
 #include "assets/art_backgrounds.h"
 #include "assets/art_battle_panels.h"
 #include "assets/art_battlefield.h"
 #include "assets/art_dialogs.h"
 #include "assets/art_menus.h"
+#include "assets/art_quests.h"
+#include "assets/art_shops.h"
 #include "assets/art_units.h"
 #include "layout/pictures.h"
 
@@ -98,6 +101,28 @@ constexpr art_entry drawings[] = {
     {"explosion", draw_explosion},
     {"impact", draw_impact},
     {"gem_indicator", draw_gem_indicator},
+    {"army_bg", draw_army_bg},
+    {"army_page", draw_army_page},
+    {"upgrade_bar", draw_upgrade_bar},
+    {"btn_plus", draw_btn_plus},
+    {"arrow_left", draw_arrow_left},
+    {"arrow_right", draw_arrow_right},
+    {"tutorial_03_panel", draw_tutorial_03_panel},
+    {"quests_bg", draw_quests_bg},
+    {"quest_board", draw_quest_board},
+    {"arrow_up", draw_arrow_up},
+    {"arrow_down", draw_arrow_down},
+    {"quest_card", draw_quest_card},
+    {"panel_quest_deny", draw_panel_quest_deny},
+    {"tutorial_01", draw_tutorial_01},
+    {"panel_shop_coins", draw_panel_shop_coins},
+    {"panel_shop_gems", draw_panel_shop_gems},
+    {"panel_shop_refill", draw_panel_shop_refill},
+    {"panel_cash", draw_panel_cash},
+    {"btn_trade_20", draw_btn_trade_20},
+    {"btn_trade_35", draw_btn_trade_35},
+    {"btn_rate_reward", draw_btn_rate_reward},
+    {"cash_emblem", draw_cash_emblem},
 };
 
 }  // namespace

@@ -56,17 +56,6 @@ void title_logo(cairo_t* cr, double cx) {
     draw_text(cr, "Hold the five lanes!", cx, 139, {.size = 19});
 }
 
-void hud_strip(cairo_t* cr, double w) {
-    cairo_rectangle(cr, 0, 0, w, 64);
-    fill_fade(cr, {0, 0}, {0, 64}, palette::ink, 0.78, 0.6);
-    cairo_new_path(cr);
-    cairo_rectangle(cr, 0, 64, w, 3);
-    set_colour(cr, palette::ink, 0.3);
-    cairo_fill(cr);
-    cairo_rectangle(cr, 0, 62, w, 1.5);
-    set_colour(cr, palette::white, 0.15);
-    cairo_fill(cr);
-}
 
 void dirt_path(cairo_t* cr) {
     auto route = [&] {
@@ -138,6 +127,18 @@ void draw_level_select_bg(cairo_t* cr, const picture_box& b) {
     camp_edges(cr);
     vignette(cr, b.w, b.h, 0.3);
     hud_strip(cr, b.w);
+}
+
+void hud_strip(cairo_t* cr, double w) {
+    cairo_rectangle(cr, 0, 0, w, 64);
+    fill_fade(cr, {0, 0}, {0, 64}, palette::ink, 0.78, 0.6);
+    cairo_new_path(cr);
+    cairo_rectangle(cr, 0, 64, w, 3);
+    set_colour(cr, palette::ink, 0.3);
+    cairo_fill(cr);
+    cairo_rectangle(cr, 0, 62, w, 1.5);
+    set_colour(cr, palette::white, 0.15);
+    cairo_fill(cr);
 }
 
 void draw_dim(cairo_t* cr, const picture_box& b) {

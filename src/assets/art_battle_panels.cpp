@@ -197,40 +197,6 @@ void mini_cells(cairo_t* cr, double x, double y, int cols, int rows, double s) {
         }
 }
 
-// A gloved hand whose fingertip touches (x, y).
-void pointing_hand(cairo_t* cr, double x, double y, double s) {
-    cairo_save(cr);
-    cairo_translate(cr, x, y);
-    cairo_rotate(cr, -0.35);
-    cairo_scale(cr, s / 40, s / 40);
-    rounded_rect(cr, -5, 0, 10, 22, 5);  // index finger
-    rounded_rect(cr, -10, 14, 26, 24, 9);
-    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
-    cairo_restore(cr);
-    fill_vertical(cr, y, y + s, palette::white, hex(0xd8dde6));
-    stroke_ink(cr, 2.2);
-    for (int i = 0; i < 3; ++i) {  // taps ripple round the fingertip
-        const double a = -pi * 0.85 + i * pi * 0.35;
-        cairo_move_to(cr, x + 7 * std::cos(a), y + 7 * std::sin(a));
-        cairo_line_to(cr, x + 12 * std::cos(a), y + 12 * std::sin(a));
-    }
-    stroke_bordered(cr, 2, palette::gold, 1.2);
-}
-
-void arrow(cairo_t* cr, point from, point to, rgb c) {
-    const double a = std::atan2(to.y - from.y, to.x - from.x);
-    cairo_move_to(cr, from.x, from.y);
-    cairo_line_to(cr, to.x - 8 * std::cos(a), to.y - 8 * std::sin(a));
-    stroke_bordered(cr, 5, c, 2);
-    cairo_save(cr);
-    cairo_translate(cr, to.x, to.y);
-    cairo_rotate(cr, a);
-    polygon(cr, {{0.5, 0}, {-0.3, -0.5}, {-0.3, 0.5}}, 0, 0, 16);
-    cairo_restore(cr);
-    fill_solid(cr, c);
-    stroke_ink(cr, 2);
-}
-
 void tracer(cairo_t* cr, double x0, double x1, double y) {
     cairo_move_to(cr, x0, y);
     cairo_line_to(cr, x1, y);
@@ -262,13 +228,13 @@ void middle_lane_field(cairo_t* cr, const rect& field) {
     mini_lanes(cr, field, 5, 2);
     const double lane = field.h / 5;
     zombie_standing(cr, false, field.x + field.w - 22, field.y + lane * 3 - 1, 0.42);
-    arrow(cr, {field.x + field.w - 44, field.y + lane * 2.5}, {field.x + 60, field.y + lane * 2.5},
+    flat_arrow(cr, {field.x + field.w - 44, field.y + lane * 2.5}, {field.x + 60, field.y + lane * 2.5},
           palette::red);
 }
 
 void scene_pick_money_card(cairo_t* cr, const rect& r) {
     money_tag(cr, r.x + 60, r.y + r.h / 2, "90");
-    arrow(cr, {r.x + 122, r.y + r.h / 2}, {r.x + 180, r.y + r.h / 2}, palette::gold);
+    flat_arrow(cr, {r.x + 122, r.y + r.h / 2}, {r.x + 180, r.y + r.h / 2}, palette::gold);
     card_at(cr, 7, r.x + 196, r.y + 4, 0.9, true);
     pointing_hand(cr, r.x + 228, r.y + 36, 38);
     draw_text(cr, "-50", r.x + 310, r.y + r.h / 2, {.size = 26, .fill = palette::red, .anchor = align::left});
@@ -332,7 +298,7 @@ void scene_level_up(cairo_t* cr, const rect& r) {
     fill_vertical(cr, cy - 9, cy + 9, lighter(palette::gold, 0.4), palette::orange);
     cairo_new_path(cr);
     icon_star(cr, r.x + 56, cy, 46);
-    arrow(cr, {r.x + 296, cy}, {r.x + 346, cy}, palette::gold);
+    flat_arrow(cr, {r.x + 296, cy}, {r.x + 346, cy}, palette::gold);
     icon_gem(cr, r.x + 384, cy, 48);
     draw_text(cr, "+1", r.x + 414, cy - 16, {.size = 18, .fill = palette::gold});
 }
@@ -340,7 +306,7 @@ void scene_level_up(cairo_t* cr, const rect& r) {
 void scene_spend(cairo_t* cr, const rect& r) {
     const double cy = r.y + r.h / 2;
     icon_gem(cr, r.x + 110, cy, 50);
-    arrow(cr, {r.x + 150, cy}, {r.x + 220, cy}, palette::gold);
+    flat_arrow(cr, {r.x + 150, cy}, {r.x + 220, cy}, palette::gold);
     soldier_standing(cr, 1, r.x + 270, r.y + r.h - 3, 0.98);
     polygon(cr, {{0, -0.5}, {0.45, 0}, {0.18, 0}, {0.18, 0.5}, {-0.18, 0.5}, {-0.18, 0}, {-0.45, 0}},
             r.x + 330, cy - 6, 36);
@@ -348,9 +314,43 @@ void scene_spend(cairo_t* cr, const rect& r) {
     stroke_ink(cr, 2);
 }
 
-using scene_fn = void (*)(cairo_t*, const rect&);
+}  // namespace
 
-void tutorial_board(cairo_t* cr, const picture_box& b, std::string_view title,
+// A gloved hand whose fingertip touches (x, y).
+void pointing_hand(cairo_t* cr, double x, double y, double s) {
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_rotate(cr, -0.35);
+    cairo_scale(cr, s / 40, s / 40);
+    rounded_rect(cr, -5, 0, 10, 22, 5);  // index finger
+    rounded_rect(cr, -10, 14, 26, 24, 9);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    cairo_restore(cr);
+    fill_vertical(cr, y, y + s, palette::white, hex(0xd8dde6));
+    stroke_ink(cr, 2.2);
+    for (int i = 0; i < 3; ++i) {  // taps ripple round the fingertip
+        const double a = -pi * 0.85 + i * pi * 0.35;
+        cairo_move_to(cr, x + 7 * std::cos(a), y + 7 * std::sin(a));
+        cairo_line_to(cr, x + 12 * std::cos(a), y + 12 * std::sin(a));
+    }
+    stroke_bordered(cr, 2, palette::gold, 1.2);
+}
+
+void flat_arrow(cairo_t* cr, point from, point to, rgb c) {
+    const double a = std::atan2(to.y - from.y, to.x - from.x);
+    cairo_move_to(cr, from.x, from.y);
+    cairo_line_to(cr, to.x - 8 * std::cos(a), to.y - 8 * std::sin(a));
+    stroke_bordered(cr, 5, c, 2);
+    cairo_save(cr);
+    cairo_translate(cr, to.x, to.y);
+    cairo_rotate(cr, a);
+    polygon(cr, {{0.5, 0}, {-0.3, -0.5}, {-0.3, 0.5}}, 0, 0, 16);
+    cairo_restore(cr);
+    fill_solid(cr, c);
+    stroke_ink(cr, 2);
+}
+
+void tutorial_board(cairo_t* cr, const picture_box& b, std::string_view title, const rect& scene,
                     std::initializer_list<scene_fn> pages) {
     wood_board(cr, {6, 22, b.w - 12, b.h - 28}, 24, wood);
     parchment_sheet(cr, {24, 40, b.w - 48, 284}, 16);
@@ -358,12 +358,10 @@ void tutorial_board(cairo_t* cr, const picture_box& b, std::string_view title,
     draw_text(cr, title, b.w / 2, 23, {.size = 21});
     const int count = static_cast<int>(pages.size());
     const int page = std::clamp(b.variant, 1, count);
-    scene_backdrop(cr, scene_area);
-    pages.begin()[page - 1](cr, scene_area);
+    scene_backdrop(cr, scene);
+    pages.begin()[page - 1](cr, scene);
     page_dots(cr, 110, 356, count, page);
 }
-
-}  // namespace
 
 void draw_panel_battle(cairo_t* cr, const picture_box& b) {
     battle_panel(cr, b);
@@ -464,11 +462,11 @@ void draw_btn_tutorial_next(cairo_t* cr, const picture_box& b) {
 }
 
 void draw_tutorial_02_panel(cairo_t* cr, const picture_box& b) {
-    tutorial_board(cr, b, "Experience", {scene_experience, scene_level_up, scene_spend});
+    tutorial_board(cr, b, "Experience", scene_area, {scene_experience, scene_level_up, scene_spend});
 }
 
 void draw_tutorial_04_panel(cairo_t* cr, const picture_box& b) {
-    tutorial_board(cr, b, "How to play",
+    tutorial_board(cr, b, "How to play", scene_area,
                    {scene_pick_money_card, scene_plant_tree, scene_pick_rifleman, scene_shoot});
 }
 

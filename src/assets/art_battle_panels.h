@@ -1,9 +1,24 @@
 #pragma once
 // The battle's dialogs: the wooden panels (pause, end, unlock, reward), the stars of a won level,
 // the buttons on them, and the tutorial boards with a small picture for each page.
+#include <initializer_list>
+#include <string_view>
+
 #include "assets/art_common.h"
+#include "assets/art_widgets.h"
 
 namespace assets {
+
+// A gloved hand whose fingertip touches (x, y), with taps rippling round it.
+void pointing_hand(cairo_t* cr, double x, double y, double s);
+// A flat arrow with an ink border from one point to another.
+void flat_arrow(cairo_t* cr, point from, point to, rgb c);
+
+// A tutorial board: a wooden frame, a parchment sheet, the title on a ribbon, page dots, and the
+// picture of the shown page (variant) drawn in the scene area.
+using scene_fn = void (*)(cairo_t*, const rect&);
+void tutorial_board(cairo_t* cr, const picture_box& b, std::string_view title, const rect& scene,
+                    std::initializer_list<scene_fn> pages);
 
 void draw_panel_battle(cairo_t* cr, const picture_box& b);
 void draw_panel_level_done(cairo_t* cr, const picture_box& b);

@@ -12,7 +12,6 @@ namespace assets {
 
 namespace {
 
-constexpr double header_h = 62;
 constexpr double body_size = 21;
 constexpr double body_line = 29;
 
@@ -23,11 +22,8 @@ struct dialog {
     std::string_view title;
 };
 
-// Card with a coloured header holding the title; returns the body's left, top, width, height.
 rect dialog_card(cairo_t* cr, const dialog& d) {
-    card(cr, d.card, header_h, d.header);
-    card_title(cr, d.card.x + d.card.w / 2, d.card.y + header_h / 2, d.card.w - 40, d.icon, d.title, 28);
-    return {d.card.x + 24, d.card.y + header_h, d.card.w - 48, d.card.h - header_h};
+    return titled_card(cr, d.card, d.header, d.icon, d.title);
 }
 
 void footer(cairo_t* cr, std::string_view text, double cx, double cy) {
@@ -73,31 +69,11 @@ void night_backdrop(cairo_t* cr, rect r) {
     night_stars(cr, r, 40, 21);
 }
 
-// Studio emblem: a shield striped with five lanes.
-void studio_emblem(cairo_t* cr, double cx, double cy, double s) {
-    shield_frame(cr, cx, cy, s);
-    cairo_save(cr);
-    shield_path(cr, cx, cy, s * 0.74);
-    cairo_clip(cr);
-    for (int i = 0; i < 5; ++i) {
-        const double y = cy - 0.3 * s + i * 0.14 * s;
-        cairo_rectangle(cr, cx - s / 2, y, s, 0.14 * s);
-        set_colour(cr, mix(palette::grass, palette::grass_dark, i % 2 ? 0.6 : 0.1));
-        cairo_fill(cr);
-    }
-    cairo_restore(cr);
-    shield_path(cr, cx, cy, s * 0.74);
-    stroke_ink(cr, 2);
-    star_path(cr, cx, cy - 0.02 * s, 0.15 * s, 0.07 * s);
-    fill_solid(cr, palette::gold);
-    stroke_ink(cr, 2);
-}
-
 void studio_page(cairo_t* cr, rect pic) {
     framed_scene(cr, pic, [&] {
         night_backdrop(cr, pic);
         moon(cr, pic.x + pic.w - 60, pic.y + 44, 22);
-        studio_emblem(cr, pic.x + pic.w / 2, pic.y + 68, 92);
+        icon_lane_shield(cr, pic.x + pic.w / 2, pic.y + 68, 92);
         draw_text(
             cr, "Lane Defence", pic.x + pic.w / 2, pic.y + 142,
             {.size = 40, .fill = lighter(palette::gold, 0.55), .fill_bottom = palette::orange, .outline = 4});

@@ -45,6 +45,12 @@ void icon_gem(cairo_t* cr, double cx, double cy, double s) {
     sparkle(cr, cx - s * 0.18, cy - s * 0.26, s * 0.14);
 }
 
+void gem_heap(cairo_t* cr, double cx, double cy, double s) {
+    icon_gem(cr, cx - s * 0.45, cy + s * 0.2, s * 0.8);
+    icon_gem(cr, cx + s * 0.45, cy + s * 0.22, s * 0.8);
+    icon_gem(cr, cx, cy - s * 0.15, s);
+}
+
 void icon_star(cairo_t* cr, double cx, double cy, double s) {
     const double r = s * 0.5 - outline_width / 2;
     star_path(cr, cx, cy + s * 0.04, r, r * 0.5);
@@ -223,6 +229,25 @@ void icon_shield(cairo_t* cr, double cx, double cy, double s) {
     stroke_bordered(cr, s * 0.07, palette::gold, s * 0.035);
 }
 
+void icon_lane_shield(cairo_t* cr, double cx, double cy, double s) {
+    shield_frame(cr, cx, cy, s);
+    cairo_save(cr);
+    shield_path(cr, cx, cy, s * 0.74);
+    cairo_clip(cr);
+    for (int i = 0; i < 5; ++i) {
+        const double y = cy - 0.3 * s + i * 0.14 * s;
+        cairo_rectangle(cr, cx - s / 2, y, s, 0.14 * s);
+        set_colour(cr, mix(palette::grass, palette::grass_dark, i % 2 ? 0.6 : 0.1));
+        cairo_fill(cr);
+    }
+    cairo_restore(cr);
+    shield_path(cr, cx, cy, s * 0.74);
+    stroke_ink(cr, 2);
+    star_path(cr, cx, cy - 0.02 * s, 0.15 * s, 0.07 * s);
+    fill_solid(cr, palette::gold);
+    stroke_ink(cr, 2);
+}
+
 void icon_cross(cairo_t* cr, double cx, double cy, double s) {
     const double d = s * 0.28;
     cairo_move_to(cr, cx - d, cy - d);
@@ -243,6 +268,40 @@ void icon_plus(cairo_t* cr, double cx, double cy, double s) {
 
 void icon_facebook(cairo_t* cr, double cx, double cy, double s) {
     draw_text(cr, "f", cx + s * 0.04, cy + s * 0.06, {.size = s * 0.95, .shadow = 0});
+}
+
+void icon_cash(cairo_t* cr, double cx, double cy, double s) {
+    const rgb note = hex(0x4caf50);
+    const double w = std::min(outline_width, s * 0.09);
+    const double hw = s * 0.48, hh = s * 0.27;
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_rotate(cr, -0.16);
+    // a second note peeking out behind
+    rounded_rect(cr, -hw + s * 0.05, -hh - s * 0.09, 2 * hw, 2 * hh, s * 0.05);
+    fill_solid(cr, darker(note, 0.25));
+    stroke_ink(cr, w);
+    rounded_rect(cr, -hw, -hh, 2 * hw, 2 * hh, s * 0.05);
+    fill_vertical(cr, -hh, hh, lighter(note, 0.35), darker(note, 0.1));
+    stroke_ink(cr, w);
+    rounded_rect(cr, -hw + s * 0.07, -hh + s * 0.07, 2 * hw - s * 0.14, 2 * hh - s * 0.14, s * 0.03);
+    set_colour(cr, darker(note, 0.35), 0.8);
+    cairo_set_line_width(cr, std::max(0.8, s * 0.035));
+    cairo_stroke(cr);
+    circle(cr, 0, 0, s * 0.15);
+    fill_solid(cr, lighter(note, 0.55));
+    cairo_set_line_width(cr, std::max(0.8, s * 0.035));
+    set_colour(cr, darker(note, 0.35));
+    cairo_stroke(cr);
+    draw_text(cr, "$", 0, s * 0.01, {.size = s * 0.24, .fill = darker(note, 0.45), .outline = 0, .shadow = 0});
+    cairo_restore(cr);
+}
+
+void icon_check(cairo_t* cr, double cx, double cy, double s) {
+    cairo_move_to(cr, cx - s * 0.32, cy + s * 0.02);
+    cairo_line_to(cr, cx - s * 0.08, cy + s * 0.26);
+    cairo_line_to(cr, cx + s * 0.34, cy - s * 0.24);
+    stroke_bordered(cr, s * 0.17, palette::white);
 }
 
 }  // namespace assets

@@ -20,9 +20,16 @@ void icon_play(cairo_t* cr, double cx, double cy, double s);
 void shield_path(cairo_t* cr, double cx, double cy, double s);
 void shield_frame(cairo_t* cr, double cx, double cy, double s);
 void icon_shield(cairo_t* cr, double cx, double cy, double s);
+// The studio's and the game's emblem: a shield striped with five lanes under a gold star.
+void icon_lane_shield(cairo_t* cr, double cx, double cy, double s);
 void icon_cross(cairo_t* cr, double cx, double cy, double s);
 void icon_plus(cairo_t* cr, double cx, double cy, double s);
 void icon_facebook(cairo_t* cr, double cx, double cy, double s);
+// The premium cash: a green banknote, tilted a little.
+void icon_cash(cairo_t* cr, double cx, double cy, double s);
+void icon_check(cairo_t* cr, double cx, double cy, double s);
+// Three gems heaped together, the top one size s.
+void gem_heap(cairo_t* cr, double cx, double cy, double s);
 void sparkle(cairo_t* cr, double cx, double cy, double r, double alpha = 0.9);
 
 }  // namespace assets

@@ -112,6 +112,13 @@ void card(cairo_t* cr, rect r, double header_h, rgb header) {
     stroke_ink(cr, 3);
 }
 
+rect titled_card(cairo_t* cr, rect r, rgb header, icon_fn icon, std::string_view title) {
+    constexpr double header_h = 62;
+    card(cr, r, header_h, header);
+    card_title(cr, r.x + r.w / 2, r.y + header_h / 2, r.w - 40, icon, title, 28);
+    return {r.x + 24, r.y + header_h, r.w - 48, r.h - header_h};
+}
+
 void card_title(cairo_t* cr, double cx, double cy, double max_w, icon_fn icon, std::string_view text,
                 double size) {
     button_label(cr, {cx, cy}, max_w, icon, size * 1.3, text, size);
@@ -164,6 +171,38 @@ void badge(cairo_t* cr, rect r, double angle, rgb base, std::string_view text, d
     const double fitted = fit_size(cr, text, size, local.w - 10);
     draw_text(cr, text, 0, 0.5, {.size = fitted, .fill = ink_colour, .outline = fitted * 0.13, .shadow = 0});
     cairo_restore(cr);
+}
+
+void page_arrow(cairo_t* cr, rect r, double angle, bool active) {
+    const double radius = std::min(r.w, r.h) * 0.3;
+    const point c{r.x + r.w / 2, r.y + r.h / 2};
+    point face = c;
+    if (active) {
+        face = button_body(cr, r, palette::orange, radius);
+    } else {
+        rounded_rect(cr, r.x, r.y + 3, r.w, r.h - 3, radius);
+        fill_solid(cr, hex(0xa3a8b4));
+        stroke_ink(cr, 2.2);
+        face.y += 1.5;
+    }
+    // a chevron with a stem, drawn pointing right and turned
+    const double s = std::min(r.w, r.h) * 0.62;
+    cairo_save(cr);
+    cairo_translate(cr, face.x, face.y);
+    cairo_rotate(cr, angle);
+    polygon(cr, {{0.46, 0}, {0.0, -0.42}, {0.0, -0.16}, {-0.4, -0.16}, {-0.4, 0.16}, {0.0, 0.16}, {0.0, 0.42}}, 0,
+            0, s);
+    cairo_restore(cr);
+    if (active) {
+        fill_vertical(cr, face.y - s / 2, face.y + s / 2, palette::white, hex(0xdde3ee));
+        stroke_ink(cr, std::min(outline_width, s * 0.09));
+    } else {
+        set_colour(cr, hex(0xd7dae1));
+        cairo_fill_preserve(cr);
+        set_colour(cr, hex(0x6b707c));
+        cairo_set_line_width(cr, 2);
+        cairo_stroke(cr);
+    }
 }
 
 void page_dots(cairo_t* cr, double cx, double cy, int count, int current) {

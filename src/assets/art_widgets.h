@@ -27,6 +27,9 @@ void hud_pill(cairo_t* cr, const picture_box& b, icon_fn icon, double icon_size)
 
 // Parchment card with shadow, inner border and an optional coloured header band.
 void card(cairo_t* cr, rect r, double header_h = 0, rgb header = palette::night_light);
+// A dialog's card: a coloured header band holding the title (icon optional); returns the body below
+// the band, inset from the card's sides.
+rect titled_card(cairo_t* cr, rect r, rgb header, icon_fn icon, std::string_view title);
 // Title in a card's header band: icon (optional) and word centred on (cx, cy).
 void card_title(cairo_t* cr, double cx, double cy, double max_w, icon_fn icon, std::string_view text,
                 double size);
@@ -36,6 +39,10 @@ void ribbon(cairo_t* cr, rect r, rgb colour);
 
 // A tilted rounded badge with a word on it.
 void badge(cairo_t* cr, rect r, double angle, rgb base, std::string_view text, double size, rgb ink_colour);
+
+// A raised tab with an arrow for paging, the arrow pointing at angle (0 right, pi/2 down);
+// inactive tabs are grey and flat.
+void page_arrow(cairo_t* cr, rect r, double angle, bool active);
 
 // Page indicator: count dots centred on (cx, cy), the current one (from 1) filled.
 void page_dots(cairo_t* cr, double cx, double cy, int count, int current);

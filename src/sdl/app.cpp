@@ -38,11 +38,25 @@ struct options {
     int win_w = 1280, win_h = 768;
     bool fullscreen = false;
     bool exit_after_first_frame = false;
+    bool help = false, version = false;
 };
 
 const char* usage =
     "usage: lane-defence [--store-dir DIR] [--seed N] [--rating-url URL] [--window WxH] [--fullscreen]\n"
     "                    [--data-dir DIR] [--script FILE]\n";
+
+const char* option_help =
+    "A lane-defence game: zombies walk along five lanes; place soldiers to hold them off.\n"
+    "\n"
+    "  --store-dir DIR    keep the save file aca.sqlite in DIR instead of the game's own folder\n"
+    "  --seed N           seed the random numbers, so battles play the same every time\n"
+    "  --rating-url URL   the game's rating page; only http and https addresses are opened\n"
+    "  --window WxH       open a window of this size (1280x768 unless told)\n"
+    "  --fullscreen       play full screen\n"
+    "  --data-dir DIR     read the game's fonts from DIR instead of the installed data\n"
+    "  --script FILE      run a script of taps and waits headless on virtual time, then exit\n"
+    "  --help             print this help and exit\n"
+    "  --version          print the name and version and exit\n";
 
 bool parse_options(int argc, char** argv, options& o, std::string& error) {
     for (int i = 1; i < argc; ++i) {
@@ -84,6 +98,10 @@ bool parse_options(int argc, char** argv, options& o, std::string& error) {
             o.fullscreen = true;
         } else if (a == "--exit-after-first-frame") {
             o.exit_after_first_frame = true;
+        } else if (a == "--help") {
+            o.help = true;
+        } else if (a == "--version") {
+            o.version = true;
         } else {
             error = "unknown option " + a;
             return false;
@@ -97,12 +115,13 @@ std::string find_font(const options& o) {
     std::vector<fs::path> dirs;
     if (!o.data_dir.empty())
         dirs.push_back(o.data_dir);
-    else {
-        if (char* base = SDL_GetBasePath()) {
-            dirs.push_back(fs::path(base) / "data");
-            SDL_free(base);
-        }
-        dirs.push_back(LANE_DATA_DIR);
+    else if (char* base = SDL_GetBasePath()) {
+        // Installed, the data are where the install put them, found from the binary's folder so
+        // any prefix works; in a build tree, in data/ next to the binary.
+        const fs::path binary_dir = base;
+        SDL_free(base);
+        dirs.push_back(binary_dir / LANE_DATA_FROM_BINARY);
+        dirs.push_back(binary_dir / "data");
     }
     for (auto& d : dirs) {
         auto f = d / "fonts" / "DejaVuSans-Bold.ttf";
@@ -370,6 +389,10 @@ int run(int argc, char** argv) {
         return 2;
     }
     options& o = g->opt;
+    if (o.help || o.version) {
+        std::cout << (o.help ? std::string(usage) + '\n' + option_help : "lane-defence " LANE_VERSION "\n");
+        return 0;
+    }
     bool scripted = !o.script.empty();
     std::vector<script_line> lines;
     if (scripted) {

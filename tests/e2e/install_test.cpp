@@ -1,0 +1,169 @@
+// The command line's questions, and the game installed with `cmake --install` under a prefix with
+// a space in it, run from there.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <string>
+
+#include "support/run_game.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct command_result {
+    int status = -1;
+    std::string out;
+};
+
+// Runs a shell command and returns its status and standard output.
+command_result run_command(const std::string& cmd) {
+    command_result r;
+    FILE* pipe = popen(cmd.c_str(), "r");
+    if (!pipe) return r;
+    std::array<char, 4096> buf;
+    while (std::size_t n = std::fread(buf.data(), 1, buf.size(), pipe)) r.out.append(buf.data(), n);
+    int raw = pclose(pipe);
+    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    return r;
+}
+
+std::string quoted(const fs::path& p) {
+    return "'" + p.string() + "'";
+}
+
+// The options --help names, in its order.
+std::vector<std::string> options_in_help(const std::string& help) {
+    std::vector<std::string> names;
+    std::regex line("\n  (--[a-z-]+)");
+    for (std::sregex_iterator it(help.begin(), help.end(), line), end; it != end; ++it)
+        names.push_back((*it)[1]);
+    return names;
+}
+
+// Width and height from a PNG's header.
+std::pair<int, int> png_size(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    unsigned char h[24] = {};
+    in.read(reinterpret_cast<char*>(h), sizeof h);
+    auto word = [&](int at) { return h[at] << 24 | h[at + 1] << 16 | h[at + 2] << 8 | h[at + 3]; };
+    return {word(16), word(20)};
+}
+
+const char* play_script = "tap 400 240\ntap 400 240\ntap 400 240\ntap play_btn\nwait 1000\n";
+
+}  // namespace
+
+TEST(command_line, help_and_version_answer_on_standard_output_and_unknown_options_stay_refused) {
+    const std::string game = quoted(LANE_BINARY);
+    auto help = run_command(game + " --help");
+    EXPECT_EQ(help.status, 0);
+    auto names = options_in_help(help.out);
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"--store-dir", "--seed", "--rating-url", "--window", "--fullscreen",
+                                        "--data-dir", "--script", "--help", "--version"}))
+        << help.out;
+
+    auto version = run_command(game + " --version");
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, std::string("lane-defence ") + LANE_VERSION + "\n");
+
+    auto unknown = run_command(game + " --versions 2>&1");
+    EXPECT_EQ(unknown.status, 2);
+    EXPECT_NE(unknown.out.find("--versions"), std::string::npos) << unknown.out;
+}
+
+TEST(command_line, the_manual_page_describes_every_option_of_the_help) {
+    auto help = run_command(quoted(LANE_BINARY) + " --help");
+    const std::string page = read_text(fs::path(LANE_SOURCE_DIR) / "dist" / "lane-defence.6.in");
+    for (const auto& name : options_in_help(help.out)) {
+        const std::string roff = std::regex_replace(name, std::regex("-"), "\\-");
+        EXPECT_TRUE(page.find("\n.B " + roff + "\n") != std::string::npos ||
+                    page.find("\n.BI " + roff + " ") != std::string::npos)
+            << name << " has no entry under OPTIONS";
+    }
+}
+
+class installed_game : public ::testing::Test {
+protected:
+    void SetUp() override {
+        prefix = dir.path / "games folder" / "usr";
+        auto r = run_command(std::string("'") + LANE_CMAKE + "' --install " + quoted(LANE_BUILD_DIR) +
+                             " --prefix " + quoted(prefix) + " 2>&1");
+        ASSERT_EQ(r.status, 0) << r.out;
+        game = prefix / "bin" / "lane-defence";
+        data = prefix / "share" / "lane-defence";
+    }
+
+    // Plays through to the level select with the installed binary; extra flags may follow.
+    game_run play(const std::string& flags = "") {
+        auto run_dir = dir.path / ("run " + std::to_string(++runs));
+        fs::create_directories(run_dir);
+        shot = dir.path / ("shot-" + std::to_string(runs) + ".png");  // script words hold no spaces
+        std::ofstream(run_dir / "play.script") << play_script << "shot " << shot.string() << "\n";
+        auto r = run_command("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " + quoted(game) + " --script " +
+                             quoted(run_dir / "play.script") + " --store-dir " + quoted(run_dir / "store") +
+                             " " + flags + " 2>&1");
+        return {r.status, r.out};
+    }
+
+    temp_dir dir;
+    fs::path prefix, game, data, shot;
+    int runs = 0;
+};
+
+TEST_F(installed_game, puts_every_file_in_its_standard_place) {
+    for (const char* file :
+         {"bin/lane-defence", "share/lane-defence/fonts/DejaVuSans-Bold.ttf",
+          "share/lane-defence/fonts/LICENSE-DejaVu.txt", "share/applications/com.example.lanedefence.desktop",
+          "share/metainfo/com.example.lanedefence.metainfo.xml", "share/man/man6/lane-defence.6.gz",
+          "share/doc/lane-defence/copyright", "share/doc/lane-defence/changelog.gz"})
+        EXPECT_TRUE(fs::is_regular_file(prefix / file)) << file;
+    std::set<int> sizes;
+    for (const auto& entry : fs::directory_iterator(prefix / "share/icons/hicolor")) {
+        int px = std::stoi(entry.path().filename().string());
+        sizes.insert(px);
+        EXPECT_EQ(entry.path().filename().string(), std::to_string(px) + "x" + std::to_string(px));
+        EXPECT_EQ(png_size(entry.path() / "apps/lane-defence.png"), std::make_pair(px, px));
+    }
+    EXPECT_EQ(sizes, (std::set<int>{48, 64, 96, 128, 256, 512}));
+    const std::string entry = read_text(prefix / "share/applications/com.example.lanedefence.desktop");
+    EXPECT_NE(entry.find("\nExec=lane-defence\n"), std::string::npos);
+    EXPECT_NE(entry.find("\nIcon=lane-defence\n"), std::string::npos);
+    EXPECT_NE(entry.find("\nCategories=Game;StrategyGame;\n"), std::string::npos);
+}
+
+TEST_F(installed_game, plays_from_its_own_data_even_read_only_and_honours_another_data_dir) {
+    fs::permissions(data, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+    fs::permissions(data / "fonts", fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+    auto installed = play();
+    EXPECT_EQ(installed.status, 0) << installed.log;
+    EXPECT_GT(fs::file_size(shot), 10000u);
+    EXPECT_EQ(std::distance(fs::directory_iterator(data), fs::directory_iterator()), 1);  // only fonts/
+
+    auto empty = dir.path / "no data";
+    fs::create_directories(empty);
+    auto elsewhere = play("--data-dir " + quoted(empty));
+    EXPECT_EQ(elsewhere.status, 2);
+    EXPECT_NE(elsewhere.log.find("font"), std::string::npos) << elsewhere.log;
+
+    auto copy = dir.path / "copied data";
+    fs::copy(data, copy, fs::copy_options::recursive);
+    auto copied = play("--data-dir " + quoted(copy));
+    EXPECT_EQ(copied.status, 0) << copied.log;
+    fs::permissions(data, fs::perms::owner_write, fs::perm_options::add);
+    fs::permissions(data / "fonts", fs::perms::owner_write, fs::perm_options::add);
+
+    // Without its installed font the game has nothing else to fall back on.
+    fs::remove(data / "fonts" / "DejaVuSans-Bold.ttf");
+    auto without = play();
+    EXPECT_EQ(without.status, 2);
+    EXPECT_NE(without.log.find("font"), std::string::npos) << without.log;
+}

@@ -1,0 +1,141 @@
+#!/usr/bin/env bash
+# Builds the Debian package and checks it the way a player's machine would see it: lintian finds no
+# errors, the desktop entry and the AppStream metadata validate, and `apt-get install ./the.deb`
+# gives a game that starts from PATH and plays from its installed data. Removing it afterwards must
+# leave the system as it was. Installing needs root (sudo otherwise).
+#
+# The test owns the package name lane-defence on this machine: a copy left installed by an
+# interrupted run, or by hand, is purged first, with any package that only it had pulled in.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+
+as_root=()
+[ "$(id -u)" -eq 0 ] || as_root=(sudo)
+root() { "${as_root[@]}" "$@"; }
+apt_get() { root apt-get -o DPkg::Lock::Timeout=300 "$@"; }
+export DEBIAN_FRONTEND=noninteractive
+state=/var/tmp/lane-defence-install-test  # what was installed before, while a run is under way
+work=$(mktemp -d)
+chmod 755 "$work"  # apt reads the package as its own unprivileged user
+
+fail() {
+    echo "check_deb: $*" >&2
+    exit 1
+}
+
+installed_packages() {
+    dpkg-query -W -f='${db:Status-Abbrev} ${Package}\n' | awk '$1 ~ /^.i/ { print $2 }' | sort -u
+}
+
+# Purges the game in whatever state it was left, then the packages that appeared since the list in
+# the state file and that nothing needs any more (the game's own dependencies).
+remove_game() {
+    if dpkg-query -W -f='${Status}\n' lane-defence 2>/dev/null | grep -qv '^unknown ok not-installed$'; then
+        apt_get purge -y -qq lane-defence >/dev/null 2>&1 || root dpkg --purge lane-defence >/dev/null
+    fi
+    if [ -f "$state/before" ]; then
+        local extra
+        extra=$(comm -12 <(comm -13 "$state/before" <(installed_packages)) \
+            <(apt-get -s autoremove | awk '/^Remv / { print $2 }' | sort -u))
+        if [ -n "$extra" ]; then
+            # shellcheck disable=SC2086
+            apt_get purge -y -qq $extra >/dev/null
+        fi
+    fi
+    root rm -rf "$state"
+}
+
+cleanup() {
+    remove_game || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 130' INT TERM HUP
+remove_game
+
+deb=$(scripts/package | tail -n 1)
+version=$(dpkg-deb -f "$deb" Version)
+
+echo "== lintian"
+lintian --display-info --fail-on error "$deb" || fail "lintian reports errors"
+
+echo "== desktop entry and AppStream metadata"
+dpkg-deb -x "$deb" "$work/tree"
+desktop-file-validate "$work"/tree/usr/share/applications/*.desktop || fail "the desktop entry does not validate"
+appstreamcli validate --no-net "$work"/tree/usr/share/metainfo/*.metainfo.xml || fail "the metainfo does not validate"
+
+echo "== install, play, remove"
+# Every path the package brings, and a listing of the folders they go into, to compare after removal.
+dpkg-deb -c "$deb" | awk '{ print substr($6, 2) }' | sed 's:/$::' | grep . | sort -u >"$work/paths"
+while read -r p; do
+    if [ -e "$p" ]; then echo "$p"; fi
+done <"$work/paths" >"$work/existed"
+list_folders() {
+    xargs -r -n 1 dirname <"$work/paths" | sort -u | while read -r d; do
+        if [ -d "$d" ]; then find "$d" -mindepth 1 -maxdepth 1; fi
+    done | sort
+}
+list_folders >"$work/folders-before"
+
+root mkdir -p "$state"
+installed_packages | root tee "$state/before" >/dev/null
+cp "$deb" "$work/"
+install_deb() { apt_get install -y -qq --no-install-recommends "$work/$(basename "$deb")" >>"$work/apt.log" 2>&1; }
+if ! install_deb && ! { apt_get update -qq && install_deb; }; then
+    cat "$work/apt.log" >&2
+    fail "apt-get install ./$(basename "$deb") failed"
+fi
+
+# The game runs as a player: not root (so its installed data are read-only to it), with a home of
+# its own and the PATH a Debian login gives players, which holds /usr/games.
+home="$work/home"
+mkdir -p "$home"
+player=()
+if [ "$(id -u)" -eq 0 ] && id nobody >/dev/null 2>&1; then
+    chown nobody "$home"
+    player=(runuser -u nobody --)
+fi
+as_player() {
+    (cd "$home" && "${player[@]}" env -i HOME="$home" XDG_DATA_HOME="$home/.local/share" \
+        PATH=/usr/local/bin:/usr/bin:/bin:/usr/local/games:/usr/games "$@")
+}
+[ "$(as_player lane-defence --version)" = "lane-defence $version" ] || fail "lane-defence --version from PATH"
+cat >"$home/battle.script" <<'SCRIPT'
+tap 400 240
+tap 400 240
+tap 400 240
+tap play_btn
+wait 500
+tap tutorial_05
+set exp_tutorial_shown true
+tap icon_1
+wait 3100
+tap tutorial_04/mc/next_btn
+tap tutorial_04/mc/next_btn
+tap tutorial_04/mc/next_btn
+tap tutorial_04/mc/next_btn
+tap some_mc/slot_07
+tap 105 110
+wait 8000
+shot battle.png
+dump battle.json
+SCRIPT
+as_player lane-defence --script battle.script 2>"$work/game.log" || { cat "$work/game.log" >&2; fail "the scripted battle did not run"; }
+grep -q '"screen":"level_1_screen"' "$home/battle.json" || fail "the scripted battle is not on level 1"
+grep -q '"class":"soldier_07"' "$home/battle.json" || fail "the scripted battle placed no money maker"
+[ -s "$home/battle.png" ] || fail "the scripted battle left no screenshot"
+[ -s "$home/.local/share/FiveLanes/LaneDefence/aca.sqlite" ] || fail "the game kept no save in the player's home"
+
+remove_game
+trap 'rm -rf "$work"' EXIT
+
+leftovers=$(while read -r p; do
+    if [ -e "$p" ] || [ -L "$p" ]; then echo "$p"; fi
+done < <(comm -23 "$work/paths" "$work/existed"))
+[ -z "$leftovers" ] || fail "left behind after removal: $leftovers"
+list_folders >"$work/folders-after"
+diff -u "$work/folders-before" "$work/folders-after" || fail "the folders the package used changed after removal"
+! dpkg-query -W lane-defence 2>/dev/null | grep -q . || fail "dpkg still knows lane-defence"
+! compgen -G "/var/lib/dpkg/info/lane-defence.*" >/dev/null || fail "dpkg's records of lane-defence remain"
+! compgen -G "/var/cache/apt/archives/lane-defence_*" >/dev/null || fail "apt kept a copy of the package"
+echo "check_deb: lane-defence $version installs, plays and leaves nothing behind"
