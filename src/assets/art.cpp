@@ -52,6 +52,7 @@ constexpr art_entry drawings[] = {
     {"sponsor_panel", draw_sponsor_panel},
     {"facebook_panel", draw_facebook_panel},
     {"btn_close", draw_btn_close},
+    {"turn_phone", draw_turn_phone},
     {"battle_bg", draw_battle_bg},
     {"field_cell", draw_field_cell},
     {"slot_bar", draw_slot_bar},

@@ -90,6 +90,12 @@ void stage::show_press(bool held) {
     look->pressed = held && look->on_stage();
 }
 
+void stage::cancel_press() {
+    show_press(false);
+    press_look_.reset();
+    pressed_.reset();
+}
+
 void stage::pointer_down(double px, double py) {
     // A second finger takes over the press: the first one's release then taps nothing.
     show_press(false);

@@ -35,6 +35,8 @@ public:
     void pointer_down(double px, double py);
     void pointer_move(double px, double py);
     void pointer_up(double px, double py);
+    // Drops a held press without a tap, as if it had never landed.
+    void cancel_press();
     void key_down(key k);
     void focus(bool gained);
 

@@ -22,6 +22,7 @@
 #include "sdl/script.h"
 #include "sdl/sqlite_store.h"
 #include "sdl/system_device.h"
+#include "sdl/window_fit.h"
 #include "shell/document_class.h"
 
 namespace sdl {
@@ -176,18 +177,44 @@ struct game {
 
     void log(const std::string& line) { std::cerr << line << std::endl; }
 
-    // Window position to stage position, through the letterbox.
+    // Window position to stage position, through the letterbox of the window's size now.
     void to_stage(double wx, double wy, double& sx, double& sy) {
         int ww = 1, wh = 1;
         SDL_GetWindowSize(window, &ww, &wh);
-        double fit = std::min(ww / 800.0, wh / 480.0);
-        sx = (wx - (ww - 800 * fit) / 2) / fit;
-        sy = (wy - (wh - 480 * fit) / 2) / fit;
+        stage_fit::of(ww, wh).to_stage(wx, wy, sx, sy);
+    }
+
+    // While the window stands upright the notice to turn it covers the stage: input goes nowhere
+    // and virtual time stands still, as when the game is in the background.
+    bool turned_upright() const {
+        int ww = 1, wh = 1;
+        SDL_GetWindowSize(window, &ww, &wh);
+        return upright(ww, wh);
+    }
+
+    static bool is_input(Uint32 type) {
+        switch (type) {
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+            case SDL_MOUSEMOTION:
+            case SDL_FINGERDOWN:
+            case SDL_FINGERUP:
+            case SDL_FINGERMOTION:
+            case SDL_KEYDOWN:
+                return true;
+            default:
+                return false;
+        }
     }
 
     void handle(const SDL_Event& e, bool& stalled) {
         double x, y;
         int ww = 1, wh = 1;
+        if (is_input(e.type) && turned_upright()) {
+            // A press begun before the turn is dropped, so nothing stays held under the notice.
+            stage->cancel_press();
+            return;
+        }
         switch (e.type) {
             case SDL_QUIT:
                 dev->exit_requested = true;
@@ -262,13 +289,14 @@ struct game {
             // instead of fast-forwarding the battle.
             if (stalled || elapsed > 250) elapsed = 1000 / engine::scheduler::ticks_per_second;
             auto ticks_before = clock.ticks();
-            clock.advance(static_cast<std::int64_t>(elapsed));
+            const bool turned = turned_upright();
+            if (!turned) clock.advance(static_cast<std::int64_t>(elapsed));
             if (dev->exit_requested) break;
             // Nothing on the stage moves between display ticks, so a frame is drawn only after a
             // tick or an event; the rest of the time the loop rests.
             if (first || had_events || clock.ticks() != ticks_before) {
                 draw->draw(*stage);
-                draw->present();
+                draw->present(turned);
             }
             if (first && opt.exit_after_first_frame) break;
             first = false;
@@ -283,6 +311,7 @@ struct game {
 
     // Advances virtual time in display-tick steps so a run ends the moment the game exits.
     void wait(std::int64_t ms) {
+        if (turned_upright()) return;  // the game stands still behind the notice
         while (ms > 0 && !dev->exit_requested) {
             std::int64_t step = std::min<std::int64_t>(ms, clock.next_tick_due() - clock.now());
             clock.advance(std::max<std::int64_t>(1, step));
@@ -322,8 +351,13 @@ struct game {
             if (dev->exit_requested) break;
             std::string error;
             const auto& a = l.args;
-            if (l.verb == "wait") {
+            const bool input = l.verb == "tap" || l.verb == "slide" || l.verb == "key";
+            if (input && turned_upright()) {
+                stage->cancel_press();  // the notice takes it
+            } else if (l.verb == "wait") {
                 wait(std::stoll(a[0]));
+            } else if (l.verb == "window") {
+                SDL_SetWindowSize(window, std::stoi(a[0]), std::stoi(a[1]));
             } else if (l.verb == "tap" && a.size() == 2) {
                 double x = std::stod(a[0]), y = std::stod(a[1]);
                 stage->pointer_down(x, y);
@@ -429,6 +463,13 @@ int run(int argc, char** argv) {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0 || TTF_Init() != 0) {
         std::cerr << "lane-defence: cannot start SDL: " << SDL_GetError() << '\n';
         return 1;
+    }
+    // Full screen is a window the size of the desktop: without a window manager to grow it (or
+    // before one does), a window of the asked size would hang off the screen's edges.
+    SDL_DisplayMode desktop;
+    if (o.fullscreen && SDL_GetDesktopDisplayMode(0, &desktop) == 0) {
+        o.win_w = desktop.w;
+        o.win_h = desktop.h;
     }
     Uint32 flags =
         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (o.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);

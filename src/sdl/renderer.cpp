@@ -10,6 +10,7 @@
 
 #include "assets/art_raster.h"
 #include "layout/pictures.h"
+#include "sdl/window_fit.h"
 
 namespace sdl {
 
@@ -224,16 +225,32 @@ void renderer::draw_text(const engine::item& it, double x, double y, const look&
     copy(tex, dst, {l.alpha, 0, l.shade, 0});
 }
 
-void renderer::present() {
+void renderer::present(bool turn_notice) {
     int ow = 0, oh = 0;
     SDL_GetRendererOutputSize(r_, &ow, &oh);
     SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
     SDL_RenderClear(r_);
-    double fit = std::min(ow / double(stage_w), oh / double(stage_h));
-    SDL_FRect dst{static_cast<float>((ow - stage_w * fit) / 2), static_cast<float>((oh - stage_h * fit) / 2),
-                  static_cast<float>(stage_w * fit), static_cast<float>(stage_h * fit)};
+    const auto fit = stage_fit::of(ow, oh);
+    SDL_FRect dst{static_cast<float>(fit.x), static_cast<float>(fit.y),
+                  static_cast<float>(stage_w * fit.scale), static_cast<float>(stage_h * fit.scale)};
     SDL_RenderCopyF(r_, stage_, nullptr, &dst);
+    if (turn_notice) draw_turn_notice(ow, oh);
     SDL_RenderPresent(r_);
+}
+
+// Over the whole window, the stage dimmed behind it: the notice as wide as the window allows.
+void renderer::draw_turn_notice(int ow, int oh) {
+    const auto* decl = layout::find_picture(turn_notice_art);
+    if (!decl) return;
+    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(r_, 8, 10, 22, 200);
+    SDL_RenderFillRect(r_, nullptr);
+    held_variant* held = rasterise(*decl, 1);
+    if (held->drawings.empty() || !held->drawings[0]) return;
+    const double s = std::min(ow * 0.92 / decl->w, oh * 0.8 / decl->h);
+    SDL_FRect dst{static_cast<float>((ow - decl->w * s) / 2), static_cast<float>((oh - decl->h * s) / 2),
+                  static_cast<float>(decl->w * s), static_cast<float>(decl->h * s)};
+    copy(held->drawings[0], dst, {});
 }
 
 bool renderer::save_png(const std::string& path) {

@@ -32,8 +32,9 @@ public:
     static constexpr int unused_frames_kept = 600;
     // Draws the stage into the stage texture.
     void draw(const engine::item& stage);
-    // Copies the stage texture to the window, letterboxed, and presents it.
-    void present();
+    // Copies the stage texture to the window, letterboxed, and presents it; with `turn_notice`,
+    // under the notice that asks to turn an upright phone.
+    void present(bool turn_notice = false);
     // Writes the stage texture as a PNG; false on failure.
     bool save_png(const std::string& path);
     double scale() const { return scale_; }
@@ -60,6 +61,8 @@ private:
     void draw_item(const engine::item& it, double ox, double oy, look outer);
     void draw_text(const engine::item& it, double x, double y, const look& l);
     void copy(SDL_Texture* tex, const SDL_FRect& dst, const look& l);
+    static constexpr const char* turn_notice_art = "turn_phone";
+    void draw_turn_notice(int ow, int oh);
     SDL_Texture* text_texture(const engine::item& it, int& tw, int& th);
     TTF_Font* font(int px, bool outline);
 

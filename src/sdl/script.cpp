@@ -51,6 +51,7 @@ bool well_formed(const script_line& l) {
     if (v == "set") return a.size() == 2 && is_path(a[0]);
     if (v == "quest") return a.size() == 1 && is_count(a[0]);
     if (v == "quit") return a.empty();
+    if (v == "window") return a.size() == 2 && is_count(a[0]) && is_count(a[1]);
     return false;
 }
 
