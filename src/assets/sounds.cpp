@@ -52,7 +52,7 @@ pcm_sound click() {
     track out = strike(2600, {{1, 0.6f, 0.004}, {2.7, 0.25f, 0.0025}}, 0.05);
     add(out, thump(1100, 700, 0.01, 0.008, 0.05), 0, 0.5f);
     add(out, grain(n, 5000, 0.8, 0.0015), 0, 0.6f);
-    return finish(out, -1);
+    return finish(out, -4);
 }
 
 pcm_sound cash() {
