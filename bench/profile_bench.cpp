@@ -13,7 +13,7 @@ struct saved_game {
     sdl::sqlite_store store{dir.path, [](const std::string&) {}};
     platform::services services{fake.sound, store, fake.dev, fake.time, fake.rng};
     engine::scheduler clock;
-    documentClass doc{services, clock, engine::stage::create(), {}};
+    documentClass doc{services, clock, engine::stage::create(), wiring::switchboard(), {}};
 };
 
 void BM_save_game(benchmark::State& state) {

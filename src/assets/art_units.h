@@ -1,7 +1,8 @@
 #pragma once
 // The battle's units: zombies, soldiers, bombs, the money tree, bullets, pickups, the blast and
 // its area, and the HUD's gem indicator. Each unit stands with its feet on the bottom middle of
-// its box; soldiers face right, zombies left.
+// its box; soldiers face right, zombies left. They are drawn by kind in art_zombies.cpp,
+// art_shooters.cpp, art_bombs.cpp and art_pickups.cpp, on what art_unit_parts.h shares.
 #include "assets/art_common.h"
 
 namespace assets {

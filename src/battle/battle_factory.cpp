@@ -5,12 +5,13 @@
 
 namespace battle {
 
-std::shared_ptr<shell::screen> make_level_screen(documentClass& doc, int n) {
-    return std::make_shared<level_screen>(doc, campaign_level(n));
+std::shared_ptr<shell::screen> make_level_screen(documentClass& doc, int n, unit_source units) {
+    return std::make_shared<level_screen>(doc, campaign_level(n), std::move(units));
 }
 
-std::shared_ptr<shell::screen> make_quest_screen(documentClass& doc, const shell::quest_battle& card) {
-    auto s = std::make_shared<level_screen>(doc, quest_level());
+std::shared_ptr<shell::screen> make_quest_screen(documentClass& doc, const shell::quest_battle& card,
+                                                 unit_source units) {
+    auto s = std::make_shared<level_screen>(doc, quest_level(), std::move(units));
     s->setup(card);
     return s;
 }

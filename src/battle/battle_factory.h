@@ -1,16 +1,18 @@
 #pragma once
 #include <memory>
 
+#include "contract/unit_source.h"
 #include "shell/quest_table.h"
 #include "shell/screen.h"
 
 namespace battle {
 
-// The battle screen of campaign level n.
-std::shared_ptr<shell::screen> make_level_screen(documentClass& doc, int n);
+// The battle screen of campaign level n, fought with the given units.
+std::shared_ptr<shell::screen> make_level_screen(documentClass& doc, int n, unit_source units);
 
 // The quest battle of a card, set up and ready to be shown.
-std::shared_ptr<shell::screen> make_quest_screen(documentClass& doc, const shell::quest_battle& card);
+std::shared_ptr<shell::screen> make_quest_screen(documentClass& doc, const shell::quest_battle& card,
+                                                 unit_source units);
 
 // Starts quest n's battle straight away, as its card on the quests screen would (scripts use it).
 void start_quest(documentClass& doc, int n);

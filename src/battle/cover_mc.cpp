@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "battle/battle_screen.h"
 #include "battle/some_menu.h"
+#include "contract/battle_screen.h"
 #include "layout/layout.h"
 #include "shell/document_class.h"
 

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "battle/battle_screen.h"
 #include "battle/error_marker.h"
 #include "battle/some_menu.h"
+#include "contract/battle_screen.h"
 #include "layout/layout.h"
 #include "shell/document_class.h"
 

@@ -2,8 +2,8 @@
 #include <functional>
 #include <memory>
 
+#include "contract/unit_api.h"
 #include "engine/item.h"
-#include "units/unit_api.h"
 
 class documentClass;
 

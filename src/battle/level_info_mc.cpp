@@ -1,6 +1,6 @@
 #include "battle/level_info_mc.h"
 
-#include "battle/battle_screen.h"
+#include "contract/battle_screen.h"
 #include "layout/layout.h"
 #include "shell/document_class.h"
 

@@ -2,9 +2,9 @@
 #include <memory>
 #include <string>
 
-#include "battle/battle_screen.h"
 #include "battle/level_table.h"
-#include "battle/unit_source.h"
+#include "contract/battle_screen.h"
+#include "contract/unit_source.h"
 #include "engine/scheduler.h"
 #include "shell/quest_table.h"
 
@@ -16,7 +16,7 @@ class some_menu;
 // level_10_screen, level_quest_screen), configured by its level definition.
 class level_screen : public battle_screen {
 public:
-    level_screen(documentClass& doc, const level_def& def, unit_source units = unit_source::real());
+    level_screen(documentClass& doc, const level_def& def, unit_source units);
 
     // Quest battle only, before the screen is shown: the quest's number, countdown and zombie list.
     void setup(const shell::quest_battle& card);

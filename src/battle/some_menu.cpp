@@ -1,8 +1,8 @@
 #include "battle/some_menu.h"
 
-#include "battle/battle_screen.h"
 #include "battle/cover_mc.h"
 #include "battle/soldier_slot.h"
+#include "contract/battle_screen.h"
 #include "layout/layout.h"
 #include "shell/dialog.h"
 #include "shell/document_class.h"

@@ -9,10 +9,6 @@ namespace {
 constexpr double tutorial_rest_y = 50;
 }
 
-tutorial_05::tutorial_05(documentClass& d) : shell::dialog(d, "tutorial_05") {
-    on_tap = [this] { close(); };
-}
-
 battle_tutorial::battle_tutorial(documentClass& d, std::string cls, level_screen& b,
                                  std::vector<std::string> pages)
     : shell::paged_tutorial(d, std::move(cls), std::move(pages), tutorial_rest_y), battle(b) {}

@@ -3,19 +3,9 @@
 #include <vector>
 
 #include "battle/battle_dialogs.h"
-#include "shell/dialog.h"
 #include "shell/tutorial.h"
 
 namespace battle {
-
-// The level select's welcome panel; a tap anywhere removes it.
-class tutorial_05 : public shell::dialog {
-public:
-    explicit tutorial_05(documentClass& doc);
-
-protected:
-    void added_to_stage() override { slide_in(15); }
-};
 
 // A paged tutorial over a halted battle; the last page lets the battle run again.
 class battle_tutorial : public shell::paged_tutorial {

@@ -1,6 +1,5 @@
 #include "screens/level_select.h"
 
-#include "battle/tutorials.h"
 #include "clocks/energy_clock.h"
 #include "layout/layout.h"
 #include "screens/shop_dialogs.h"
@@ -29,7 +28,7 @@ void level_select::added_to_stage() {
         1000, [this] { updateScreen(); }, weak_from_this());
     if (!doc.tutorial_05_shown) {
         doc.tutorial_05_shown = true;
-        add_child(std::make_shared<battle::tutorial_05>(doc));
+        add_child(std::make_shared<tutorial_05>(doc));
     }
     doc.cur_level = 0;
     updateScreen();
@@ -104,6 +103,10 @@ bool level_select::key_down(engine::key) {
     doc.save_game();
     doc.exit_game();
     return true;
+}
+
+tutorial_05::tutorial_05(documentClass& d) : shell::dialog(d, "tutorial_05") {
+    on_tap = [this] { close(); };
 }
 
 level_locked::level_locked(documentClass& d, int picture, level_select& holder)

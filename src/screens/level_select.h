@@ -23,6 +23,15 @@ protected:
     bool key_down(engine::key k) override;
 };
 
+// The level select's welcome panel; a tap anywhere removes it.
+class tutorial_05 : public shell::dialog {
+public:
+    explicit tutorial_05(documentClass& doc);
+
+protected:
+    void added_to_stage() override { slide_in(15); }
+};
+
 // Why a level cannot be started: picture 1, the player level is too low; 2, not enough energy.
 class level_locked : public shell::dialog {
 public:

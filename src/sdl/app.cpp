@@ -415,7 +415,7 @@ struct game {
 
 }  // namespace
 
-int run(int argc, char** argv) {
+int run(int argc, char** argv, const shell::screen_makers& screens) {
     auto g = std::make_unique<game>();
     std::string error;
     if (!parse_options(argc, argv, g->opt, error)) {
@@ -513,7 +513,7 @@ int run(int argc, char** argv) {
         g->pending_sounds = std::move(sounds);
 
     g->clock.on_tick([st = g->stage.get()] { st->advance_animations(); });
-    g->doc = std::make_unique<documentClass>(*g->services, g->clock, g->stage,
+    g->doc = std::make_unique<documentClass>(*g->services, g->clock, g->stage, screens,
                                              documentClass::settings{o.rating_url});
     g->doc->start();
     return scripted ? g->run_script(lines) : g->main_loop();

@@ -1,20 +1,15 @@
 #include "shell/document_class.h"
 
-#include "battle/battle_factory.h"
-#include "clocks/code_holder.h"
-#include "screens/army_screen.h"
-#include "screens/level_select.h"
-#include "screens/main_menu.h"
-#include "screens/quests_screen.h"
-
 using platform::stored_value;
 
 documentClass::documentClass(platform::services& services, engine::scheduler& scheduler,
-                             std::shared_ptr<engine::stage> stage_root, settings cfg)
+                             std::shared_ptr<engine::stage> stage_root, const shell::screen_makers& makers,
+                             settings cfg)
     : device(services),
       clock(scheduler),
       stage(*stage_root),
       config(std::move(cfg)),
+      make_(makers),
       stage_ref_(std::move(stage_root)) {}
 
 documentClass::~documentClass() {
@@ -34,7 +29,7 @@ void documentClass::start() {
     stage.add_focus_handler([this](bool gained) { gained ? focus_on() : focus_off(); });
     stage.add_tap_listener([this] { stage_click(); });
 
-    code_holder_ = std::make_shared<clocks::code_holder>(*this);
+    code_holder_ = make_.threshold_clock(*this);
     stage.add_child(code_holder_);
 
     add_main_menu(nullptr);
@@ -121,7 +116,7 @@ void documentClass::add_main_menu(shell::screen* old) {
         play_main_theme();
     }
     obj_to_remove(old);
-    show(std::make_shared<screens::main_menu>(*this));
+    show(make_.main_menu(*this));
     focus();
 }
 
@@ -129,7 +124,7 @@ void documentClass::add_level_select(shell::screen* old) {
     save_game();
     set_main_theme_volume(0.45);
     obj_to_remove(old);
-    show(std::make_shared<screens::level_select>(*this));
+    show(make_.level_select(*this));
     focus();
 }
 
@@ -138,30 +133,30 @@ void documentClass::add_level(int n, shell::screen* old) {
     play_level_start_sound();
     set_main_theme_volume(0.15);
     obj_to_remove(old);
-    show(battle::make_level_screen(*this, n));
+    show(make_.level(*this, n));
     focus();
 }
 
 void documentClass::add_level_quest(const shell::quest_battle& card, shell::screen* holder) {
     cur_level = 100;
-    show(battle::make_quest_screen(*this, card));
+    show(make_.quest(*this, card));
     obj_to_remove(holder);
     focus();
 }
 
 void documentClass::add_quest_deny(shell::screen& holder, int num) {
-    holder.add_child(std::make_shared<screens::quest_deny>(*this, num));
+    holder.add_child(make_.quest_deny(*this, num));
 }
 
 void documentClass::add_army_screen(shell::screen* old) {
     obj_to_remove(old);
-    show(std::make_shared<screens::army_screen>(*this));
+    show(make_.army_screen(*this));
     focus();
 }
 
 void documentClass::add_quests_screen(shell::screen* old) {
     obj_to_remove(old);
-    show(std::make_shared<screens::quests_screen>(*this));
+    show(make_.quests_screen(*this));
     focus();
 }
 

@@ -8,6 +8,7 @@
 #include "shell/profile.h"
 #include "shell/quest_table.h"
 #include "shell/screen.h"
+#include "shell/screen_makers.h"
 
 // The application object: the player profile, the save store, the screen switches and every sound.
 class documentClass : public shell::player_profile {
@@ -17,7 +18,7 @@ public:
     };
 
     documentClass(platform::services& services, engine::scheduler& scheduler,
-                  std::shared_ptr<engine::stage> stage, settings config);
+                  std::shared_ptr<engine::stage> stage, const shell::screen_makers& makers, settings config);
     ~documentClass();
 
     // Opens the game: start counter, keep-awake, window handlers, clock, main menu.
@@ -84,6 +85,7 @@ private:
     void log(const std::string& line) { device.dev.log(line); }
     void play(const char* asset, double volume) { device.sound.play(asset, volume, 0, 0); }
 
+    const shell::screen_makers make_;
     std::shared_ptr<engine::stage> stage_ref_;
     std::shared_ptr<shell::screen> shown_;
     std::shared_ptr<engine::item> code_holder_;

@@ -1,6 +1,6 @@
 #include "units/bomb.h"
 
-#include "battle/battle_screen.h"
+#include "contract/battle_screen.h"
 #include "shell/document_class.h"
 #include "shell/profile.h"
 #include "units/bounds.h"
@@ -63,11 +63,8 @@ void bomb::onAdd() {
 }
 
 void bomb::onTick() {
-    auto* b = battle();
-    if (!b) {
-        stop(ticking_);
-        return;
-    }
+    auto* b = battle_or_stop(ticking_);
+    if (!b) return;
     if (!b->game_running) return;
     timer += 1;
     grow_on_feet(part("mc"), swell);

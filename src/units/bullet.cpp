@@ -1,8 +1,9 @@
 #include "units/bullet.h"
 
-#include "battle/battle_screen.h"
+#include "contract/battle_screen.h"
 #include "shell/document_class.h"
 #include "units/bounds.h"
+#include "units/impact_mc.h"
 
 namespace units {
 
@@ -38,11 +39,8 @@ void bullet::getEnemy() {
 
 // Flies whether or not the battle runs.
 void bullet::move_right() {
-    auto* b = battle();
-    if (!b) {
-        stop(flight_);
-        return;
-    }
+    auto* b = battle_or_stop(flight_);
+    if (!b) return;
     x += step;
     if (enemy && touches(bounds(*this), bounds(*enemy))) {
         if (kind_.effect == hit_effect::slow)
@@ -50,7 +48,7 @@ void bullet::move_right() {
         else
             enemy->damage_me(dmg);
         // The spark where the round meets the zombie's front, at the height it flew.
-        enemy->show_hit(bounds(*enemy).x + spark_inset - enemy->x, flight_height, 1);
+        show_hit(*enemy, bounds(*enemy).x + spark_inset - enemy->x, flight_height, 1);
         stop(flight_);
         b->add_experience(enemy->exp_gain);
         leave();

@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "units/unit_api.h"
+#include "contract/unit_api.h"
 #include "units/unit_tables.h"
 
 namespace units {

@@ -2,9 +2,10 @@
 
 #include <cmath>
 
-#include "battle/battle_screen.h"
+#include "contract/battle_screen.h"
 #include "shell/document_class.h"
 #include "units/bounds.h"
+#include "units/impact_mc.h"
 #include "units/pickup.h"
 
 namespace units {
@@ -71,7 +72,7 @@ void enemy::enemyMove() {
     } else if (part("mc").pic.frame == 0 && soldier_obj) {
         doc.play_attack_sound_01();
         soldier_obj->damage_me(strike_damage);
-        soldier_obj->show_hit(bite_x, bite_y, 2);
+        show_hit(*soldier_obj, bite_x, bite_y, 2);
     }
 }
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "units/unit_api.h"
+#include "contract/unit_api.h"
 #include "units/unit_tables.h"
 
 namespace units {

@@ -1,6 +1,6 @@
 #include "units/explosion_mc.h"
 
-#include "battle/battle_screen.h"
+#include "contract/battle_screen.h"
 #include "shell/document_class.h"
 
 namespace units {

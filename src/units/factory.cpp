@@ -1,3 +1,5 @@
+#include "units/factory.h"
+
 #include "units/bomb.h"
 #include "units/enemy.h"
 #include "units/gem_mc.h"
@@ -30,6 +32,10 @@ std::shared_ptr<soldier> make_soldier(documentClass& doc, int type) {
 
 std::shared_ptr<engine::item> make_gem_indicator(documentClass& doc) {
     return std::make_shared<gem_mc>(doc);
+}
+
+battle::unit_source every_unit() {
+    return {make_zombie, make_soldier, make_gem_indicator};
 }
 
 }  // namespace units

@@ -1,5 +1,5 @@
 #pragma once
-#include "units/unit_api.h"
+#include "contract/unit_api.h"
 
 namespace units {
 
@@ -16,5 +16,9 @@ protected:
 private:
     job ticking_ = 0;
 };
+
+// A blow landed on `struck`: it flashes, and a spark of the variant marks the spot, given relative
+// to its feet, on its battle.
+void show_hit(unit& struck, double spot_x, double spot_y, int spark_variant);
 
 }  // namespace units

@@ -1,6 +1,6 @@
 #include "units/money_maker.h"
 
-#include "battle/battle_screen.h"
+#include "contract/battle_screen.h"
 #include "shell/document_class.h"
 #include "units/pickup.h"
 
@@ -25,11 +25,8 @@ void money_maker::onAdd() {
 }
 
 void money_maker::onTickTimer() {
-    auto* b = battle();
-    if (!b) {
-        stop(timer_);
-        return;
-    }
+    auto* b = battle_or_stop(timer_);
+    if (!b) return;
     if (!b->game_running) return;
     gold_timer += 1;
     if (gold_timer == shine_starts) {

@@ -1,6 +1,6 @@
 #include "units/pickup.h"
 
-#include "battle/battle_screen.h"
+#include "contract/battle_screen.h"
 #include "shell/document_class.h"
 
 namespace units {
@@ -30,11 +30,8 @@ void pickup::onAdd() {
 }
 
 void pickup::onTick() {
-    auto* b = battle();
-    if (!b) {
-        stop(timer_);
-        return;
-    }
+    auto* b = battle_or_stop(timer_);
+    if (!b) return;
     if (!b->game_running) {
         credit();
         leave();

@@ -1,6 +1,6 @@
 #include "units/shooter.h"
 
-#include "battle/battle_screen.h"
+#include "contract/battle_screen.h"
 #include "shell/document_class.h"
 #include "shell/profile.h"
 #include "units/bounds.h"
@@ -43,11 +43,8 @@ void shooter::checkUpgrades() {
 }
 
 void shooter::onTickTimer() {
-    auto* b = battle();
-    if (!b) {
-        stop(timer_);
-        return;
-    }
+    auto* b = battle_or_stop(timer_);
+    if (!b) return;
     if (b->game_running && alive) {
         checkEnemyOnSight();
         checkShoot();

@@ -1,5 +1,5 @@
 #pragma once
-#include "units/unit_api.h"
+#include "contract/unit_api.h"
 #include "units/unit_tables.h"
 
 namespace units {

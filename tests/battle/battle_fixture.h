@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "battle/level_screen.h"
+#include "contract/unit_api.h"
 #include "support/game_harness.h"
-#include "units/unit_api.h"
 
 namespace battle_test {
 

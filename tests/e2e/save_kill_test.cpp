@@ -25,7 +25,7 @@ void stamp_generation(documentClass& doc, double g) {
     sdl::sqlite_store store(folder, [](const std::string&) {});
     platform::services services{fake.sound, store, fake.dev, fake.time, fake.rng};
     engine::scheduler clock;
-    documentClass doc(services, clock, engine::stage::create(), {});
+    documentClass doc(services, clock, engine::stage::create(), wiring::switchboard(), {});
     for (double g = 1;; ++g) {
         stamp_generation(doc, g);
         doc.save_game();

@@ -7,6 +7,7 @@
 #include "engine/stage.h"
 #include "shell/document_class.h"
 #include "support/fake_platform.h"
+#include "wiring/switchboard.h"
 
 // The real game over the fake platform and virtual time.
 struct game_harness {
@@ -17,7 +18,8 @@ struct game_harness {
 
     game_harness() {
         clock.on_tick([this] { stage->advance_animations(); });
-        doc = std::make_unique<documentClass>(fake.services, clock, stage, documentClass::settings{});
+        doc = std::make_unique<documentClass>(fake.services, clock, stage, wiring::switchboard(),
+                                              documentClass::settings{});
     }
 
     void start() { doc->start(); }

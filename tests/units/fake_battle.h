@@ -3,10 +3,10 @@
 #include <memory>
 #include <vector>
 
-#include "battle/battle_screen.h"
+#include "contract/battle_screen.h"
 #include "support/game_harness.h"
 #include "units/enemy.h"
-#include "units/unit_api.h"
+#include "units/factory.h"
 
 namespace units_test {
 

@@ -1,11 +1,10 @@
-#include "units/unit_api.h"
+#include "contract/unit_api.h"
 
 #include <algorithm>
 
-#include "battle/battle_screen.h"
+#include "contract/battle_screen.h"
 #include "layout/layout.h"
 #include "shell/document_class.h"
-#include "units/impact_mc.h"
 
 namespace units {
 
@@ -42,20 +41,19 @@ namespace {
 constexpr double flash_fade_per_tick = 0.2;
 }
 
-void unit::show_hit(double spot_x, double spot_y, int spark_variant) {
-    if (auto* b = battle()) {
-        auto spark = std::make_shared<impact_mc>(doc, spark_variant);
-        b->add_child(spark);
-        spark->x = x + spot_x;
-        spark->y = y;
-        spark->child("mc")->y += spot_y;
-    }
+void unit::flash_hit() {
     flash = 1;
     if (fading_) return;
     fading_ = each_tick([this] {
         flash = std::max(0.0, flash - flash_fade_per_tick);
         if (flash == 0) stop(fading_);
     });
+}
+
+battle::battle_screen* unit::battle_or_stop(job& j) {
+    auto* b = battle();
+    if (!b) stop(j);
+    return b;
 }
 
 engine::item& unit::part(std::string_view part_name) {

@@ -2,17 +2,15 @@
 #include <functional>
 #include <memory>
 
-#include "units/unit_api.h"
+#include "contract/unit_api.h"
 
 namespace battle {
 
-// Where a battle gets its units from: the real unit factories in the game, stand-ins in tests.
+// Where a battle gets its units from: the real units' factories in the game, stand-ins in tests.
 struct unit_source {
     std::function<std::shared_ptr<units::zombie>(documentClass&, int kind)> zombie;
     std::function<std::shared_ptr<units::soldier>(documentClass&, int type)> soldier;
     std::function<std::shared_ptr<engine::item>(documentClass&)> gem_indicator;
-
-    static unit_source real() { return {units::make_zombie, units::make_soldier, units::make_gem_indicator}; }
 };
 
 }  // namespace battle

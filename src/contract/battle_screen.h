@@ -2,9 +2,9 @@
 #include <memory>
 #include <vector>
 
+#include "contract/unit_api.h"
 #include "engine/stage.h"
 #include "shell/screen.h"
-#include "units/unit_api.h"
 
 namespace battle {
 

@@ -25,10 +25,9 @@ public:
 
     documentClass& doc;
 
-    // A blow landed on this unit: its pictures flash white for a few display ticks and a spark
-    // (impact_mc) marks the spot, given relative to the unit's feet. Only looks: nothing the
-    // rules read changes, so the fight goes exactly as it would without.
-    void show_hit(double spot_x, double spot_y, int spark_variant);
+    // A blow landed on this unit: its pictures flash white for a few display ticks. Only looks:
+    // nothing the rules read changes, so the fight goes exactly as it would without.
+    void flash_hit();
 
 protected:
     // Runs once, the first time the unit joins the stage.
@@ -40,6 +39,8 @@ protected:
     job every(int period_ms, std::function<void()> fn);
     job each_tick(std::function<void()> fn);
     void stop(job& j);
+    // The battle the unit stands on; once the unit has left it, stops j and gives null.
+    battle::battle_screen* battle_or_stop(job& j);
 
     // A named part of the layout; an undrawn one is made if the layout leaves it out.
     engine::item& part(std::string_view part_name);
@@ -76,10 +77,5 @@ public:
     virtual void damage_me(double) {}
     virtual void remove_me() { remove_from_parent(); }
 };
-
-// Factories the battle and the field cells use; null for a kind or type outside those listed.
-std::shared_ptr<zombie> make_zombie(documentClass& doc, int kind);     // 1: enemy_01, 2: enemy_02
-std::shared_ptr<soldier> make_soldier(documentClass& doc, int type);   // 1..7: soldier_01..soldier_07
-std::shared_ptr<engine::item> make_gem_indicator(documentClass& doc);  // gem_mc, shown as gemMC
 
 }  // namespace units
