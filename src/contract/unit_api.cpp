@@ -15,7 +15,11 @@ unit::unit(documentClass& d, std::string cls) : engine::item(std::move(cls)), do
 }
 
 battle::battle_screen* unit::battle() const {
-    return dynamic_cast<battle::battle_screen*>(parent());
+    if (parent_changes() != battle_seen_at_) {
+        battle_seen_at_ = parent_changes();
+        battle_ = dynamic_cast<battle::battle_screen*>(parent());
+    }
+    return battle_;
 }
 
 void unit::added_to_stage() {
@@ -57,11 +61,17 @@ battle::battle_screen* unit::battle_or_stop(job& j) {
 }
 
 engine::item& unit::part(std::string_view part_name) {
-    if (auto found = child(part_name)) return *found;
-    auto made = std::make_shared<engine::item>();
-    made->name = std::string(part_name);
-    add_child(made);
-    return *made;
+    for (auto& p : parts_)
+        if (p.name == part_name && p.it->parent() == this) return *p.it;
+    auto found = child(part_name);
+    if (!found) {
+        found = std::make_shared<engine::item>();
+        found->name = std::string(part_name);
+        add_child(found);
+    }
+    std::erase_if(parts_, [&](auto& p) { return p.name == part_name; });
+    parts_.push_back({std::string(part_name), found});
+    return *found;
 }
 
 void unit::show(int variant) {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/item.h"
 #include "engine/scheduler.h"
@@ -52,6 +53,15 @@ private:
     void added_to_stage() override;
     bool added_ = false;
     job fading_ = 0;
+    // Parts already looked up: units ask for theirs many times a tick.
+    struct known_part {
+        std::string name;
+        std::shared_ptr<engine::item> it;
+    };
+    std::vector<known_part> parts_;
+    // The parent as a battle, looked at again only when the parent changes.
+    mutable std::uint64_t battle_seen_at_ = UINT64_MAX;
+    mutable battle::battle_screen* battle_ = nullptr;
 };
 
 // A zombie, as soldiers, bullets, bombs and the battle see it.

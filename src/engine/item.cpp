@@ -5,7 +5,11 @@
 namespace engine {
 
 item::~item() {
-    for (auto& c : children_) c->parent_ = nullptr;
+    if (animation_root_) animation_root_->track_animation(*this, false);
+    for (auto& c : children_) {
+        c->parent_ = nullptr;
+        ++c->parent_changes_;
+    }
 }
 
 void item::add_child(std::shared_ptr<item> c) {
@@ -21,6 +25,7 @@ void item::attach(std::shared_ptr<item> c, std::size_t index) {
     if (c->parent_) c->remove_from_parent();
     index = std::min(index, children_.size());
     c->parent_ = this;
+    ++c->parent_changes_;
     children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), c);
     if (on_stage()) c->notify_added();
 }
@@ -31,6 +36,7 @@ void item::remove_child(item* c) {
     auto keep = *it;  // the child may hold the last reference to whoever is calling us
     children_.erase(it);
     keep->parent_ = nullptr;
+    ++keep->parent_changes_;
     keep->notify_removed();
 }
 
@@ -39,12 +45,19 @@ void item::remove_from_parent() {
 }
 
 void item::set_child_index(item* c, std::size_t index) {
+    if (children_.empty()) return;
+    index = std::min(index, children_.size() - 1);  // where it ends up
+    if (children_[index].get() == c) return;        // already there: screens ask every tick
     auto it = std::find_if(children_.begin(), children_.end(), [c](auto& p) { return p.get() == c; });
     if (it == children_.end()) return;
-    auto keep = *it;
-    children_.erase(it);
-    index = std::min(index, children_.size());
-    children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), keep);
+    // One move of each child between the old place and the new (std::rotate swaps instead).
+    auto to = children_.begin() + static_cast<std::ptrdiff_t>(index);
+    auto moving = std::move(*it);
+    if (it < to)
+        std::move(it + 1, to + 1, it);
+    else
+        std::move_backward(to, it, it + 1);
+    *to = std::move(moving);
 }
 
 std::size_t item::child_index(const item* c) const {
@@ -114,6 +127,11 @@ void item::notify_added() {
     if (told_on_stage_) return;
     told_on_stage_ = true;
     auto keep = shared_from_this();
+    if (pic.frames > 1 && !animation_root_) {
+        item* root = this;
+        while (root->parent_) root = root->parent_;
+        root->track_animation(*this, true);
+    }
     added_to_stage();
     auto snapshot = children_;
     for (auto& c : snapshot)
@@ -124,6 +142,7 @@ void item::notify_removed() {
     if (!told_on_stage_) return;
     told_on_stage_ = false;
     auto keep = shared_from_this();
+    if (animation_root_) animation_root_->track_animation(*this, false);
     removed_from_stage();
     auto snapshot = children_;
     for (auto& c : snapshot)

@@ -11,7 +11,8 @@ namespace engine {
 class json_writer;
 
 // What an item shows: an art id from the asset library, a variant (from 1) and an inner
-// animation that advances one frame per display tick while playing.
+// animation that advances one frame per display tick while playing. The frame count comes with
+// the picture, before the item joins the stage, which keeps the items that can animate listed.
 struct picture {
     std::string art;
     int variant = 1;
@@ -34,6 +35,8 @@ struct rect {
         return x < o.x + o.w && o.x < x + w && y < o.y + o.h && o.y < y + h;
     }
 };
+
+class stage;
 
 // A node of the display list. A parent owns its children; the parent pointer is a plain back
 // reference. x and y place the item's origin in its parent; the box (box_x, box_y, w, h) is
@@ -71,6 +74,8 @@ public:
 
     const std::vector<std::shared_ptr<item>>& children() const { return children_; }
     item* parent() const { return parent_; }
+    // Counts the changes of parent, so a cache of something about the parent knows when to look again.
+    std::uint64_t parent_changes() const { return parent_changes_; }
 
     void add_child(std::shared_ptr<item> c);
     void add_child_at(std::shared_ptr<item> c, std::size_t index);
@@ -103,6 +108,8 @@ protected:
     virtual void added_to_stage() {}
     virtual void removed_from_stage() {}
     void mark_root() { root_ = true; }
+    // On the root: an item with an animation joins (true) or leaves (false) the stage.
+    virtual void track_animation(item&, bool) {}
 
 private:
     void notify_added();
@@ -111,8 +118,12 @@ private:
 
     std::vector<std::shared_ptr<item>> children_;
     item* parent_ = nullptr;
+    std::uint64_t parent_changes_ = 0;
     bool root_ = false;
     bool told_on_stage_ = false;  // added_to_stage ran and removed_from_stage has not yet
+    friend class stage;
+    item* animation_root_ = nullptr;   // the root that lists this item's animation
+    std::size_t animation_index_ = 0;  // its place in that list
 };
 
 }  // namespace engine

@@ -6,12 +6,23 @@
 
 namespace engine {
 
+// The heap's order: the top is the earliest due, the oldest among equals.
+bool scheduler::later(const queued& a, const queued& b) {
+    return a.due != b.due ? a.due > b.due : a.key > b.key;
+}
+
+void scheduler::queue(std::shared_ptr<entry> e) {
+    timers_.push_back({e->due, e->key, std::move(e)});
+    std::push_heap(timers_.begin(), timers_.end(), later);
+}
+
 scheduler::id scheduler::every(int period_ms, callback fn, std::weak_ptr<const item> owner) {
     bool owned = !owner.expired();
     auto e = std::make_shared<entry>(entry{next_id_++, std::max(1, period_ms), now_ + std::max(1, period_ms),
                                            std::move(fn), owner, owned});
-    timers_.push_back(e);
-    return e->key;
+    id key = e->key;
+    queue(std::move(e));
+    return key;
 }
 
 scheduler::id scheduler::on_tick(callback fn, std::weak_ptr<const item> owner) {
@@ -22,15 +33,27 @@ scheduler::id scheduler::on_tick(callback fn, std::weak_ptr<const item> owner) {
 }
 
 scheduler::entry* scheduler::find(id which) {
-    for (auto* list : {&timers_, &tickers_})
-        for (auto& e : *list)
-            if (e->key == which && !e->cancelled) return e.get();
+    if (running_ && running_->key == which && !running_->cancelled) return running_;
+    for (auto& q : timers_)
+        if (q.key == which && !q.e->cancelled) return q.e.get();
+    for (auto& e : tickers_)
+        if (e->key == which && !e->cancelled) return e.get();
     return nullptr;
 }
 
 void scheduler::cancel(id which) {
-    if (auto* e = find(which)) e->cancelled = true;
+    if (auto* e = find(which)) drop(*e);
     if (!dispatching_) sweep();
+}
+
+// Marks an entry cancelled. A timer lets go of its callback at once (what it holds must not wait
+// for the timer to reach the top of the heap), unless that callback is the one running.
+void scheduler::drop(entry& e) {
+    e.cancelled = true;
+    if (e.period == 0)
+        tickers_cancelled_ = true;
+    else if (&e != running_)
+        e.fn = nullptr;
 }
 
 bool scheduler::active(id which) const {
@@ -38,8 +61,17 @@ bool scheduler::active(id which) const {
 }
 
 void scheduler::sweep() {
-    for (auto* list : {&timers_, &tickers_})
-        std::erase_if(*list, [](const std::shared_ptr<entry>& e) { return e->cancelled; });
+    if (!tickers_cancelled_) return;
+    std::erase_if(tickers_, [](const std::shared_ptr<entry>& e) { return e->cancelled; });
+    tickers_cancelled_ = false;
+}
+
+scheduler::entry* scheduler::earliest_timer() {
+    while (!timers_.empty() && timers_.front().e->cancelled) {
+        std::pop_heap(timers_.begin(), timers_.end(), later);
+        timers_.pop_back();
+    }
+    return timers_.empty() ? nullptr : timers_.front().e.get();
 }
 
 // Returns false when the entry's owner has gone, which cancels the entry.
@@ -49,7 +81,7 @@ bool scheduler::run(entry& e) {
     if (e.owned) {
         owner = e.owner.lock();
         if (!owner || !owner->on_stage()) {
-            e.cancelled = true;
+            drop(e);
             return false;
         }
     }
@@ -62,12 +94,15 @@ std::int64_t scheduler::next_tick_due() const {
     return ((ticks_ + 1) * 1000) / ticks_per_second;
 }
 
+std::int64_t scheduler::next_due() {
+    const entry* first = earliest_timer();
+    return first ? std::min(first->due, next_tick_due()) : next_tick_due();
+}
+
 void scheduler::advance(std::int64_t ms) {
     const std::int64_t target = now_ + std::max<std::int64_t>(0, ms);
     for (;;) {
-        std::shared_ptr<entry> first;
-        for (auto& e : timers_)
-            if (!e->cancelled && (!first || e->due < first->due)) first = e;  // earliest, oldest on ties
+        entry* first = earliest_timer();
         std::int64_t tick_due = next_tick_due();
         bool timer_first = first && first->due <= tick_due;
         std::int64_t due = timer_first ? first->due : tick_due;
@@ -75,13 +110,24 @@ void scheduler::advance(std::int64_t ms) {
         now_ = due;
         ++dispatching_;
         if (timer_first) {
-            first->due += first->period;
-            run(*first);
+            // Off the heap while it runs, back on with its next due time unless cancelled.
+            std::pop_heap(timers_.begin(), timers_.end(), later);
+            std::shared_ptr<entry> e = std::move(timers_.back().e);
+            timers_.pop_back();
+            e->due += e->period;
+            entry* outer = running_;
+            running_ = e.get();
+            run(*e);
+            running_ = outer;
+            if (!e->cancelled) queue(std::move(e));
         } else {
             ++ticks_;
-            auto snapshot = tickers_;
-            for (auto& e : snapshot)
+            // Callbacks added during the tick are appended and wait for the next one; none is
+            // removed before the sweep, so the first n stay where they are.
+            for (std::size_t i = 0, n = tickers_.size(); i < n; ++i) {
+                entry* e = tickers_[i].get();
                 if (!e->cancelled) run(*e);
+            }
         }
         --dispatching_;
         if (!dispatching_) sweep();

@@ -34,6 +34,8 @@ public:
     std::int64_t now() const { return now_; }
     std::int64_t ticks() const { return ticks_; }
     std::int64_t next_tick_due() const;
+    // When anything next falls due: the earliest live timer or the next display tick.
+    std::int64_t next_due();
 
 private:
     struct entry {
@@ -48,12 +50,26 @@ private:
     bool run(entry& e);
     void sweep();
     entry* find(id which);
+    // A timer's place in the heap, its order kept beside it so sifting touches no entry.
+    struct queued {
+        std::int64_t due;
+        id key;
+        std::shared_ptr<entry> e;
+    };
+    static bool later(const queued& a, const queued& b);
+    void drop(entry& e);
+    entry* earliest_timer();
+    void queue(std::shared_ptr<entry> e);
 
     std::int64_t now_ = 0;
     std::int64_t ticks_ = 0;
     id next_id_ = 1;
-    std::vector<std::shared_ptr<entry>> timers_;
+    // Timers wait in a heap ordered by due time, then age; a cancelled one stays in it, marked,
+    // until it reaches the top.
+    std::vector<queued> timers_;
     std::vector<std::shared_ptr<entry>> tickers_;
+    entry* running_ = nullptr;  // the timer whose callback runs, off the heap meanwhile
+    bool tickers_cancelled_ = false;
     int dispatching_ = 0;
 };
 

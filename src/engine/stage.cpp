@@ -11,6 +11,10 @@ stage::stage() : item("stage") {
     takes_taps = false;
 }
 
+stage::~stage() {
+    for (item* it : animated_) it->animation_root_ = nullptr;  // some may outlive the stage
+}
+
 std::shared_ptr<stage> stage::create() {
     return std::make_shared<stage>();
 }
@@ -147,12 +151,21 @@ void stage::pointer_up(double px, double py) {
 }
 
 void stage::advance_animations() {
-    std::vector<item*> todo{this};
-    while (!todo.empty()) {
-        item* at = todo.back();
-        todo.pop_back();
+    for (item* at : animated_)
         if (at->pic.playing && at->pic.frames > 1) at->pic.frame = (at->pic.frame + 1) % at->pic.frames;
-        for (auto& c : at->children()) todo.push_back(c.get());
+}
+
+void stage::track_animation(item& it, bool joins) {
+    if (joins) {
+        it.animation_root_ = this;
+        it.animation_index_ = animated_.size();
+        animated_.push_back(&it);
+    } else {
+        item* last = animated_.back();
+        animated_[it.animation_index_] = last;
+        last->animation_index_ = it.animation_index_;
+        animated_.pop_back();
+        it.animation_root_ = nullptr;
     }
 }
 

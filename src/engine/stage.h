@@ -30,6 +30,7 @@ public:
     using handler_id = std::uint64_t;
 
     stage();
+    ~stage() override;
     static std::shared_ptr<stage> create();
 
     void pointer_down(double px, double py);
@@ -49,6 +50,11 @@ public:
     std::shared_ptr<item> hit(double px, double py);
     // Advances by one frame every playing picture on the stage.
     void advance_animations();
+    // Whether advance_animations reaches this item.
+    bool animates(const item& it) const { return it.animation_root_ == this; }
+
+protected:
+    void track_animation(item& it, bool joins) override;
 
 private:
     template <class F>
@@ -71,6 +77,7 @@ private:
     std::weak_ptr<item> pressed_;
     std::weak_ptr<item> press_look_;  // the item marked pressed, if any
     std::vector<std::weak_ptr<item>> under_pointer_;
+    std::vector<item*> animated_;  // every item on the stage whose picture has frames to play
 };
 
 }  // namespace engine

@@ -19,6 +19,7 @@
 #include "sdl/dump.h"
 #include "sdl/mixer_audio.h"
 #include "sdl/renderer.h"
+#include "sdl/renderer_choice.h"
 #include "sdl/script.h"
 #include "sdl/sqlite_store.h"
 #include "sdl/system_device.h"
@@ -39,12 +40,13 @@ struct options {
     int win_w = 1280, win_h = 768;
     bool fullscreen = false;
     bool exit_after_first_frame = false;
+    bool live = false;  // the script plays in the real window, on real time
     bool help = false, version = false;
 };
 
 const char* usage =
     "usage: lane-defence [--store-dir DIR] [--seed N] [--rating-url URL] [--window WxH] [--fullscreen]\n"
-    "                    [--data-dir DIR] [--script FILE]\n";
+    "                    [--data-dir DIR] [--script FILE [--live]]\n";
 
 const char* option_help =
     "A lane-defence game: zombies walk along five lanes; place soldiers to hold them off.\n"
@@ -56,6 +58,7 @@ const char* option_help =
     "  --fullscreen       play full screen\n"
     "  --data-dir DIR     read the game's fonts from DIR instead of the installed data\n"
     "  --script FILE      run a script of taps and waits headless on virtual time, then exit\n"
+    "  --live             with --script: play it in the real window on real time instead\n"
     "  --help             print this help and exit\n"
     "  --version          print the name and version and exit\n";
 
@@ -97,6 +100,8 @@ bool parse_options(int argc, char** argv, options& o, std::string& error) {
             }
         } else if (a == "--fullscreen") {
             o.fullscreen = true;
+        } else if (a == "--live") {
+            o.live = true;
         } else if (a == "--exit-after-first-frame") {
             o.exit_after_first_frame = true;
         } else if (a == "--help") {
@@ -153,6 +158,11 @@ struct game {
     SDL_Window* window = nullptr;
     SDL_Renderer* sdl_renderer = nullptr;
     std::unique_ptr<renderer> draw;
+    std::string font;
+    bool headless = false;
+    bool window_stale = true;
+    bool shown_turned = false;  // the last presented frame showed the notice to turn the window  // the
+                                // window lost its picture (exposed, resized): present again
     std::unique_ptr<mixer_audio> sound;
     std::unique_ptr<sqlite_store> save;
     std::unique_ptr<system_device> dev;
@@ -256,6 +266,12 @@ struct game {
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED ||
                     e.window.event == SDL_WINDOWEVENT_MOVED || e.window.event == SDL_WINDOWEVENT_EXPOSED)
                     stalled = true;
+                window_changed(e.window.event);
+                break;
+            case SDL_RENDER_TARGETS_RESET:
+            case SDL_RENDER_DEVICE_RESET:
+                draw->redraw_all();  // the stage texture's pixels are gone
+                window_stale = true;
                 break;
             case SDL_APP_WILLENTERBACKGROUND:
                 stage->focus(false);
@@ -269,17 +285,67 @@ struct game {
         }
     }
 
-    static constexpr Uint64 frame_ms = 16;
+    // Stage pixels per unit that fit the window's drawable size.
+    double fit_density() const {
+        if (headless) return 1;
+        int pw = 0, ph = 0;
+        SDL_GetRendererOutputSize(sdl_renderer, &pw, &ph);
+        return std::clamp(std::min(pw / 800.0, ph / 480.0), 1.0, 3.0);
+    }
 
-    int main_loop() {
+    void window_changed(Uint8 what) {
+        switch (what) {
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+            case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+                // Another size or another screen's density: pictures are made again at the
+                // pixel size they are now drawn at.
+                if (double d = fit_density(); d != draw->scale()) {
+                    draw.reset();
+                    draw = std::make_unique<renderer>(sdl_renderer, d, font);
+                }
+                window_stale = true;
+                break;
+            case SDL_WINDOWEVENT_EXPOSED:
+            case SDL_WINDOWEVENT_SHOWN:
+            case SDL_WINDOWEVENT_RESTORED:
+                window_stale = true;
+                break;
+            default:
+                break;
+        }
+    }
+
+    // How long the loop may sleep: until the scheduler next has something due, a timer or a
+    // display tick, since nothing else changes the stage without input, and input wakes it.
+    int rest_ms(Uint64 until) {
+        // Behind the turn notice nothing is due: only input (a resize) wakes the game.
+        std::int64_t rest = turned_upright() ? 1000 : clock.next_due() - clock.now();
+        if (until != UINT64_MAX)
+            rest = std::min<std::int64_t>(rest, static_cast<std::int64_t>(until - SDL_GetTicks64()));
+        return static_cast<int>(std::clamp<std::int64_t>(rest, 0, 1000));
+    }
+
+    // Draws what changed on the stage, and presents when the picture changed or the window
+    // needs it again. Nothing at all when nothing visible changed.
+    void show_frame(bool turned) {
+        if (SDL_GetWindowFlags(window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) return;
+        if (draw->draw(*stage) || window_stale || turned != shown_turned) {
+            draw->present(turned);
+            window_stale = false;
+            shown_turned = turned;
+        }
+    }
+
+    // Runs the game in its window until it exits or, for a live script, until `until` (SDL ticks).
+    int main_loop(Uint64 until = UINT64_MAX) {
         Uint64 last = SDL_GetTicks64();
         bool first = true;
-        while (!dev->exit_requested) {
-            bool stalled = false, had_events = false;
+        while (!dev->exit_requested && SDL_GetTicks64() < until) {
+            bool stalled = false;
             SDL_Event e;
-            while (!dev->exit_requested && SDL_PollEvent(&e)) {
+            if (SDL_WaitEventTimeout(&e, first ? 0 : rest_ms(until))) {
                 handle(e, stalled);
-                had_events = true;
+                while (!dev->exit_requested && SDL_PollEvent(&e)) handle(e, stalled);
             }
             if (dev->exit_requested) break;
             Uint64 now = SDL_GetTicks64();
@@ -288,29 +354,28 @@ struct game {
             // After a stall (background, a dragged window, a breakpoint) carry on from here
             // instead of fast-forwarding the battle.
             if (stalled || elapsed > 250) elapsed = 1000 / engine::scheduler::ticks_per_second;
-            auto ticks_before = clock.ticks();
             const bool turned = turned_upright();
             if (!turned) clock.advance(static_cast<std::int64_t>(elapsed));
             if (dev->exit_requested) break;
-            // Nothing on the stage moves between display ticks, so a frame is drawn only after a
-            // tick or an event; the rest of the time the loop rests.
-            if (first || had_events || clock.ticks() != ticks_before) {
-                draw->draw(*stage);
-                draw->present(turned);
+            show_frame(turned);
+            if (first && opt.exit_after_first_frame) {
+                log("First frame presented.");
+                break;
             }
-            if (first && opt.exit_after_first_frame) break;
             first = false;
             if (pending_sounds.valid() &&
                 pending_sounds.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
                 sound->load(pending_sounds.get());
-            Uint64 spent = SDL_GetTicks64() - now;
-            if (spent < frame_ms) SDL_Delay(static_cast<Uint32>(frame_ms - spent));
         }
         return 0;
     }
 
     // Advances virtual time in display-tick steps so a run ends the moment the game exits.
     void wait(std::int64_t ms) {
+        if (opt.live) {
+            main_loop(SDL_GetTicks64() + static_cast<Uint64>(ms));
+            return;
+        }
         if (turned_upright()) return;  // the game stands still behind the notice
         while (ms > 0 && !dev->exit_requested) {
             std::int64_t step = std::min<std::int64_t>(ms, clock.next_tick_due() - clock.now());
@@ -428,6 +493,7 @@ int run(int argc, char** argv, const shell::screen_makers& screens) {
         return 0;
     }
     bool scripted = !o.script.empty();
+    bool headless = g->headless = scripted && !o.live;
     std::vector<script_line> lines;
     if (scripted) {
         std::ifstream in(o.script);
@@ -441,13 +507,15 @@ int run(int argc, char** argv, const shell::screen_makers& screens) {
             std::cerr << "lane-defence: " << error << '\n';
             return 2;
         }
+    }
+    if (headless) {
         SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
         SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
         o.win_w = 800;
         o.win_h = 480;
         o.fullscreen = false;
     }
-    std::string font = find_font(o);
+    std::string& font = g->font = find_font(o);
     if (font.empty()) {
         std::cerr << "lane-defence: the game font data/fonts/DejaVuSans-Bold.ttf is missing"
                   << (o.data_dir.empty() ? "" : " from " + o.data_dir) << '\n';
@@ -480,21 +548,17 @@ int run(int argc, char** argv, const shell::screen_makers& screens) {
         return 1;
     }
     SDL_SetWindowMinimumSize(g->window, 320, 192);
-    g->sdl_renderer = SDL_CreateRenderer(
-        g->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
-    if (!g->sdl_renderer) g->sdl_renderer = SDL_CreateRenderer(g->window, -1, SDL_RENDERER_SOFTWARE);
+    std::string chosen;
+    g->sdl_renderer = create_renderer(g->window, chosen);
     if (!g->sdl_renderer) {
         std::cerr << "lane-defence: cannot draw: " << SDL_GetError() << '\n';
         return 1;
     }
-    int pw = 0, ph = 0;
-    SDL_GetRendererOutputSize(g->sdl_renderer, &pw, &ph);
-    double density = std::clamp(std::min(pw / 800.0, ph / 480.0), 1.0, 3.0);
-    if (scripted) density = 1;
-    g->draw = std::make_unique<renderer>(g->sdl_renderer, density, font);
+    g->draw = std::make_unique<renderer>(g->sdl_renderer, g->fit_density(), font);
 
     g->dev = std::make_unique<system_device>(!scripted);
     auto log = [dev = g->dev.get()](const std::string& line) { dev->log(line); };
+    if (!headless) log("Renderer: " + chosen);
     g->sound = std::make_unique<mixer_audio>(log);
     g->save = std::make_unique<sqlite_store>(o.store_dir.empty() ? default_store_dir() : o.store_dir, log);
     if (scripted) {

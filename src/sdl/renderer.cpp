@@ -5,7 +5,9 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "assets/art_raster.h"
@@ -16,17 +18,25 @@ namespace sdl {
 
 namespace {
 
-// cairo hands out premultiplied pixels; SDL's plain blending wants straight alpha.
+// cairo hands out premultiplied pixels; SDL's plain blending wants straight alpha. A table of
+// every (alpha, channel) pair spares a division per channel of every pixel.
 void unpremultiply(unsigned char* data, int width, int height, int stride) {
+    static const auto table = [] {
+        std::vector<std::uint8_t> t(256 * 256);
+        for (std::uint32_t a = 1; a < 256; ++a)
+            for (std::uint32_t c = 0; c < 256; ++c)
+                t[a * 256 + c] = static_cast<std::uint8_t>(std::min(c * 255 / a, 255u));
+        return t;
+    }();
     for (int y = 0; y < height; ++y) {
         auto* px = reinterpret_cast<std::uint32_t*>(data + y * stride);
         for (int x = 0; x < width; ++x) {
             std::uint32_t p = px[x];
             std::uint32_t a = p >> 24;
             if (a == 0 || a == 255) continue;
-            std::uint32_t r = ((p >> 16) & 0xff) * 255 / a, g = ((p >> 8) & 0xff) * 255 / a,
-                          b = (p & 0xff) * 255 / a;
-            px[x] = (a << 24) | (std::min(r, 255u) << 16) | (std::min(g, 255u) << 8) | std::min(b, 255u);
+            const std::uint8_t* row = &table[a * 256];
+            px[x] = (a << 24) | (std::uint32_t{row[(p >> 16) & 0xff]} << 16) |
+                    (std::uint32_t{row[(p >> 8) & 0xff]} << 8) | row[p & 0xff];
         }
     }
 }
@@ -40,9 +50,10 @@ SDL_Color color_of(std::uint32_t argb) {
 
 renderer::renderer(SDL_Renderer* r, double scale, std::string font_path)
     : r_(r), scale_(scale), font_path_(std::move(font_path)) {
-    stage_ = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                               static_cast<int>(std::lround(stage_w * scale_)),
-                               static_cast<int>(std::lround(stage_h * scale_)));
+    stage_px_w_ = assets::pixel_size(stage_w, scale_);
+    stage_px_h_ = assets::pixel_size(stage_h, scale_);
+    stage_ =
+        SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, stage_px_w_, stage_px_h_);
 }
 
 renderer::~renderer() {
@@ -72,6 +83,8 @@ renderer::held_variant* renderer::rasterise(const layout::picture_decl& decl, in
             SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
         }
         held.drawings.push_back(t);
+        held.w = pw;
+        held.h = ph;
         cairo_surface_destroy(surface);
     }
     return &held;
@@ -86,21 +99,36 @@ void renderer::let_go_of_unused() {
     });
 }
 
-SDL_Texture* renderer::picture_texture(const engine::item& it) {
+SDL_Texture* renderer::picture_texture(const engine::item& it, int& tw, int& th) {
     const auto* decl = layout::find_picture(it.pic.art);
     if (!decl) return nullptr;
     held_variant* held = rasterise(*decl, it.pic.variant);
     int drawing = decl->drawing_of(std::clamp(it.pic.frame, 0, decl->frames - 1));
+    tw = held->w;
+    th = held->h;
     return drawing < static_cast<int>(held->drawings.size()) ? held->drawings[drawing] : nullptr;
 }
 
-void renderer::draw(const engine::item& stage) {
+bool renderer::draw(const engine::item& stage) {
+    // Textures are let go of before this frame is listed, so no listed copy names a freed one.
     if (++frame_ % unused_frames_kept == 0) let_go_of_unused();
+    if (texts_.size() > 600) {
+        for (auto& [k, t] : texts_) SDL_DestroyTexture(t.tex);
+        texts_.clear();
+        whole_ = true;  // the last frame's list names textures that are gone
+    }
+    next_.clear();
+    for (auto& c : stage.children()) list_item(*c, 0, 0, {});
+    if (!whole_ && next_ == drawn_) return false;
+
+    find_changed_regions();
     SDL_SetRenderTarget(r_, stage_);
-    SDL_SetRenderDrawColor(r_, 12, 14, 28, 255);
-    SDL_RenderClear(r_);
-    for (auto& c : stage.children()) draw_item(*c, 0, 0, {});
+    for (const region& r : regions_) paint(r);
     SDL_SetRenderTarget(r_, nullptr);
+    std::swap(drawn_, next_);
+    whole_ = false;
+    ++stats_.frames;
+    return true;
 }
 
 renderer::look renderer::look_of(const engine::item& it, look outer) {
@@ -113,37 +141,177 @@ renderer::look renderer::look_of(const engine::item& it, look outer) {
     return outer;
 }
 
-void renderer::draw_item(const engine::item& it, double ox, double oy, look outer) {
+void renderer::list_item(const engine::item& it, double ox, double oy, look outer) {
     if (!it.visible) return;
     const look l = look_of(it, outer);
     if (l.alpha <= 0.003) return;
     double x = ox + it.x, y = oy + it.y;
-    if (!it.pic.art.empty()) {
-        if (SDL_Texture* tex = picture_texture(it)) {
-            SDL_FRect dst{static_cast<float>((x + it.box_x) * scale_),
-                          static_cast<float>((y + it.box_y + l.sink) * scale_),
-                          static_cast<float>(it.w * scale_), static_cast<float>(it.h * scale_)};
-            copy(tex, dst, l);
-        }
-    }
-    if (it.is_text && !it.text.empty()) draw_text(it, x, y + l.sink, l);
-    for (auto& c : it.children()) draw_item(*c, x, y, l);
+    if (!it.pic.art.empty()) list_picture(it, x, y + l.sink, l);
+    if (it.is_text && !it.text.empty()) list_text(it, x, y + l.sink, l);
+    for (auto& c : it.children()) list_item(*c, x, y, l);
 }
 
-// Textures are shared by every item that shows them, so alpha and shade are set on every copy.
-void renderer::copy(SDL_Texture* tex, const SDL_FRect& dst, const look& l) {
-    const auto shade = static_cast<Uint8>(std::lround(std::clamp(l.shade, 0.0, 1.0) * 255));
-    SDL_SetTextureColorMod(tex, shade, shade, shade);
-    SDL_SetTextureAlphaMod(tex, static_cast<Uint8>(std::lround(l.alpha * 255)));
-    SDL_RenderCopyF(r_, tex, nullptr, &dst);
+namespace {
+int to_255(double v) {
+    return static_cast<int>(std::lround(std::clamp(v, 0.0, 1.0) * 255));
+}
+}  // namespace
+
+void renderer::list_picture(const engine::item& it, double x, double y, const look& l) {
+    int tw = 0, th = 0;
+    SDL_Texture* tex = picture_texture(it, tw, th);
+    if (!tex) return;
+    int w = assets::pixel_size(it.w, scale_), h = assets::pixel_size(it.h, scale_);
+    piece p{&it,
+            false,
+            tex,
+            static_cast<int>(std::lround((x + it.box_x) * scale_)),
+            static_cast<int>(std::lround((y + it.box_y) * scale_)),
+            w,
+            h,
+            to_255(l.alpha),
+            w != tw || h != th,
+            to_255(l.shade)};
+    next_.push_back(p);
     if (l.flash > 0) {
         // The same picture added on top washes it towards white inside its own outline.
-        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_ADD);
-        SDL_SetTextureAlphaMod(tex,
-                               static_cast<Uint8>(std::lround(l.alpha * l.flash * flash_strength * 255)));
-        SDL_RenderCopyF(r_, tex, nullptr, &dst);
-        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+        p.alpha = to_255(l.alpha * l.flash * flash_strength);
+        p.added = true;
+        next_.push_back(p);
     }
+}
+
+void renderer::list_text(const engine::item& it, double x, double y, const look& l) {
+    int tw = 0, th = 0;
+    SDL_Texture* tex = text_texture(it, tw, th);
+    if (!tex) return;
+    double bx = (x + it.box_x) * scale_, by = (y + it.box_y) * scale_;
+    double bw = it.w * scale_, bh = it.h * scale_;
+    double dx = bx;
+    if (it.style.alignment == engine::text_style::align::center)
+        dx = bx + (bw - tw) / 2;
+    else if (it.style.alignment == engine::text_style::align::right)
+        dx = bx + bw - tw;
+    double dy = by + (bh - th) / 2;
+    next_.push_back({&it, true, tex, static_cast<int>(std::lround(dx)), static_cast<int>(std::lround(dy)), tw,
+                     th, to_255(l.alpha), false, to_255(l.shade)});
+}
+
+namespace {
+
+bool overlap(int ax, int ay, int aw, int ah, int bx, int by, int bw, int bh) {
+    return ax < bx + bw && bx < ax + aw && ay < by + bh && by < ay + ah;
+}
+
+}  // namespace
+
+// The regions to draw again: where a copy of the last frame is gone, moved or changed, and where
+// one of this frame's copies is new, moved or changed. Copies are paired across the two frames
+// by their item; a change of drawing order among the paired ones repaints everything.
+void renderer::find_changed_regions() {
+    regions_.clear();
+    auto keys = [](const std::vector<piece>& list, auto& out) {
+        out.clear();
+        for (std::size_t i = 0; i < list.size(); ++i)
+            out.emplace_back(
+                reinterpret_cast<std::uintptr_t>(list[i].who) * 4 + list[i].text + 2 * list[i].added, i);
+        std::sort(out.begin(), out.end());
+    };
+    keys(drawn_, drawn_keys_);
+    keys(next_, next_keys_);
+    paired_.assign(drawn_.size(), unpaired);
+    auto a = drawn_keys_.begin(), b = next_keys_.begin();
+    while (!whole_ && (a != drawn_keys_.end() || b != next_keys_.end())) {
+        if (b == next_keys_.end() || (a != drawn_keys_.end() && a->first < b->first)) {
+            add_region(drawn_[a++->second]);
+        } else if (a == drawn_keys_.end() || b->first < a->first) {
+            add_region(next_[b++->second]);
+        } else {
+            if (!(drawn_[a->second] == next_[b->second])) {
+                add_region(drawn_[a->second]);
+                add_region(next_[b->second]);
+            }
+            paired_[a->second] = b->second;
+            ++a, ++b;
+        }
+    }
+    std::size_t last = 0;
+    for (std::size_t i = 0; i < paired_.size() && !whole_; ++i) {
+        if (paired_[i] == unpaired) continue;
+        if (last > paired_[i]) whole_ = true;
+        last = paired_[i];
+    }
+    if (!whole_) merge_regions();
+    if (whole_) regions_.assign(1, {0, 0, stage_px_w_, stage_px_h_});
+}
+
+void renderer::add_region(const piece& p) {
+    int x0 = std::max(p.x, 0), y0 = std::max(p.y, 0);
+    int x1 = std::min(p.x + p.w, stage_px_w_), y1 = std::min(p.y + p.h, stage_px_h_);
+    if (x1 > x0 && y1 > y0) regions_.push_back({x0, y0, x1 - x0, y1 - y0});
+}
+
+// Joins overlapping regions, and widens a region over every scaled copy it cuts (a scaled copy
+// drawn clipped may not land on exactly the pixels of an unclipped one). Past half the stage,
+// one whole repaint is cheaper than many pieces.
+void renderer::merge_regions() {
+    auto cover = [](region& r, int x, int y, int w, int h) {
+        int x1 = std::max(r.x + r.w, x + w), y1 = std::max(r.y + r.h, y + h);
+        r.x = std::min(r.x, x);
+        r.y = std::min(r.y, y);
+        r.w = x1 - r.x;
+        r.h = y1 - r.y;
+    };
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (std::size_t i = 0; i < regions_.size(); ++i) {
+            region& r = regions_[i];
+            for (std::size_t j = i + 1; j < regions_.size();) {
+                const region& o = regions_[j];
+                if (overlap(r.x, r.y, r.w, r.h, o.x, o.y, o.w, o.h)) {
+                    cover(r, o.x, o.y, o.w, o.h);
+                    regions_[j] = regions_.back();
+                    regions_.pop_back();
+                    grew = true;
+                } else {
+                    ++j;
+                }
+            }
+            for (const piece& p : next_)
+                if (p.scaled && overlap(r.x, r.y, r.w, r.h, p.x, p.y, p.w, p.h) &&
+                    !(p.x >= r.x && p.y >= r.y && p.x + p.w <= r.x + r.w && p.y + p.h <= r.y + r.h)) {
+                    cover(r, p.x, p.y, p.w, p.h);
+                    grew = true;
+                }
+        }
+    }
+    long long area = 0;
+    for (const region& r : regions_) area += static_cast<long long>(r.w) * r.h;
+    if (area * 2 > static_cast<long long>(stage_px_w_) * stage_px_h_) whole_ = true;
+}
+
+// Draws again, clipped to one region, everything of this frame that touches it.
+void renderer::paint(const region& r) {
+    SDL_Rect clip{r.x, r.y, r.w, r.h};
+    SDL_RenderSetClipRect(r_, &clip);
+    SDL_SetRenderDrawColor(r_, 12, 14, 28, 255);
+    SDL_RenderFillRect(r_, &clip);
+    for (const piece& p : next_) {
+        if (!overlap(r.x, r.y, r.w, r.h, p.x, p.y, p.w, p.h)) continue;
+        SDL_Rect dst{p.x, p.y, p.w, p.h};
+        // Textures are shared by every item that shows them: alpha, shade and blending are set
+        // on every copy.
+        SDL_SetTextureAlphaMod(p.tex, static_cast<Uint8>(p.alpha));
+        SDL_SetTextureColorMod(p.tex, static_cast<Uint8>(p.shade), static_cast<Uint8>(p.shade),
+                               static_cast<Uint8>(p.shade));
+        if (p.added) SDL_SetTextureBlendMode(p.tex, SDL_BLENDMODE_ADD);
+        SDL_RenderCopy(r_, p.tex, nullptr, &dst);
+        if (p.added) SDL_SetTextureBlendMode(p.tex, SDL_BLENDMODE_BLEND);
+        ++stats_.copies;
+        if (p.scaled) ++stats_.scaled_copies;
+    }
+    SDL_RenderSetClipRect(r_, nullptr);
+    stats_.pixels += static_cast<std::uint64_t>(r.w) * r.h;
 }
 
 TTF_Font* renderer::font(int px, bool outline) {
@@ -159,17 +327,18 @@ TTF_Font* renderer::font(int px, bool outline) {
 SDL_Texture* renderer::text_texture(const engine::item& it, int& tw, int& th) {
     int px = std::max(6, static_cast<int>(std::lround(it.style.size * scale_)));
     int wrap = static_cast<int>(std::lround(it.w * scale_));
-    std::string key = it.text + '\x1f' + std::to_string(px) + '\x1f' + std::to_string(it.style.color) +
-                      '\x1f' + std::to_string(wrap) + (it.style.outline ? "o" : "") +
-                      std::to_string(static_cast<int>(it.style.alignment));
-    if (auto found = texts_.find(key); found != texts_.end()) {
+    text_key_.assign(it.text);
+    for (int part : {px, static_cast<int>(it.style.color), wrap, static_cast<int>(it.style.outline),
+                     static_cast<int>(it.style.alignment)}) {
+        char digits[16];
+        auto end = std::to_chars(digits, digits + sizeof digits, part).ptr;
+        text_key_.push_back('\x1f');
+        text_key_.append(digits, end);
+    }
+    if (auto found = texts_.find(text_key_); found != texts_.end()) {
         tw = found->second.w;
         th = found->second.h;
         return found->second.tex;
-    }
-    if (texts_.size() > 600) {
-        for (auto& [k, t] : texts_) SDL_DestroyTexture(t.tex);
-        texts_.clear();
     }
     TTF_Font* fill = font(px, false);
     if (!fill) return nullptr;
@@ -204,25 +373,8 @@ SDL_Texture* renderer::text_texture(const engine::item& it, int& tw, int& th) {
     tw = result->w;
     th = result->h;
     SDL_FreeSurface(result);
-    if (tex) texts_[key] = {tex, tw, th};
+    if (tex) texts_[text_key_] = {tex, tw, th};
     return tex;
-}
-
-void renderer::draw_text(const engine::item& it, double x, double y, const look& l) {
-    int tw = 0, th = 0;
-    SDL_Texture* tex = text_texture(it, tw, th);
-    if (!tex) return;
-    double bx = (x + it.box_x) * scale_, by = (y + it.box_y) * scale_;
-    double bw = it.w * scale_, bh = it.h * scale_;
-    double dx = bx;
-    if (it.style.alignment == engine::text_style::align::center)
-        dx = bx + (bw - tw) / 2;
-    else if (it.style.alignment == engine::text_style::align::right)
-        dx = bx + bw - tw;
-    double dy = by + (bh - th) / 2;
-    SDL_FRect dst{static_cast<float>(std::round(dx)), static_cast<float>(std::round(dy)),
-                  static_cast<float>(tw), static_cast<float>(th)};
-    copy(tex, dst, {l.alpha, 0, l.shade, 0});
 }
 
 void renderer::present(bool turn_notice) {
@@ -238,7 +390,7 @@ void renderer::present(bool turn_notice) {
     SDL_RenderPresent(r_);
 }
 
-// Over the whole window, the stage dimmed behind it: the notice as wide as the window allows.
+// Over the whole window, the stage dimmed behind it: the notice as big as the window allows.
 void renderer::draw_turn_notice(int ow, int oh) {
     const auto* decl = layout::find_picture(turn_notice_art);
     if (!decl) return;
@@ -247,23 +399,35 @@ void renderer::draw_turn_notice(int ow, int oh) {
     SDL_RenderFillRect(r_, nullptr);
     held_variant* held = rasterise(*decl, 1);
     if (held->drawings.empty() || !held->drawings[0]) return;
+    SDL_Texture* tex = held->drawings[0];
     const double s = std::min(ow * 0.92 / decl->w, oh * 0.8 / decl->h);
     SDL_FRect dst{static_cast<float>((ow - decl->w * s) / 2), static_cast<float>((oh - decl->h * s) / 2),
                   static_cast<float>(decl->w * s), static_cast<float>(decl->h * s)};
-    copy(held->drawings[0], dst, {});
+    SDL_SetTextureAlphaMod(tex, 255);
+    SDL_SetTextureColorMod(tex, 255, 255, 255);
+    SDL_RenderCopyF(r_, tex, nullptr, &dst);
+}
+
+std::vector<std::uint32_t> renderer::pixels() {
+    std::vector<std::uint32_t> out(static_cast<std::size_t>(stage_px_w_) * stage_px_h_);
+    SDL_SetRenderTarget(r_, stage_);
+    int rc = SDL_RenderReadPixels(r_, nullptr, SDL_PIXELFORMAT_ARGB8888, out.data(), stage_px_w_ * 4);
+    SDL_SetRenderTarget(r_, nullptr);
+    if (rc != 0) out.clear();
+    return out;
 }
 
 bool renderer::save_png(const std::string& path) {
-    int w = 0, h = 0;
-    SDL_QueryTexture(stage_, nullptr, nullptr, &w, &h);
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
-    SDL_SetRenderTarget(r_, stage_);
-    int rc =
-        SDL_RenderReadPixels(r_, nullptr, SDL_PIXELFORMAT_ARGB8888, cairo_image_surface_get_data(surface),
-                             cairo_image_surface_get_stride(surface));
-    SDL_SetRenderTarget(r_, nullptr);
+    auto px = pixels();
+    if (px.empty()) return false;
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, stage_px_w_, stage_px_h_);
+    auto* data = cairo_image_surface_get_data(surface);
+    int stride = cairo_image_surface_get_stride(surface);
+    for (int y = 0; y < stage_px_h_; ++y)
+        std::memcpy(data + y * stride, px.data() + static_cast<std::size_t>(y) * stage_px_w_,
+                    stage_px_w_ * 4u);
     cairo_surface_mark_dirty(surface);
-    bool ok = rc == 0 && cairo_surface_write_to_png(surface, path.c_str()) == CAIRO_STATUS_SUCCESS;
+    bool ok = cairo_surface_write_to_png(surface, path.c_str()) == CAIRO_STATUS_SUCCESS;
     cairo_surface_destroy(surface);
     return ok;
 }

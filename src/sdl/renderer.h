@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -9,13 +10,19 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
-struct SDL_FRect;
 typedef struct _TTF_Font TTF_Font;
 
 namespace sdl {
 
 // Draws the display list: every picture rasterised once with cairo into a texture, texts through
 // SDL_ttf, the whole stage into one target texture that is then copied, letterboxed, to the window.
+//
+// The stage texture is kept from frame to frame. Each draw first lists what would be drawn (the
+// texture, place and opacity of every shown picture and text) and compares that with the list of
+// the last frame: screens write item fields directly, so the list itself is the only record of a
+// change. Nothing changed, nothing drawn; otherwise only the regions that changed are drawn again,
+// clipped, over what the texture already holds. Every texture is drawn at its own pixel size, so
+// a clipped draw gives exactly the pixels a whole redraw would.
 class renderer {
 public:
     // `scale` is the number of pixels per stage unit in the stage texture.
@@ -30,23 +37,52 @@ public:
     // drawn for a while, so memory holds what the screens in play show rather than every
     // picture of the game (all of them at a density of 1.6 would take some 85 MB).
     static constexpr int unused_frames_kept = 600;
-    // Draws the stage into the stage texture.
-    void draw(const engine::item& stage);
+    // Brings the stage texture up to date with the stage; false when nothing had changed.
+    bool draw(const engine::item& stage);
+    // The next draw repaints the whole stage (its texture's contents were lost, or a test compares).
+    void redraw_all() { whole_ = true; }
     // Copies the stage texture to the window, letterboxed, and presents it; with `turn_notice`,
     // under the notice that asks to turn an upright phone.
     void present(bool turn_notice = false);
     // Writes the stage texture as a PNG; false on failure.
     bool save_png(const std::string& path);
+    // The stage texture's pixels, 0xAARRGGBB, row by row; empty on failure.
+    std::vector<std::uint32_t> pixels();
     double scale() const { return scale_; }
+
+    struct counters {
+        std::uint64_t frames = 0;         // draws that changed the stage texture
+        std::uint64_t copies = 0;         // pictures and texts copied into it
+        std::uint64_t scaled_copies = 0;  // of which drawn at another size than their texture's
+        std::uint64_t pixels = 0;         // area of the regions drawn again
+    };
+    const counters& stats() const { return stats_; }
 
 private:
     using variant_key = std::pair<std::string_view, int>;
     struct held_variant {
         std::vector<SDL_Texture*> drawings;
+        int w = 0, h = 0;  // every drawing's pixel size
         std::uint64_t last_drawn = 0;
+    };
+    // One copy into the stage texture.
+    struct piece {
+        const engine::item* who;  // which item, for pairing frames; never followed
+        bool text;
+        SDL_Texture* tex;
+        int x, y, w, h;  // where, in stage-texture pixels
+        int alpha;
+        bool scaled;
+        int shade = 255;     // colour mod, below 255 while pressed
+        bool added = false;  // the additive second copy of a flashing unit's picture
+        bool operator==(const piece&) const = default;
+    };
+    struct region {
+        int x, y, w, h;
     };
     held_variant* rasterise(const layout::picture_decl& decl, int variant);
     void let_go_of_unused();
+    SDL_Texture* picture_texture(const engine::item& it, int& tw, int& th);
     // How an item and its children are drawn beyond their own pictures: faded by opacity, sunk
     // and shaded while pressed, washed white by a hit's flash.
     struct look {
@@ -57,14 +93,17 @@ private:
     };
     static constexpr double pressed_sink = 2, pressed_shade = 0.78, flash_strength = 0.65;
     static look look_of(const engine::item& it, look outer);
-    SDL_Texture* picture_texture(const engine::item& it);
-    void draw_item(const engine::item& it, double ox, double oy, look outer);
-    void draw_text(const engine::item& it, double x, double y, const look& l);
-    void copy(SDL_Texture* tex, const SDL_FRect& dst, const look& l);
+    void list_item(const engine::item& it, double ox, double oy, look outer);
+    void list_picture(const engine::item& it, double x, double y, const look& l);
+    void list_text(const engine::item& it, double x, double y, const look& l);
     static constexpr const char* turn_notice_art = "turn_phone";
     void draw_turn_notice(int ow, int oh);
     SDL_Texture* text_texture(const engine::item& it, int& tw, int& th);
     TTF_Font* font(int px, bool outline);
+    void find_changed_regions();
+    void add_region(const piece& p);
+    void merge_regions();
+    void paint(const region& r);
 
     SDL_Renderer* r_;
     double scale_;
@@ -76,8 +115,17 @@ private:
         SDL_Texture* tex;
         int w, h;
     };
-    std::map<std::string, text_entry> texts_;
+    std::map<std::string, text_entry, std::less<>> texts_;
+    std::string text_key_;
     std::map<std::pair<int, bool>, TTF_Font*> fonts_;
+    std::vector<piece> drawn_, next_;  // the last frame's copies and this one's
+    std::vector<std::pair<std::uintptr_t, std::size_t>> drawn_keys_, next_keys_;
+    static constexpr std::size_t unpaired = SIZE_MAX;
+    std::vector<std::size_t> paired_;  // for each of the last frame's copies, its index in this one
+    std::vector<region> regions_;
+    int stage_px_w_ = 0, stage_px_h_ = 0;
+    bool whole_ = true;
+    counters stats_;
 };
 
 }  // namespace sdl

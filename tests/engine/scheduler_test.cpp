@@ -50,6 +50,69 @@ TEST_F(scheduler_fixture, timers_repeat_on_their_period_and_come_before_the_tick
                                         "tick@1000", "shooter@1400", "fast@1500", "slow@2000", "fast@2000"}));
 }
 
+// The main loop sleeps for next_due() - now() and wakes for nothing else: every wake-up lands on
+// something due, and the run is the same as one long advance.
+TEST_F(scheduler_fixture, the_next_due_time_is_the_earliest_live_timer_or_the_next_tick) {
+    auto early = clock.every(10, note("early"));
+    clock.every(50, note("late"));
+    EXPECT_EQ(clock.next_due(), 10);
+    clock.cancel(early);
+    EXPECT_EQ(clock.next_due(), 33);  // the first display tick
+    clock.advance(33);
+    EXPECT_EQ(clock.next_due(), 50);
+
+    scheduler slept, straight;
+    int fired = 0, idle_wakes = 0;
+    for (auto* c : {&slept, &straight}) {
+        c->every(700, [&fired] { ++fired; });
+        c->every(1000, [&fired] { ++fired; });
+    }
+    while (slept.now() < 5000) {
+        int before = fired;
+        std::int64_t ticks = slept.ticks();
+        slept.advance(slept.next_due() - slept.now());
+        if (fired == before && slept.ticks() == ticks) ++idle_wakes;
+    }
+    int fired_slept = fired;
+    fired = 0;
+    straight.advance(slept.now());
+    EXPECT_EQ(idle_wakes, 0);
+    EXPECT_EQ(fired_slept, fired);
+    EXPECT_EQ(slept.ticks(), straight.ticks());
+}
+
+// Many timers of odd periods, some cancelled on the way, fire in the order of a plain reading of
+// the rule: earliest due first, the older timer first at the same millisecond.
+TEST_F(scheduler_fixture, many_timers_keep_due_then_age_order) {
+    struct expected_timer {
+        int period;
+        std::int64_t due;
+        bool cancelled = false;
+    };
+    std::vector<expected_timer> model;
+    std::vector<scheduler::id> ids;
+    std::vector<int> fired, expected;
+    for (int i = 0; i < 40; ++i) {
+        int period = 37 + (i * 53) % 211;
+        model.push_back({period, period});
+        ids.push_back(clock.every(period, [&fired, i] { fired.push_back(i); }));
+    }
+    for (int i : {3, 17, 29}) {
+        clock.cancel(ids[i]);
+        model[i].cancelled = true;
+    }
+    clock.advance(3000);
+    for (;;) {
+        int next = -1;
+        for (int i = 0; i < 40; ++i)
+            if (!model[i].cancelled && (next < 0 || model[i].due < model[next].due)) next = i;
+        if (model[next].due > 3000) break;
+        expected.push_back(next);
+        model[next].due += model[next].period;
+    }
+    EXPECT_EQ(fired, expected);
+}
+
 TEST_F(scheduler_fixture, nothing_runs_for_a_zero_or_negative_advance) {
     int runs = 0;
     clock.every(1, [&] { ++runs; });

@@ -106,6 +106,23 @@ TEST_F(stage_fixture, drawing_order_changes_decide_the_front) {
     EXPECT_EQ(root->children().size(), 2u);
 }
 
+TEST_F(stage_fixture, a_child_moved_to_an_index_keeps_the_others_in_order) {
+    struct move {
+        const char* which;
+        std::size_t to;
+        const char* expect;
+    };
+    for (auto [which, to, expect] : {move{"a", 2, "bcad"}, move{"a", 3, "bcda"}, move{"a", 99, "bcda"},
+                                     move{"d", 0, "dabc"}, move{"c", 1, "acbd"}, move{"b", 1, "abcd"}}) {
+        auto parent = box("p", 0, 0, 1, 1);
+        for (const char* n : {"a", "b", "c", "d"}) parent->add_child(box(n, 0, 0, 1, 1));
+        parent->set_child_index(parent->child(which).get(), to);
+        std::string order;
+        for (auto& c : parent->children()) order += c->name;
+        EXPECT_EQ(order, expect) << which << " to " << to;
+    }
+}
+
 TEST_F(stage_fixture, a_tap_bubbles_from_the_target_to_the_stage_and_then_reaches_the_window) {
     auto back = box("back", 0, 0, 200, 200);
     auto panel = box("panel", 50, 50, 100, 100);
@@ -389,17 +406,44 @@ TEST_F(stage_fixture, shown_needs_every_ancestor_visible_up_to_the_stage) {
 TEST_F(stage_fixture, animations_advance_one_frame_per_call_and_wrap) {
     auto a = box("a", 0, 0, 10, 10);
     auto b = box("b", 0, 0, 10, 10);
+    auto off = box("off", 0, 0, 10, 10);
     a->add_child(b);
-    root->add_child(a);
     a->pic.frames = 3;
     a->pic.playing = true;
     b->pic.frames = 4;  // stopped
+    off->pic.frames = 2;
+    off->pic.playing = true;
+    root->add_child(a);
+    root->add_child(off);
+    off->remove_from_parent();  // off the stage, so it stands still
     for (int i = 0; i < 4; ++i) root->advance_animations();
     EXPECT_EQ(a->pic.frame, 1);
     EXPECT_EQ(b->pic.frame, 0);
+    EXPECT_EQ(off->pic.frame, 0);
+    EXPECT_TRUE(root->animates(*a) && root->animates(*b));
+    EXPECT_FALSE(root->animates(*off));
     a->goto_variant(2);
     EXPECT_EQ(a->pic.variant, 2);
     EXPECT_EQ(a->pic.frame, 0);
+}
+
+// The stage lists the items that can animate; one freed, or outliving the stage, must leave no
+// dangling entry behind (AddressSanitizer watches).
+TEST(stage_animations, items_leave_the_list_when_removed_freed_or_outliving_the_stage) {
+    auto st = stage::create();
+    auto keep = box("keep", 0, 0, 10, 10);
+    auto gone = box("gone", 0, 0, 10, 10);
+    for (auto* it : {&keep, &gone}) {
+        (*it)->pic.frames = 2;
+        (*it)->pic.playing = true;
+        st->add_child(*it);
+    }
+    st->remove_child(gone.get());
+    gone.reset();
+    st->advance_animations();
+    EXPECT_EQ(keep->pic.frame, 1);
+    st.reset();
+    keep.reset();
 }
 
 }  // namespace
