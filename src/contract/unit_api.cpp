@@ -42,15 +42,19 @@ void unit::stop(job& j) {
 }
 
 namespace {
-constexpr double flash_fade_per_tick = 0.2;
-}
+// The flash is one steady blink rather than a fade: a frame is drawn when it comes and when it
+// goes, not on every tick between, which keeps a crowded battle's frames cheap.
+constexpr int flash_ticks = 3;
+}  // namespace
 
 void unit::flash_hit() {
     flash = 1;
+    flash_left_ = flash_ticks;
     if (fading_) return;
     fading_ = each_tick([this] {
-        flash = std::max(0.0, flash - flash_fade_per_tick);
-        if (flash == 0) stop(fading_);
+        if (--flash_left_ > 0) return;
+        flash = 0;
+        stop(fading_);
     });
 }
 

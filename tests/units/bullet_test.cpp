@@ -133,9 +133,9 @@ TEST_F(bullets, a_hit_flashes_the_zombie_and_sparks_at_its_front_for_a_moment) {
     auto z = enemy_at(1, 400, lane_3);
     halt();  // the zombie stands still, so its place shows nothing moved it
     fire(1, 100, lane_3);
-    ticks(10);
+    for (int i = 0; i < 20 && z->health == 35; ++i) ticks(1);
     ASSERT_DOUBLE_EQ(z->health, 35 - 3);
-    EXPECT_GT(z->flash, 0);
+    EXPECT_EQ(z->flash, 1);
     auto marks = sparks(*battle);
     ASSERT_EQ(marks.size(), 1u);
     EXPECT_EQ(marks[0]->y, lane_3);
