@@ -3,11 +3,13 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <future>
 #include <iostream>
 #include <sstream>
@@ -16,6 +18,7 @@
 #include "battle/battle_factory.h"
 #include "engine/scheduler.h"
 #include "engine/stage.h"
+#include "layout/layout.h"
 #include "sdl/dump.h"
 #include "sdl/mixer_audio.h"
 #include "sdl/renderer.h"
@@ -480,6 +483,23 @@ struct game {
 
 }  // namespace
 
+namespace {
+
+// What the first frame shows: the main menu under the sponsor pages of the first start.
+std::vector<renderer::variant_key_owned> first_screen_pictures() {
+    std::vector<renderer::variant_key_owned> out;
+    std::function<void(const layout::node&)> walk = [&](const layout::node& n) {
+        renderer::variant_key_owned key{std::string(n.art), 1};
+        if (!n.art.empty() && std::find(out.begin(), out.end(), key) == out.end()) out.push_back(key);
+        for (const auto& c : n.children) walk(c);
+    };
+    for (const char* cls : {"main_menu", "sponsor_mc"})
+        if (const auto* n = layout::of_class(cls)) walk(*n);
+    return out;
+}
+
+}  // namespace
+
 int run(int argc, char** argv, const shell::screen_makers& screens) {
     auto g = std::make_unique<game>();
     std::string error;
@@ -523,6 +543,12 @@ int run(int argc, char** argv, const shell::screen_makers& screens) {
     }
 
     auto sounds = std::async(std::launch::async, synthesise_all);
+    // Opening the window takes a while; the first screen's pictures are drawn meanwhile, for the
+    // density the window's size asks for (a window that comes out otherwise draws its own).
+    std::future<renderer::prepared> ahead;
+    if (!headless && !o.fullscreen)
+        ahead = std::async(std::launch::async, renderer::prepare, first_screen_pictures(),
+                           std::clamp(std::min(o.win_w / 800.0, o.win_h / 480.0), 1.0, 3.0));
 
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -555,6 +581,7 @@ int run(int argc, char** argv, const shell::screen_makers& screens) {
         return 1;
     }
     g->draw = std::make_unique<renderer>(g->sdl_renderer, g->fit_density(), font);
+    if (ahead.valid()) g->draw->adopt(ahead.get());
 
     g->dev = std::make_unique<system_device>(!scripted);
     auto log = [dev = g->dev.get()](const std::string& line) { dev->log(line); };

@@ -56,7 +56,35 @@ renderer::renderer(SDL_Renderer* r, double scale, std::string font_path)
         SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, stage_px_w_, stage_px_h_);
 }
 
+renderer::prepared renderer::prepare(const std::vector<variant_key_owned>& wanted, double scale) {
+    prepared out;
+    out.scale = scale;
+    for (const auto& [art, variant] : wanted) {
+        const auto* decl = layout::find_picture(art);
+        if (!decl) continue;
+        auto& drawings = out.pictures[{art, variant}];
+        for (int d = 0; d < decl->drawings(); ++d) {
+            cairo_surface_t* s = assets::rasterise_picture(*decl, variant, decl->first_frame_of(d), scale);
+            unpremultiply(cairo_image_surface_get_data(s), cairo_image_surface_get_width(s),
+                          cairo_image_surface_get_height(s), cairo_image_surface_get_stride(s));
+            drawings.push_back(s);
+        }
+    }
+    return out;
+}
+
+void renderer::adopt(prepared ahead) {
+    for (auto& [key, drawings] : ahead.pictures) {
+        if (ahead.scale == scale_ && !ahead_.count(key))
+            ahead_[key] = std::move(drawings);
+        else
+            for (auto* s : drawings) cairo_surface_destroy(s);
+    }
+}
+
 renderer::~renderer() {
+    for (auto& [key, drawings] : ahead_)
+        for (auto* s : drawings) cairo_surface_destroy(s);
     for (auto& [key, held] : variants_)
         for (SDL_Texture* t : held.drawings)
             if (t) SDL_DestroyTexture(t);
@@ -71,12 +99,23 @@ renderer::held_variant* renderer::rasterise(const layout::picture_decl& decl, in
     held_variant& held = at->second;
     held.last_drawn = frame_;
     if (!fresh) return &held;
+    std::vector<cairo_surface_t*> ready;
+    if (auto it = ahead_.find({std::string(decl.art), variant}); it != ahead_.end()) {
+        ready = std::move(it->second);
+        ahead_.erase(it);
+    }
     for (int d = 0; d < decl.drawings(); ++d) {
-        cairo_surface_t* surface = assets::rasterise_picture(decl, variant, decl.first_frame_of(d), scale_);
+        cairo_surface_t* surface = nullptr;
+        if (d < static_cast<int>(ready.size())) {
+            surface = ready[d];
+        } else {
+            surface = assets::rasterise_picture(decl, variant, decl.first_frame_of(d), scale_);
+            unpremultiply(cairo_image_surface_get_data(surface), cairo_image_surface_get_width(surface),
+                          cairo_image_surface_get_height(surface), cairo_image_surface_get_stride(surface));
+        }
         int pw = cairo_image_surface_get_width(surface), ph = cairo_image_surface_get_height(surface);
         unsigned char* data = cairo_image_surface_get_data(surface);
         int stride = cairo_image_surface_get_stride(surface);
-        unpremultiply(data, pw, ph, stride);
         SDL_Texture* t = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, pw, ph);
         if (t) {
             SDL_UpdateTexture(t, nullptr, data, stride);

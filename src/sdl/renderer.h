@@ -1,4 +1,6 @@
 #pragma once
+#include <cairo.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -25,6 +27,7 @@ namespace sdl {
 // a clipped draw gives exactly the pixels a whole redraw would.
 class renderer {
 public:
+    using variant_key_owned = std::pair<std::string, int>;
     // `scale` is the number of pixels per stage unit in the stage texture.
     renderer(SDL_Renderer* r, double scale, std::string font_path);
     ~renderer();
@@ -49,6 +52,16 @@ public:
     // The stage texture's pixels, 0xAARRGGBB, row by row; empty on failure.
     std::vector<std::uint32_t> pixels();
     double scale() const { return scale_; }
+
+    // Pictures drawn ahead of time, off the main thread, for the density the window was expected
+    // to have: each (art, variant) with its drawings in order, straight alpha. A set made for
+    // another density is let go unused.
+    struct prepared {
+        double scale = 0;
+        std::map<variant_key_owned, std::vector<cairo_surface_t*>> pictures;
+    };
+    static prepared prepare(const std::vector<variant_key_owned>& wanted, double scale);
+    void adopt(prepared ahead);
 
     struct counters {
         std::uint64_t frames = 0;         // draws that changed the stage texture
@@ -110,6 +123,7 @@ private:
     std::string font_path_;
     SDL_Texture* stage_ = nullptr;
     std::map<variant_key, held_variant> variants_;
+    std::map<variant_key_owned, std::vector<cairo_surface_t*>> ahead_;
     std::uint64_t frame_ = 0;
     struct text_entry {
         SDL_Texture* tex;
