@@ -163,9 +163,8 @@ struct game {
     std::unique_ptr<renderer> draw;
     std::string font;
     bool headless = false;
-    bool window_stale = true;
-    bool shown_turned = false;  // the last presented frame showed the notice to turn the window  // the
-                                // window lost its picture (exposed, resized): present again
+    bool window_stale = true;   // the window lost its picture (exposed, resized): present again
+    bool shown_turned = false;  // the last presented frame showed the notice to turn the window
     std::unique_ptr<mixer_audio> sound;
     std::unique_ptr<sqlite_store> save;
     std::unique_ptr<system_device> dev;
