@@ -1,6 +1,7 @@
 #include "assets/art_raster.h"
 
 #include <string>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -40,7 +41,12 @@ cairo_surface_t* rasterise_picture(const layout::picture_decl& p, int variant, i
         std::vector<std::thread> bands;
         for (int i = 0; i < band_count; ++i) {
             int y0 = ph * i / band_count, y1 = ph * (i + 1) / band_count;
-            bands.emplace_back(draw_rows, s, std::cref(p), variant, frame, y0, y1 - y0);
+            try {
+                bands.emplace_back(draw_rows, s, std::cref(p), variant, frame, y0, y1 - y0);
+            } catch (const std::system_error&) {
+                // No thread to be had (none left, or a build without threads): this band here.
+                draw_rows(s, p, variant, frame, y0, y1 - y0);
+            }
         }
         for (auto& t : bands) t.join();
     }

@@ -12,13 +12,18 @@ namespace {
 
 constexpr double cap_height = 0.729;  // of the em, for DejaVu Sans Bold
 
+cairo_font_face_t* given_face = nullptr;
+
 void use_font(cairo_t* cr, double size) {
     cairo_font_options_t* opts = cairo_font_options_create();
     cairo_font_options_set_hint_metrics(opts, CAIRO_HINT_METRICS_OFF);
     cairo_font_options_set_hint_style(opts, CAIRO_HINT_STYLE_NONE);
     cairo_set_font_options(cr, opts);
     cairo_font_options_destroy(opts);
-    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+    if (given_face)
+        cairo_set_font_face(cr, given_face);
+    else
+        cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
     cairo_set_font_size(cr, size);
 }
 
@@ -54,6 +59,10 @@ std::vector<std::string> wrap(cairo_t* cr, std::string_view text, double size, d
 }
 
 }  // namespace
+
+void use_font_face(cairo_font_face_t* face) {
+    given_face = face;
+}
 
 text_look ink_text(double size) {
     return {.size = size, .fill = palette::brown_ink, .outline = 0, .shadow = 0};

@@ -18,6 +18,10 @@ struct text_look {
     align anchor = align::centre;
 };
 
+// The face words are drawn in, or nullptr for cairo's own "DejaVu Sans" Bold, which only fontconfig
+// can find. The caller keeps the face alive while it is in use.
+void use_font_face(cairo_font_face_t* face);
+
 // Plain dark ink for reading text on parchment.
 text_look ink_text(double size);
 

@@ -1,10 +1,10 @@
 #pragma once
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "assets/sounds.h"
@@ -69,7 +69,10 @@ inline float fast_exp(float x) {
     const int whole = static_cast<int>(y < 0 ? y - 0.5f : y + 0.5f);
     const float f = (y - static_cast<float>(whole)) * 0.69314718f;  // |f| <= ln(2)/2
     const float p = 1 + f * (1 + f * (0.5f + f * (1.0f / 6 + f * (1.0f / 24))));
-    return p * std::bit_cast<float>(static_cast<int32_t>((whole + 127) << 23));
+    const auto bits = static_cast<int32_t>((whole + 127) << 23);
+    float scale;
+    std::memcpy(&scale, &bits, sizeof scale);
+    return p * scale;
 }
 
 // Phase-accumulating oscillator; the frequency may change every sample.

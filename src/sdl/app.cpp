@@ -12,7 +12,9 @@
 #include <functional>
 #include <future>
 #include <iostream>
+#include <optional>
 #include <sstream>
+#include <utility>
 
 #include "assets/sounds.h"
 #include "battle/battle_factory.h"
@@ -21,11 +23,13 @@
 #include "layout/layout.h"
 #include "sdl/dump.h"
 #include "sdl/mixer_audio.h"
+#include "sdl/picture_font.h"
 #include "sdl/renderer.h"
 #include "sdl/renderer_choice.h"
 #include "sdl/script.h"
 #include "sdl/sqlite_store.h"
 #include "sdl/system_device.h"
+#include "sdl/web.h"
 #include "sdl/window_fit.h"
 #include "shell/document_class.h"
 
@@ -140,6 +144,13 @@ std::string find_font(const options& o) {
     return {};
 }
 
+// A browser tab can lose focus to its own address bar; what counts there is whether it is shown.
+#ifdef __EMSCRIPTEN__
+constexpr Uint8 focus_lost_event = SDL_WINDOWEVENT_HIDDEN, focus_gained_event = SDL_WINDOWEVENT_SHOWN;
+#else
+constexpr Uint8 focus_lost_event = SDL_WINDOWEVENT_FOCUS_LOST,
+                focus_gained_event = SDL_WINDOWEVENT_FOCUS_GAINED;
+
 std::string default_store_dir() {
     std::string dir;
     if (char* pref = SDL_GetPrefPath("FiveLanes", "LaneDefence")) {
@@ -154,19 +165,21 @@ std::map<std::string, assets::pcm_sound> synthesise_all() {
     for (auto& name : assets::sound_names()) out[name] = assets::synthesize(name);
     return out;
 }
+#endif
 
 // Everything that lives while the game runs.
 struct game {
     options opt;
     SDL_Window* window = nullptr;
     SDL_Renderer* sdl_renderer = nullptr;
+    std::unique_ptr<picture_font> words;
     std::unique_ptr<renderer> draw;
     std::string font;
     bool headless = false;
     bool window_stale = true;   // the window lost its picture (exposed, resized): present again
     bool shown_turned = false;  // the last presented frame showed the notice to turn the window
     std::unique_ptr<mixer_audio> sound;
-    std::unique_ptr<sqlite_store> save;
+    std::unique_ptr<platform::store> save;
     std::unique_ptr<system_device> dev;
     std::unique_ptr<platform::local_clock> local;
     script_clock* scripted_clock = nullptr;
@@ -176,6 +189,10 @@ struct game {
     std::shared_ptr<engine::stage> stage = engine::stage::create();
     std::unique_ptr<documentClass> doc;
     std::future<std::map<std::string, assets::pcm_sound>> pending_sounds;
+    // Without threads (in a browser) the sounds are made one a frame, from the first frame on.
+    std::map<std::string, assets::pcm_sound> sounds_made;
+    Uint64 last_frame = 0;
+    bool first_frame = true;
 
     ~game() {
         doc.reset();
@@ -263,10 +280,10 @@ struct game {
                                     : engine::key::other);
                 break;
             case SDL_WINDOWEVENT:
-                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) stage->focus(false);
-                if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) stage->focus(true);
-                if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED ||
-                    e.window.event == SDL_WINDOWEVENT_MOVED || e.window.event == SDL_WINDOWEVENT_EXPOSED)
+                if (e.window.event == focus_lost_event) stage->focus(false);
+                if (e.window.event == focus_gained_event) stage->focus(true);
+                if (e.window.event == focus_gained_event || e.window.event == SDL_WINDOWEVENT_MOVED ||
+                    e.window.event == SDL_WINDOWEVENT_EXPOSED)
                     stalled = true;
                 window_changed(e.window.event);
                 break;
@@ -338,38 +355,73 @@ struct game {
         }
     }
 
+    // One frame: the event that woke the loop (if any) and those waiting behind it, the time since
+    // the last frame, and a drawing of what changed. `held` says the device kept the game waiting
+    // since the last frame. False once the game has asked to end.
+    bool frame(const SDL_Event* woke, bool held) {
+        bool stalled = held;
+        SDL_Event e;
+        if (woke) handle(*woke, stalled);
+        while (!dev->exit_requested && SDL_PollEvent(&e)) handle(e, stalled);
+        if (dev->exit_requested) return false;
+        Uint64 now = SDL_GetTicks64();
+        Uint64 elapsed = now - last_frame;
+        last_frame = now;
+        // After a stall (background, a dragged window, a breakpoint) carry on from here
+        // instead of fast-forwarding the battle.
+        if (stalled || elapsed > 250) elapsed = 1000 / engine::scheduler::ticks_per_second;
+        const bool turned = turned_upright();
+        if (!turned) clock.advance(static_cast<std::int64_t>(elapsed));
+        if (dev->exit_requested) return false;
+        show_frame(turned);
+        if (std::exchange(first_frame, false)) {
+#ifdef __EMSCRIPTEN__
+            web::first_frame_shown();
+#endif
+            if (opt.exit_after_first_frame) {
+                log("First frame presented.");
+                return false;
+            }
+        }
+        if (pending_sounds.valid() &&
+            pending_sounds.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+            sound->load(pending_sounds.get());
+        else if (!pending_sounds.valid() && !sound->loaded())
+            make_next_sound();
+        return true;
+    }
+
+    void make_next_sound() {
+        const auto& names = assets::sound_names();
+        if (sounds_made.size() < names.size()) {
+            const auto& name = names[sounds_made.size()];
+            sounds_made[name] = assets::synthesize(name);
+        }
+        if (sounds_made.size() == names.size()) sound->load(std::exchange(sounds_made, {}));
+    }
+
     // Runs the game in its window until it exits or, for a live script, until `until` (SDL ticks).
     int main_loop(Uint64 until = UINT64_MAX) {
-        Uint64 last = SDL_GetTicks64();
+        last_frame = SDL_GetTicks64();
         bool first = true;
         while (!dev->exit_requested && SDL_GetTicks64() < until) {
-            bool stalled = false;
             SDL_Event e;
-            if (SDL_WaitEventTimeout(&e, first ? 0 : rest_ms(until))) {
-                handle(e, stalled);
-                while (!dev->exit_requested && SDL_PollEvent(&e)) handle(e, stalled);
-            }
-            if (dev->exit_requested) break;
-            Uint64 now = SDL_GetTicks64();
-            Uint64 elapsed = now - last;
-            last = now;
-            // After a stall (background, a dragged window, a breakpoint) carry on from here
-            // instead of fast-forwarding the battle.
-            if (stalled || elapsed > 250) elapsed = 1000 / engine::scheduler::ticks_per_second;
-            const bool turned = turned_upright();
-            if (!turned) clock.advance(static_cast<std::int64_t>(elapsed));
-            if (dev->exit_requested) break;
-            show_frame(turned);
-            if (first && opt.exit_after_first_frame) {
-                log("First frame presented.");
-                break;
-            }
-            first = false;
-            if (pending_sounds.valid() &&
-                pending_sounds.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
-                sound->load(pending_sounds.get());
+            bool woke = SDL_WaitEventTimeout(&e, std::exchange(first, false) ? 0 : rest_ms(until));
+            if (!frame(woke ? &e : nullptr, false)) break;
         }
         return 0;
+    }
+
+    // Where on the page (in window coordinates) the middle of a shown item is.
+    std::optional<std::pair<double, double>> page_point_of(const std::string& path) {
+        auto* shown = doc->shown_screen();
+        auto target = shown ? shown->find(path) : nullptr;
+        if (!target || !target->shown()) return std::nullopt;
+        auto b = target->stage_box();
+        int ww = 1, wh = 1;
+        SDL_GetWindowSize(window, &ww, &wh);
+        const auto box = stage_fit::of(ww, wh);
+        return std::pair{box.x + (b.x + b.w / 2) * box.scale, box.y + (b.y + b.h / 2) * box.scale};
     }
 
     // Advances virtual time in display-tick steps so a run ends the moment the game exits.
@@ -400,15 +452,13 @@ struct game {
                 return true;
             }
             double v;
-            auto r = std::from_chars(value.data(), value.data() + value.size(), v);
-            if (r.ec != std::errc() || r.ptr != value.data() + value.size()) break;
+            if (!read_number(value, v)) break;
             *d = v;
             return true;
         }
         double number;
-        auto r = std::from_chars(value.data(), value.data() + value.size(), number);
-        bool whole = r.ec == std::errc() && r.ptr == value.data() + value.size();
-        if (whole && doc->shown_screen() && doc->shown_screen()->set_field(name, number)) return true;
+        if (read_number(value, number) && doc->shown_screen() && doc->shown_screen()->set_field(name, number))
+            return true;
         error = "no profile or screen field " + name + " that takes " + value;
         return false;
     }
@@ -480,10 +530,6 @@ struct game {
     }
 };
 
-}  // namespace
-
-namespace {
-
 // What the first frame shows: the main menu under the sponsor pages of the first start.
 std::vector<renderer::variant_key_owned> first_screen_pictures() {
     std::vector<renderer::variant_key_owned> out;
@@ -497,9 +543,7 @@ std::vector<renderer::variant_key_owned> first_screen_pictures() {
     return out;
 }
 
-}  // namespace
-
-int run(int argc, char** argv, const shell::screen_makers& screens) {
+int start(int argc, char** argv, const shell::screen_makers& screens) {
     auto g = std::make_unique<game>();
     std::string error;
     if (!parse_options(argc, argv, g->opt, error)) {
@@ -541,13 +585,20 @@ int run(int argc, char** argv, const shell::screen_makers& screens) {
         return 2;
     }
 
+#ifndef __EMSCRIPTEN__
     auto sounds = std::async(std::launch::async, synthesise_all);
+#endif
+    // The words in pictures are drawn in the game's own font, from here on.
+    g->words = std::make_unique<picture_font>(font);
     // Opening the window takes a while; the first screen's pictures are drawn meanwhile, for the
-    // density the window's size asks for (a window that comes out otherwise draws its own).
+    // density the window's size asks for (a window that comes out otherwise draws its own). In a
+    // browser there is no worker to draw them: the first frame does.
     std::future<renderer::prepared> ahead;
+#ifndef __EMSCRIPTEN__
     if (!headless && !o.fullscreen)
         ahead = std::async(std::launch::async, renderer::prepare, first_screen_pictures(),
                            std::clamp(std::min(o.win_w / 800.0, o.win_h / 480.0), 1.0, 3.0));
+#endif
 
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -586,7 +637,11 @@ int run(int argc, char** argv, const shell::screen_makers& screens) {
     auto log = [dev = g->dev.get()](const std::string& line) { dev->log(line); };
     if (!headless) log("Renderer: " + chosen);
     g->sound = std::make_unique<mixer_audio>(log);
+#ifdef __EMSCRIPTEN__
+    g->save = std::make_unique<web::kept_store>(std::make_unique<sqlite_store>(web::save_folder, log));
+#else
     g->save = std::make_unique<sqlite_store>(o.store_dir.empty() ? default_store_dir() : o.store_dir, log);
+#endif
     if (scripted) {
         auto c = std::make_unique<script_clock>([gp = g.get()] { return gp->clock.now(); });
         g->scripted_clock = c.get();
@@ -597,16 +652,41 @@ int run(int argc, char** argv, const shell::screen_makers& screens) {
     g->rng = std::make_unique<seeded_random>(o.seeded ? o.seed : std::random_device{}());
     g->services = std::make_unique<platform::services>(
         platform::services{*g->sound, *g->save, *g->dev, *g->local, *g->rng});
+#ifndef __EMSCRIPTEN__
     if (scripted)
         g->sound->load(sounds.get());
     else
         g->pending_sounds = std::move(sounds);
+#endif
 
     g->clock.on_tick([st = g->stage.get()] { st->advance_animations(); });
     g->doc = std::make_unique<documentClass>(*g->services, g->clock, g->stage, screens,
                                              documentClass::settings{o.rating_url});
     g->doc->start();
+#ifdef __EMSCRIPTEN__
+    std::shared_ptr<game> running = std::move(g);
+    web::expose({[running] { return dump_game(*running->doc); },
+                 [running](const std::string& path) { return running->page_point_of(path); }});
+    running->last_frame = SDL_GetTicks64();
+    web::run_frames({[running](bool held) { return running->frame(nullptr, held); },
+                     // Sounds are still being made one a frame: no rest until they are all there.
+                     [running] { return running->sound->loaded() ? running->rest_ms(UINT64_MAX) : 0; }});
+    return 0;
+#else
     return scripted ? g->run_script(lines) : g->main_loop();
+#endif
+}
+
+}  // namespace
+
+int run(int argc, char** argv, const shell::screen_makers& screens) {
+#ifdef __EMSCRIPTEN__
+    // The save folder is read in from the browser's storage before anything else starts.
+    web::load_saves([argc, argv, screens] { start(argc, argv, screens); });
+    return 0;
+#else
+    return start(argc, argv, screens);
+#endif
 }
 
 }  // namespace sdl

@@ -1,16 +1,29 @@
 #include "sdl/script.h"
 
+#include <cctype>
+#include <cerrno>
 #include <charconv>
+#include <cstdlib>
 #include <sstream>
 
 namespace sdl {
+
+bool read_number(const std::string& s, double& v) {
+    // strtod also takes leading blanks, a plus sign and hexadecimal, which from_chars does not.
+    if (s.empty() || std::isspace(static_cast<unsigned char>(s[0])) || s[0] == '+' ||
+        s.find_first_of("xX") != std::string::npos)
+        return false;
+    char* end = nullptr;
+    errno = 0;
+    v = std::strtod(s.c_str(), &end);
+    return end == s.c_str() + s.size() && errno != ERANGE;
+}
 
 namespace {
 
 bool is_number(const std::string& s) {
     double v;
-    auto r = std::from_chars(s.data(), s.data() + s.size(), v);
-    return r.ec == std::errc() && r.ptr == s.data() + s.size();
+    return read_number(s, v);
 }
 
 bool is_count(const std::string& s) {

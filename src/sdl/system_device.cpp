@@ -7,6 +7,8 @@
 #include <ctime>
 #include <iostream>
 
+#include "sdl/web.h"
+
 namespace sdl {
 
 bool is_web_address(const std::string& address) {
@@ -21,7 +23,11 @@ bool is_web_address(const std::string& address) {
 }
 
 void system_device::keep_awake() {
+#ifdef __EMSCRIPTEN__
+    web::keep_awake();
+#else
     SDL_DisableScreenSaver();
+#endif
 }
 
 void system_device::open_web_page(const std::string& address) {
@@ -33,8 +39,12 @@ void system_device::open_web_page(const std::string& address) {
         log("Opening web page: " + address);
         return;
     }
+#ifdef __EMSCRIPTEN__
+    web::open_in_new_tab(address);
+#else
     if (SDL_OpenURL(address.c_str()) != 0)
         log(std::string("Could not open the rating page: ") + SDL_GetError());
+#endif
 }
 
 void system_device::focus_window() {

@@ -1,7 +1,7 @@
 #include "shell/profile.h"
 
-#include <charconv>
 #include <cstdio>
+#include <cstdlib>
 
 namespace shell {
 
@@ -142,8 +142,12 @@ std::string num(double v) {
         std::snprintf(buf, sizeof buf, "%.0f", v);
         return buf;
     }
-    auto r = std::to_chars(buf, buf + sizeof buf, v);
-    return std::string(buf, r.ptr);
+    // The fewest significant digits that read back as the same number.
+    for (int digits = 1; digits <= 17; ++digits) {
+        std::snprintf(buf, sizeof buf, "%.*g", digits, v);
+        if (std::strtod(buf, nullptr) == v) break;
+    }
+    return buf;
 }
 
 int clamped_index(double v, int lo, int hi) {

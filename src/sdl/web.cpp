@@ -1,0 +1,407 @@
+#ifdef __EMSCRIPTEN__
+#include "sdl/web.h"
+
+#include <SDL.h>
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <algorithm>
+#include <utility>
+
+// The page (web/index.html) provides window.lanePage with notice(text), firstFrame() and ended();
+// every call below also works on a page without it.
+
+// clang-format off
+EM_JS(void, js_load_saves, (const char* folder), {
+    var dir = UTF8ToString(folder);
+    var page = window.lanePage || { notice: function(text) { console.warn(text); } };
+    var finish = function(writable, notice) {
+        if (notice) page.notice(notice);
+        _lane_saves_loaded(writable ? 1 : 0);
+    };
+    var read = function(holder) {
+        if (typeof indexedDB === "undefined") {
+            finish(false, "This browser keeps no storage for the game: progress will not be kept.");
+            return;
+        }
+        FS.syncfs(true, function(error) {
+            if (error)
+                finish(false, "This browser keeps no storage for the game: progress will not be kept.");
+            else if (!holder)
+                finish(false, "The game is open in another tab: progress made here will not be kept.");
+            else
+                finish(true, null);
+        });
+    };
+    // Only one tab may write the save back. Web Locks hold the claim for the tab's whole life;
+    // where they are missing (pages served over plain http), tabs ask each other over a channel.
+    var by_channel = function() {
+        if (typeof BroadcastChannel === "undefined") { read(true); return; }
+        var channel = new BroadcastChannel("lane-defence-save");
+        var held_elsewhere = false, holding = false;
+        channel.onmessage = function(e) {
+            if (e.data === "who holds the save?" && holding) channel.postMessage("held");
+            if (e.data === "held") held_elsewhere = true;
+        };
+        channel.postMessage("who holds the save?");
+        setTimeout(function() { holding = !held_elsewhere; read(holding); }, 250);
+    };
+    try {
+        FS.mkdir(dir);
+        FS.mount(IDBFS, {}, dir);
+    } catch (e) {
+        finish(false, "This browser keeps no storage for the game: progress will not be kept.");
+        return;
+    }
+    if (!navigator.locks) { by_channel(); return; }
+    navigator.locks.request("lane-defence-save", { ifAvailable: true }, function(lock) {
+        read(!!lock);
+        // Held until the tab closes.
+        return lock ? new Promise(function() {}) : null;
+    }).catch(by_channel);
+});
+
+EM_JS(void, js_write_back, (), {
+    var answered = false;
+    var answer = function(outcome) {
+        if (answered) return;
+        answered = true;
+        _lane_saves_written(outcome);
+    };
+    // IDBFS loses some of IndexedDB's errors on the way and then never calls back: a write that has
+    // not answered in ten seconds has failed.
+    var give_up = setTimeout(function() { answer(1); }, 10000);
+    FS.syncfs(false, function(error) {
+        clearTimeout(give_up);
+        answer(!error ? 0 : error.name === "QuotaExceededError" ? 2 : 1);
+    });
+});
+
+EM_JS(void, js_notice, (const char* text), {
+    var line = UTF8ToString(text);
+    if (window.lanePage) lanePage.notice(line); else console.warn(line);
+});
+
+EM_JS(void, js_page_event, (const char* what), {
+    var name = UTF8ToString(what);
+    if (window.lanePage && lanePage[name]) lanePage[name]();
+});
+
+EM_JS(void, js_open_in_new_tab, (const char* address), {
+    // noopener: the page opened gets no handle on this one.
+    window.open(UTF8ToString(address), "_blank", "noopener");
+});
+
+EM_JS(void, js_keep_awake, (), {
+    if (!navigator.wakeLock || Module.laneWakeLock) return;
+    Module.laneWakeLock = true;
+    var ask = function() {
+        if (document.visibilityState === "visible") navigator.wakeLock.request("screen").catch(function() {});
+    };
+    document.addEventListener("visibilitychange", ask);
+    ask();
+});
+
+EM_JS(void, js_watch_page, (), {
+    // Browsers keep audio locked until the player does something; SDL's own unlock listens for
+    // touchstart, which does not count in every browser.
+    var unlock = function() {
+        var audio = Module.SDL2 && Module.SDL2.audioContext;
+        if (audio && audio.state === "suspended") audio.resume();
+    };
+    ["touchend", "pointerup", "mousedown", "keydown"].forEach(function(type) {
+        document.addEventListener(type, unlock, true);
+    });
+    // A phone's back gesture walks back through the history: one entry of our own stands for the
+    // game, and going back from it is the back key. The entry is added after the player has done
+    // something, as browsers skip entries a page adds on its own.
+    var armed = false;
+    var arm = function() {
+        if (armed) return;
+        armed = true;
+        history.pushState({ lane: "game" }, "");
+    };
+    ["pointerup", "touchend", "keydown"].forEach(function(type) { window.addEventListener(type, arm, true); });
+    window.addEventListener("popstate", function() {
+        if (!armed) return;
+        armed = false;
+        _lane_back_gesture();
+    });
+});
+
+EM_JS(void, js_expose, (), {
+    Module.lane = {
+        dump: function() { return JSON.parse(UTF8ToString(_lane_dump())); },
+        find: function(path) {
+            var text = ccall("lane_find", "string", ["string"], [path]);
+            return text ? JSON.parse(text) : null;
+        },
+        // Frames run since the last call, and the main-thread milliseconds they took.
+        frames: function() { return JSON.parse(UTF8ToString(_lane_frames())); }
+    };
+});
+// clang-format on
+
+namespace sdl::web {
+
+namespace {
+
+// Writing the save folder back to the browser: one write at a time, another one after it when a
+// commit came in between.
+struct save_state {
+    std::function<void()> loaded;
+    bool writable = false;
+    bool writing = false;
+    bool again = false;
+    bool unwritten = false;  // the last write failed; tried again with the next commit or on hiding
+    bool failure_said = false;
+    double started_ms = 0;
+};
+save_state saves;
+
+// The game waits for a write for this long at most, then goes on; the write still finishes.
+constexpr double longest_hold_ms = 3000;
+
+void write_back() {
+    if (!saves.writable) return;
+    if (saves.writing) {
+        saves.again = true;
+        return;
+    }
+    saves.writing = true;
+    saves.started_ms = emscripten_get_now();
+    js_write_back();
+}
+
+bool holding() {
+    return saves.writing && emscripten_get_now() - saves.started_ms < longest_hold_ms;
+}
+
+struct page_probe_state {
+    page_probe probe;
+    std::string answer;
+} probes;
+
+struct loop_state {
+    frame_hooks hooks;
+    bool running = false;
+    bool in_frame = false;
+    bool display_frame_asked = false;
+    long timer = 0;
+    double timer_due_ms = 0;
+    bool held = false;  // a write kept the game waiting since its last frame
+    bool ending = false;
+    // Frames run, and the time they took, since the page last asked.
+    int frames = 0;
+    double frame_ms = 0, longest_frame_ms = 0;
+};
+loop_state loop;
+
+void ask_for_frame(std::int64_t in_ms);
+
+void let_go_of_game(void*) {
+    loop.hooks = {};
+    probes.probe = {};
+    js_page_event("ended");
+}
+
+// The game may have ended inside one of SDL's own event handlers: it is let go of just after.
+void end_game() {
+    loop.ending = false;
+    emscripten_set_timeout(let_go_of_game, 0, nullptr);
+}
+
+void run_frame() {
+    if (!loop.running || loop.in_frame) return;
+    if (holding()) {
+        // Resumed when the write is done, or when the game has waited long enough.
+        loop.held = true;
+        double waited_ms = emscripten_get_now() - saves.started_ms;
+        ask_for_frame(static_cast<std::int64_t>(longest_hold_ms - waited_ms) + 1);
+        return;
+    }
+    loop.in_frame = true;
+    double started = emscripten_get_now();
+    bool going = loop.hooks.frame(std::exchange(loop.held, false));
+    double took = emscripten_get_now() - started;
+    ++loop.frames;
+    loop.frame_ms += took;
+    loop.longest_frame_ms = std::max(loop.longest_frame_ms, took);
+    loop.in_frame = false;
+    if (!going) {
+        loop.running = false;
+        if (saves.writing)
+            loop.ending = true;  // once the write is done
+        else
+            end_game();
+        return;
+    }
+    ask_for_frame(loop.hooks.rest_ms());
+}
+
+EM_BOOL on_display_frame(double, void*) {
+    loop.display_frame_asked = false;
+    run_frame();
+    return EM_FALSE;
+}
+
+void on_timer(void*) {
+    loop.timer = 0;
+    ask_for_frame(0);
+}
+
+// A display frame is asked for when something is due within a few frames; a longer rest sleeps on
+// a timer first, so a resting game costs the page nothing.
+constexpr std::int64_t display_frames_within_ms = 50;
+constexpr std::int64_t display_frame_ms = 16;
+
+void ask_for_frame(std::int64_t in_ms) {
+    if (!loop.running || loop.display_frame_asked) return;
+    if (in_ms <= display_frames_within_ms) {
+        if (loop.timer) emscripten_clear_timeout(loop.timer);
+        loop.timer = 0;
+        loop.display_frame_asked = true;
+        emscripten_request_animation_frame(on_display_frame, nullptr);
+        return;
+    }
+    double due = emscripten_get_now() + static_cast<double>(in_ms - display_frame_ms);
+    if (loop.timer && loop.timer_due_ms <= due) return;
+    if (loop.timer) emscripten_clear_timeout(loop.timer);
+    loop.timer_due_ms = due;
+    loop.timer = emscripten_set_timeout(on_timer, static_cast<double>(in_ms - display_frame_ms), nullptr);
+}
+
+bool is_gesture(const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+        case SDL_FINGERDOWN:
+        case SDL_FINGERUP:
+        case SDL_KEYDOWN:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// Every event SDL receives from the page passes here first, inside the page's own handler. A tap
+// or a key runs a frame at once, so that what it does (a page opened, sound unlocked) is still the
+// player's doing to the browser; anything else wakes the loop for the next display frame.
+int on_event(void*, SDL_Event* e) {
+    if (e->type == SDL_WINDOWEVENT && e->window.event == SDL_WINDOWEVENT_HIDDEN && saves.unwritten)
+        write_back();
+    if (!loop.running) return 1;
+    if (is_gesture(*e) && !loop.in_frame && !holding()) {
+        SDL_PeepEvents(e, 1, SDL_ADDEVENT, 0, 0);
+        run_frame();
+        return 0;
+    }
+    ask_for_frame(0);
+    return 1;
+}
+
+}  // namespace
+
+void load_saves(std::function<void()> then) {
+    saves.loaded = std::move(then);
+    js_load_saves(save_folder);
+}
+
+void kept_store::commit() {
+    inner_->commit();
+    write_back();
+}
+
+void kept_store::clear() {
+    inner_->clear();
+    write_back();
+}
+
+void run_frames(frame_hooks hooks) {
+    loop.hooks = std::move(hooks);
+    loop.running = true;
+    js_watch_page();
+    SDL_SetEventFilter(on_event, nullptr);
+    ask_for_frame(0);
+}
+
+void expose(page_probe probe) {
+    probes.probe = std::move(probe);
+    js_expose();
+}
+
+void first_frame_shown() {
+    js_page_event("firstFrame");
+}
+
+void open_in_new_tab(const std::string& address) {
+    js_open_in_new_tab(address.c_str());
+}
+
+void keep_awake() {
+    js_keep_awake();
+}
+
+}  // namespace sdl::web
+
+using namespace sdl::web;
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE void lane_saves_loaded(int writable) {
+    saves.writable = writable != 0;
+    if (auto then = std::exchange(saves.loaded, {})) then();
+}
+
+EMSCRIPTEN_KEEPALIVE void lane_saves_written(int error) {
+    saves.writing = false;
+    saves.unwritten = error != 0;
+    if (error && !saves.failure_said) {
+        saves.failure_said = true;
+        js_notice(error == 2 ? "The browser's storage is full: the latest progress is not kept."
+                             : "The browser did not keep the latest progress.");
+    }
+    if (!error) saves.failure_said = false;
+    if (std::exchange(saves.again, false)) write_back();
+    if (saves.writing) return;
+    if (loop.ending)
+        end_game();
+    else if (loop.held)
+        ask_for_frame(0);
+}
+
+EMSCRIPTEN_KEEPALIVE void lane_back_gesture() {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.state = SDL_PRESSED;
+    e.key.keysym.scancode = SDL_SCANCODE_AC_BACK;
+    e.key.keysym.sym = SDLK_AC_BACK;
+    SDL_PushEvent(&e);
+    e.type = SDL_KEYUP;
+    e.key.state = SDL_RELEASED;
+    SDL_PushEvent(&e);
+}
+
+EMSCRIPTEN_KEEPALIVE const char* lane_dump() {
+    probes.answer = probes.probe.dump ? probes.probe.dump() : "null";
+    return probes.answer.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* lane_frames() {
+    probes.answer = "{\"count\":" + std::to_string(loop.frames) + ",\"ms\":" + std::to_string(loop.frame_ms) +
+                    ",\"longest_ms\":" + std::to_string(loop.longest_frame_ms) + "}";
+    loop.frames = 0;
+    loop.frame_ms = loop.longest_frame_ms = 0;
+    return probes.answer.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* lane_find(const char* path) {
+    probes.answer.clear();
+    if (probes.probe.find)
+        if (auto at = probes.probe.find(path))
+            probes.answer = "[" + std::to_string(at->first) + "," + std::to_string(at->second) + "]";
+    return probes.answer.c_str();
+}
+
+}  // extern "C"
+#endif

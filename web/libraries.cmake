@@ -1,0 +1,23 @@
+# The browser build links the static libraries scripts/web-libraries built into one prefix, passed
+# as CMAKE_PREFIX_PATH. SDL2, SDL2_mixer, SDL2_ttf and SQLite are found as on the desktop; cairo
+# comes with the libraries it was built on.
+set(LANE_WEB_PREFIX "${CMAKE_PREFIX_PATH}")
+foreach(lib SDL2_mixer SDL2_ttf)
+    if(NOT TARGET ${lib}::${lib})
+        add_library(${lib}::${lib} ALIAS ${lib}::${lib}-static)
+    endif()
+endforeach()
+set(web_cairo_libs)
+foreach(name cairo pixman-1 png16 freetype z)
+    find_library(web_lib_${name} NAMES ${name} PATHS "${LANE_WEB_PREFIX}/lib" NO_DEFAULT_PATH NO_CACHE REQUIRED)
+    list(APPEND web_cairo_libs "${web_lib_${name}}")
+endforeach()
+add_library(PkgConfig::CAIRO INTERFACE IMPORTED)
+add_library(PkgConfig::FREETYPE INTERFACE IMPORTED)
+set_target_properties(PkgConfig::CAIRO PROPERTIES
+    INTERFACE_INCLUDE_DIRECTORIES "${LANE_WEB_PREFIX}/include/cairo;${LANE_WEB_PREFIX}/include/freetype2"
+    INTERFACE_LINK_LIBRARIES "${web_cairo_libs}")
+
+# The save store reports its failures with exceptions, which emcc leaves out unless asked.
+add_compile_options(-fexceptions)
+add_link_options(-fexceptions)
