@@ -10,6 +10,7 @@
 #include "sdl/script.h"
 #include "sdl/script_runner.h"
 #include "sdl/system_device.h"
+#include "sdl/window_fit.h"
 #include "shell/document_class.h"
 #include "support/fake_platform.h"
 #include "wiring/switchboard.h"
@@ -49,6 +50,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                           [&] { return fake.dev.exits > 0 || clock.now() > budget_ms; },
                           [](const std::string&) { return true; },
                           [](const std::string&) {}};
+    bool upright = false;
+    host.resize = [&](int w, int h) { upright = sdl::upright(w, h); };
+    host.standing_still = [&] { return upright; };
     sdl::run_script(lines, host);
     return 0;
 }

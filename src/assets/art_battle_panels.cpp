@@ -208,31 +208,64 @@ void tracer(cairo_t* cr, double x0, double x1, double y) {
     stroke_ink(cr, 1);
 }
 
-void card_at(cairo_t* cr, double x, double y, double s, bool chosen) {
+// A soldier card of the slot bar: type 1 the rifleman, 7 the money sack.
+void card_at(cairo_t* cr, int type, double x, double y, double s, bool chosen) {
     cairo_save(cr);
     cairo_translate(cr, x, y);
     cairo_scale(cr, s, s);
-    draw_card_soldier_1(cr, {62, 68, chosen ? 2 : 1, 0});
+    (type == 7 ? draw_card_soldier_7 : draw_card_soldier_1)(cr, {62, 68, chosen ? 2 : 1, 0});
     cairo_restore(cr);
 }
 
-void scene_pick_card(cairo_t* cr, const rect& r) {
-    card_at(cr, r.x + 80, r.y + 4, 0.9, true);
-    pointing_hand(cr, r.x + 112, r.y + 36, 38);
-    const rect field{r.x + 210, r.y + 6, 200, r.h - 12};
-    mini_lanes(cr, field, 3, 1);
-    zombie_standing(cr, false, field.x + field.w - 26, field.y + field.h * 2 / 3 + 2, 0.68);
-    flat_arrow(cr, {field.x + field.w - 50, field.y + field.h / 2}, {field.x + 40, field.y + field.h / 2},
+// The battle money as the top bar shows it: a coin and the amount.
+void money_tag(cairo_t* cr, double x, double cy, std::string_view amount) {
+    coin(cr, x, cy, 14);
+    draw_text(cr, amount, x + 20, cy, {.size = 22, .anchor = align::left});
+}
+
+// Five lanes, the middle one lit, a zombie walking it.
+void middle_lane_field(cairo_t* cr, const rect& field) {
+    mini_lanes(cr, field, 5, 2);
+    const double lane = field.h / 5;
+    zombie_standing(cr, false, field.x + field.w - 22, field.y + lane * 3 - 1, 0.42);
+    flat_arrow(cr, {field.x + field.w - 44, field.y + lane * 2.5}, {field.x + 60, field.y + lane * 2.5},
           palette::red);
 }
 
-void scene_place(cairo_t* cr, const rect& r) {
-    const double s = 31, x = r.x + 110, y = r.y + 4;
+void scene_pick_money_card(cairo_t* cr, const rect& r) {
+    money_tag(cr, r.x + 60, r.y + r.h / 2, "90");
+    flat_arrow(cr, {r.x + 122, r.y + r.h / 2}, {r.x + 180, r.y + r.h / 2}, palette::gold);
+    card_at(cr, 7, r.x + 196, r.y + 4, 0.9, true);
+    pointing_hand(cr, r.x + 228, r.y + 36, 38);
+    draw_text(cr, "-50", r.x + 310, r.y + r.h / 2, {.size = 26, .fill = palette::red, .anchor = align::left});
+    coin(cr, r.x + 382, r.y + r.h / 2, 12);
+}
+
+void scene_plant_tree(cairo_t* cr, const rect& r) {
+    const double s = 31, x = r.x + 40, y = r.y + 4;
     mini_cells(cr, x, y, 4, 2, s);
-    soldier_standing(cr, 1, x + s * 1.5 + 2, y + s - 2, 0.5);
+    soldier_standing(cr, 7, x + s * 1.5, y + s - 2, 0.42);
     pointing_hand(cr, x + s * 2.5, y + s * 1.5, 38);
-    draw_text(cr, "-", x + s * 4 + 34, r.y + r.h / 2 - 2, {.size = 30, .fill = palette::red});
-    coin(cr, x + s * 4 + 62, r.y + r.h / 2, 16);
+    // Coins dropped by the tree, and a finger sliding over them.
+    cairo_move_to(cr, r.x + 210, r.y + r.h - 16);
+    cairo_curve_to(cr, r.x + 250, r.y + 10, r.x + 300, r.y + r.h, r.x + 360, r.y + 22);
+    const double dash[] = {6, 6};
+    cairo_set_dash(cr, dash, 2, 0);
+    set_colour(cr, palette::ink, 0.6);
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+    cairo_set_dash(cr, nullptr, 0, 0);
+    coin(cr, r.x + 240, r.y + 34, 13);
+    coin(cr, r.x + 310, r.y + 44, 13);
+    pointing_hand(cr, r.x + 362, r.y + 22, 40);
+}
+
+void scene_pick_rifleman(cairo_t* cr, const rect& r) {
+    money_tag(cr, r.x + 30, r.y + r.h / 2, "100");
+    card_at(cr, 1, r.x + 104, r.y + 4, 0.9, true);
+    pointing_hand(cr, r.x + 136, r.y + 36, 38);
+    middle_lane_field(cr, {r.x + 200, r.y + 4, 220, r.h - 8});
+    soldier_standing(cr, 1, r.x + 226, r.y + 4 + (r.h - 8) * 3 / 5 - 1, 0.42);
 }
 
 // One lane with a soldier shooting at a zombie; the shot has flown `shot` (0..1) of the way.
@@ -245,26 +278,9 @@ void shooting_lane(cairo_t* cr, const rect& lane, double shot) {
 }
 
 void scene_shoot(cairo_t* cr, const rect& r) {
-    shooting_lane(cr, {r.x + 20, r.y + 12, 300, r.h - 24}, 0.6);
-    for (int i = 0; i < 3; ++i) heart(cr, r.x + 350 + i * 30, r.y + r.h / 2, 26, i < 2);
-}
-
-void scene_collect(cairo_t* cr, const rect& r) {
-    rounded_rect(cr, r.x + 60, r.y + 8, 312, r.h - 16, 10);
-    fill_solid(cr, palette::grass);
-    stroke_ink(cr, 2);
-    cairo_move_to(cr, r.x + 90, r.y + r.h - 22);
-    cairo_curve_to(cr, r.x + 170, r.y + 8, r.x + 260, r.y + r.h, r.x + 320, r.y + 24);
-    const double dash[] = {6, 6};
-    cairo_set_dash(cr, dash, 2, 0);
-    set_colour(cr, palette::white, 0.9);
-    cairo_set_line_width(cr, 3);
-    cairo_stroke(cr);
-    cairo_set_dash(cr, nullptr, 0, 0);
-    battle_gem(cr, r.x + 150, r.y + 34, 26);
-    coin(cr, r.x + 225, r.y + 46, 12);
-    battle_gem(cr, r.x + 290, r.y + 36, 26);
-    pointing_hand(cr, r.x + 322, r.y + 26, 40);
+    shooting_lane(cr, {r.x + 10, r.y + 12, 270, r.h - 24}, 0.6);
+    for (int i = 0; i < 3; ++i) heart(cr, r.x + 305 + i * 28, r.y + r.h / 2, 24, i < 2);
+    battle_gem(cr, r.x + 404, r.y + r.h / 2, 26);
 }
 
 void scene_experience(cairo_t* cr, const rect& r) {
@@ -351,6 +367,51 @@ void draw_panel_battle(cairo_t* cr, const picture_box& b) {
     battle_panel(cr, b);
 }
 
+namespace {
+
+// A result board sized to what it says: wood, a ribbon for the title (a text of the dialog) and a
+// parchment sheet. Everything is drawn inside the picture's box, lower than its top, because the
+// panel's resting place is fixed near the top of the screen.
+void result_board(cairo_t* cr, const rect& board, double ribbon_y, rgb ribbon_colour, const rect& sheet) {
+    wood_board(cr, board, 24, wood);
+    parchment_sheet(cr, sheet, 14);
+    ribbon(cr, {board.x + board.w / 2 - 150, ribbon_y, 300, 44}, ribbon_colour);
+}
+
+// The two wells for what the battle earned: experience (left) and gems; their numbers are texts.
+void earned_row(cairo_t* cr, double cx, double y) {
+    const struct {
+        double x;
+        icon_fn icon;
+        double size;
+    } wells[] = {{cx - 160, icon_star, 26}, {cx + 10, icon_gem, 24}};
+    for (const auto& w : wells) {
+        rounded_rect(cr, w.x, y, 150, 34, 17);
+        set_colour(cr, palette::ink, 0.55);
+        cairo_fill(cr);
+        circle(cr, w.x + 17, y + 17, 16);
+        fill_vertical(cr, y + 1, y + 33, palette::night_light, palette::night);
+        stroke_ink(cr, 2);
+        w.icon(cr, w.x + 17, y + 17, w.size);
+    }
+    draw_text(cr, "XP", cx - 143, y + 19, {.size = 8.5, .outline = 1.4, .shadow = 0});
+}
+
+}  // namespace
+
+void draw_panel_level_done(cairo_t* cr, const picture_box& b) {
+    result_board(cr, {6, 60, b.w - 12, 350}, 42, palette::grass, {26, 98, b.w - 52, 292});
+    rays(cr, b.w / 2, 212);
+    earned_row(cr, b.w / 2, 222);
+}
+
+void draw_panel_game_over(cairo_t* cr, const picture_box& b) {
+    result_board(cr, {6, 100, b.w - 12, 270}, 82, palette::red, {26, 138, b.w - 52, 212});
+    earned_row(cr, b.w / 2, 222);
+    pointing_hand(cr, b.w / 2 - 140, 296, 30);
+    draw_text(cr, "Tap anywhere to go back", b.w / 2 + 18, 310, ink_text(19));
+}
+
 void draw_panel_unlocked(cairo_t* cr, const picture_box& b) {
     const rect sheet = battle_panel(cr, b);
     const double cx = b.w / 2, feet = 398;
@@ -405,7 +466,8 @@ void draw_tutorial_02_panel(cairo_t* cr, const picture_box& b) {
 }
 
 void draw_tutorial_04_panel(cairo_t* cr, const picture_box& b) {
-    tutorial_board(cr, b, "How to play", scene_area, {scene_pick_card, scene_place, scene_shoot, scene_collect});
+    tutorial_board(cr, b, "How to play", scene_area,
+                   {scene_pick_money_card, scene_plant_tree, scene_pick_rifleman, scene_shoot});
 }
 
 }  // namespace assets

@@ -21,6 +21,8 @@ void tutorial_board(cairo_t* cr, const picture_box& b, std::string_view title, c
                     std::initializer_list<scene_fn> pages);
 
 void draw_panel_battle(cairo_t* cr, const picture_box& b);
+void draw_panel_level_done(cairo_t* cr, const picture_box& b);
+void draw_panel_game_over(cairo_t* cr, const picture_box& b);
 void draw_panel_unlocked(cairo_t* cr, const picture_box& b);
 void draw_panel_reward(cairo_t* cr, const picture_box& b);
 void draw_stars(cairo_t* cr, const picture_box& b);

@@ -1,7 +1,10 @@
 #include "assets/art_dialogs.h"
 
+#include <cmath>
+#include <numbers>
 #include <string_view>
 
+#include "assets/art_battle_common.h"
 #include "assets/art_figures.h"
 #include "assets/art_icons.h"
 #include "assets/art_scenery.h"
@@ -172,6 +175,66 @@ void draw_facebook_panel(cairo_t* cr, const picture_box& b) {
 void draw_btn_close(cairo_t* cr, const picture_box& b) {
     const point c = round_button(cr, b.w / 2, b.h / 2 - 1.5, b.w / 2 - 4, palette::red);
     icon_cross(cr, c.x, c.y, b.w * 0.62);
+}
+
+namespace {
+
+constexpr double pi = std::numbers::pi;
+
+// A phone outline, `turn` radians from upright, centred on (cx, cy), h tall.
+void phone(cairo_t* cr, double cx, double cy, double h, double turn, double alpha) {
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_rotate(cr, turn);
+    const double w = h * 0.52;
+    rounded_rect(cr, -w / 2, -h / 2, w, h, w * 0.16);
+    set_colour(cr, hex(0x2a2f45), alpha);
+    cairo_fill_preserve(cr);
+    set_colour(cr, palette::ink, alpha);
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+    rounded_rect(cr, -w / 2 + 6, -h / 2 + 12, w - 12, h - 24, 4);
+    set_colour(cr, palette::grass, alpha);
+    cairo_fill(cr);
+    circle(cr, 0, h / 2 - 6, 2.5);
+    set_colour(cr, palette::white, 0.7 * alpha);
+    cairo_fill(cr);
+    cairo_restore(cr);
+}
+
+}  // namespace
+
+void draw_turn_phone(cairo_t* cr, const picture_box& b) {
+    wood_board(cr, {6, 24, b.w - 12, b.h - 30}, 24, palette::brown);
+    parchment_sheet(cr, {24, 64, b.w - 48, b.h - 88}, 14);
+    ribbon(cr, {b.w / 2 - 150, 8, 300, 44}, palette::red);
+    draw_text(cr, "Turn your phone", b.w / 2, 30, {.size = 24});
+    const double cx = b.w / 2, cy = 190;
+    phone(cr, cx - 40, cy, 120, 0, 0.35);
+    phone(cr, cx + 20, cy + 10, 120, pi / 2, 1);
+    // The turn: an arc from the upright phone to the one on its side.
+    cairo_new_path(cr);
+    cairo_arc(cr, cx - 10, cy, 92, -pi * 0.85, -pi * 0.35);
+    set_colour(cr, palette::gold);
+    cairo_set_line_width(cr, 7);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_stroke_preserve(cr);
+    cairo_set_line_width(cr, 2);
+    set_colour(cr, palette::ink);
+    const double ex = cx - 10 + 92 * std::cos(-pi * 0.35), ey = cy + 92 * std::sin(-pi * 0.35);
+    cairo_new_path(cr);
+    cairo_save(cr);
+    cairo_translate(cr, ex, ey);
+    cairo_rotate(cr, pi * 0.15 + pi / 2);
+    cairo_move_to(cr, 12, 0);
+    cairo_line_to(cr, -8, -11);
+    cairo_line_to(cr, -8, 11);
+    cairo_close_path(cr);
+    cairo_restore(cr);
+    fill_solid(cr, palette::gold);
+    stroke_ink(cr, 2);
+    draw_paragraph(cr, "Hold it on its side to play.\nThe game waits for you.", cx, 330, b.w - 80,
+                   ink_text(20), 28);
 }
 
 }  // namespace assets

@@ -11,5 +11,6 @@ void draw_tutorial_05_panel(cairo_t* cr, const picture_box& b);
 void draw_sponsor_panel(cairo_t* cr, const picture_box& b);
 void draw_facebook_panel(cairo_t* cr, const picture_box& b);
 void draw_btn_close(cairo_t* cr, const picture_box& b);
+void draw_turn_phone(cairo_t* cr, const picture_box& b);
 
 }  // namespace assets

@@ -1,5 +1,5 @@
 // The shooters: rifleman, sniper, frost gunner and heavy gunner, each with his own gun, kit and
-// build on the shared rig, and the bullets they fire.
+// build on the shared rig, the bullets they fire and the spark where a blow lands.
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -473,6 +473,28 @@ void draw_bullet_03(cairo_t* cr, const picture_box& b) {
 void shooter_at_rest(cairo_t* cr, int type, double ink) {
     const kit& k = type == 3 ? sniper : type == 4 ? frost_gunner : type == 6 ? heavy_gunner : rifleman;
     soldier_figure(cr, k, idle, 0, 0, ink);
+}
+
+void draw_impact(cairo_t* cr, const picture_box& b) {
+    const double t = progress(b.frame, last_drawn_frame("impact"));
+    if (t >= 1) return;
+    const double cx = b.w / 2, cy = b.h / 2, fade = 1 - smooth(t);
+    const bool bite = b.variant == 2;
+    const rgb outer = bite ? palette::red : palette::gold, core = bite ? hex(0xffd0c0) : hex(0xfff8d8);
+    cairo_push_group(cr);
+    burst(cr, cx, cy, 7 + 8 * ease_out(t), outer, core, bite ? 5 : 7, t * 0.6);
+    // Chips flying out from the blow.
+    for (int i = 0; i < 5; ++i) {
+        const double a = (bite ? pi * 0.6 : -pi * 0.4) + i * pi * 0.35, d = 6 + 9 * ease_out(t);
+        cairo_move_to(cr, cx + d * std::cos(a), cy + d * std::sin(a));
+        cairo_line_to(cr, cx + (d + 4) * std::cos(a), cy + (d + 4) * std::sin(a));
+    }
+    set_colour(cr, outer);
+    cairo_set_line_width(cr, 2);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_stroke(cr);
+    cairo_pop_group_to_source(cr);
+    cairo_paint_with_alpha(cr, fade);
 }
 
 }  // namespace assets

@@ -23,6 +23,7 @@ void draw_bullet_03(cairo_t* cr, const picture_box& b);
 void draw_money_pickup(cairo_t* cr, const picture_box& b);
 void draw_gem_pickup(cairo_t* cr, const picture_box& b);
 void draw_explosion(cairo_t* cr, const picture_box& b);
+void draw_impact(cairo_t* cr, const picture_box& b);
 void draw_gem_indicator(cairo_t* cr, const picture_box& b);
 
 // The unit of soldier type 1..7 standing at rest with its feet on (x, feet_y), drawn s times its

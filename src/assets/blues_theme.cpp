@@ -244,7 +244,8 @@ pcm_sound blues_theme() {
     add_drums(loop, n);
     add_bass(loop);
     add_chords(loop);
-    return finish_loop(loop, -3);
+    compress_loop(loop, 0.3f, 3);
+    return finish_loop(loop, -1);
 }
 
 }  // namespace assets

@@ -152,6 +152,34 @@ void saturate(track& t, float drive) {
     }
 }
 
+void compress_loop(stereo& loop, float threshold, float ratio) {
+    const std::size_t n = loop.left.size();
+    const float peak = std::max(peak_of(loop.left), peak_of(loop.right));
+    if (n == 0 || peak <= 0) return;
+    const float knee = threshold * peak;
+    // Fast to catch a hit, slow to let go, so the gain does not flutter with the bass.
+    const float attack = 1 - fast_exp(static_cast<float>(-1 / (0.004 * rate)));
+    const float let_go = 1 - fast_exp(static_cast<float>(-1 / (0.2 * rate)));
+    std::vector<float> gains(n);
+    float env = 0, gain = 1;
+    for (int pass = 0; pass < 2; ++pass) {
+        for (std::size_t i = 0; i < n; ++i) {
+            const float level = std::max(std::abs(loop.left[i]), std::abs(loop.right[i]));
+            env += (level > env ? attack : let_go) * (level - env);
+            // The envelope moves slowly enough to work the gain out every 16th sample.
+            if (pass == 1 && i % 16 == 0) gain = env > knee ? std::pow(knee / env, 1 - 1 / ratio) : 1.0f;
+            gains[i] = gain;
+        }
+    }
+    float top = 0;
+    for (std::size_t i = 0; i < n; ++i)
+        top = std::max({top, std::abs(loop.left[i] * gains[i]), std::abs(loop.right[i] * gains[i])});
+    for (track* ch : {&loop.left, &loop.right}) {
+        for (std::size_t i = 0; i < n; ++i) (*ch)[i] *= gains[i] / top;
+        saturate(*ch, 1.5f);
+    }
+}
+
 void echo(track& t, double delay, float feedback, float wet, double damp_hz) {
     const std::size_t d = samples_for(delay);
     if (d == 0 || d >= t.size()) return;

@@ -251,6 +251,11 @@ void add_wrapped(stereo& loop, const track& src, std::size_t at, float gain, flo
 
 // Soft saturation for weight without hard clipping.
 void saturate(track& t, float drive);
+// Evens out a loop's loudness, so a quiet theme is still heard under the effects without its
+// drum hits clipping: a stereo-linked compressor (gain falls by `ratio` above `threshold`, a
+// fraction of the loop's peak) followed by soft saturation. It runs round the loop twice and keeps
+// the second pass, so the gain it ends with is the gain it starts with and the join stays seamless.
+void compress_loop(stereo& loop, float threshold, float ratio);
 // Feedback echo with a darkening lowpass in the loop.
 void echo(track& t, double delay, float feedback, float wet, double damp_hz);
 

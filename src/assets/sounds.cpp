@@ -69,7 +69,7 @@ pcm_sound cash() {
         {1, 1.0f, 0.3}, {2.01, 0.5f, 0.18}, {2.76, 0.35f, 0.12}, {4.07, 0.2f, 0.07}, {5.4, 0.12f, 0.04}};
     add(out, strike(2093, bell, 0.7), 0.1, 0.8f);
     add(out, strike(2101, bell, 0.68), 0.12, 0.45f);
-    return finish(out, -2);
+    return finish(out, -9);
 }
 
 pcm_sound gem() {
@@ -110,7 +110,7 @@ pcm_sound denied() {
     track out = silence(0.3);
     add(out, bonk(165, 0.1), 0);
     add(out, bonk(123, 0.11), 0.15);
-    return finish(out, -9);
+    return finish(out, -13.5);
 }
 
 pcm_sound level_start() {
@@ -123,7 +123,7 @@ pcm_sound level_start() {
     }
     add(out, brass(midi_hz(76), 0.55, 0.01, 0.01), 0.3, 0.4f, -0.3f);
     add(out, brass(midi_hz(72), 0.55, 0.01, 0.01), 0.3, 0.4f, 0.3f);
-    return finish(out, -1.5);
+    return finish(out, -8);
 }
 
 // A drum: a skin that drops in pitch and a band of rattle from its shell or snares.
@@ -178,7 +178,7 @@ pcm_sound victory() {
     add(out, lead(midi_hz(76), held, 0.4), chord_at, 0.35f, 0.4f);
     add(out, brass(midi_hz(48), held, 0.01, 0), chord_at, 0.4f);
     add(out, strike(midi_hz(96), {{1, 1.0f, 0.4}, {2.76, 0.1f, 0.1}}, 1.3), chord_at, 0.12f);
-    return finish(out, -1.5);
+    return finish(out, -8);
 }
 
 // A muted trombone: the plunger opens and closes over each note for its "wah".
@@ -207,7 +207,7 @@ pcm_sound loss() {
     add(out, trombone(midi_hz(54), 0.36, 0), 0.42);
     add(out, trombone(midi_hz(53), 0.36, 0), 0.84);
     add(out, trombone(midi_hz(52), 0.62, 0.025), 1.26);
-    return finish(out, -5);
+    return finish(out, -10.5);
 }
 
 pcm_sound soldier_deploy() {
@@ -229,7 +229,7 @@ pcm_sound soldier_deploy() {
     add(out, grain(n, 3000, 2, 0.003), 0.15, 0.6f);
     add(out, strike(3400, {{1, 0.5f, 0.012}, {1.35, 0.4f, 0.008}}, 0.07), 0.21, 0.7f);
     add(out, grain(n, 1300, 1.5, 0.008), 0.21, 0.8f);
-    return finish(out, -2);
+    return finish(out, -1);
 }
 
 pcm_sound shovel() {
@@ -319,7 +319,7 @@ pcm_sound bomb() {
     }
     saturate(out.left, 1.5f);
     saturate(out.right, 1.5f);
-    return finish(out, -1.5);
+    return finish(out, -3);
 }
 
 // Formant targets over the moan: "b", "r", "aa", "ai", "n".
@@ -411,7 +411,7 @@ pcm_sound fruit() {
     add(out, blip(523, 1046, 0.2), 0, 0.8f);
     add(out, blip(784, 1568, 0.2), 0.07, 0.7f);
     add(out, strike(2093, {{1, 1.0f, 0.09}, {2, 0.2f, 0.04}, {3, 0.1f, 0.03}}, 0.25), 0.14, 0.5f);
-    return finish(out, -3);
+    return finish(out, -7.5);
 }
 
 struct recipe {

@@ -42,6 +42,15 @@ void battle_dialog::added_to_stage() {
     shown();
 }
 
+void battle_dialog::show_result() {
+    auto set = [this](const char* name, const std::string& text) {
+        if (auto t = mc().child(name)) t->text = text;
+    };
+    set("level_txt", battle.title());
+    set("exp_txt", "+" + shell::num(battle.earned_experience()));
+    set("gems_txt", "+" + shell::num(battle.earned_gems()));
+}
+
 void battle_dialog::tap_leads_to_level_done() {
     on_tap = [this] {
         battle.add_level_done();
@@ -71,7 +80,7 @@ void pause_screen::shown() {
 // ---- game over ----
 
 game_over_screen::game_over_screen(documentClass& d, level_screen& b)
-    : battle_dialog(d, "game_over_screen", b, "Game over", "The zombies broke through!\nTap to go back.") {
+    : battle_dialog(d, "game_over_screen", b, "Game over", "The zombies broke through!") {
     on_tap = [this] { doc.add_level_select(&battle); };
 }
 
@@ -88,6 +97,7 @@ level_done_mc::level_done_mc(documentClass& d, level_screen& b)
 void level_done_mc::shown() {
     doc.play_win_sound();
     doc.play_level_start_sound();
+    show_result();
     if (auto stars = mc().child("mc")) stars->goto_variant(shell::clamped_index(battle.lives, 1, 3));
 }
 

@@ -21,6 +21,8 @@ protected:
     virtual void shown() {}
     // A tap anywhere records the level as won and brings on level_done_mc.
     void tap_leads_to_level_done();
+    // The result boards' lines: which battle this was and what it earned.
+    void show_result();
 
     level_screen& battle;
 
@@ -42,6 +44,9 @@ protected:
 class game_over_screen : public battle_dialog {
 public:
     game_over_screen(documentClass& doc, level_screen& battle);
+
+protected:
+    void shown() override { show_result(); }
 };
 
 // After a win: the stars earned (the lives left) and the ways out.

@@ -20,7 +20,10 @@ constexpr double full_stars = 3;
 }  // namespace
 
 level_screen::level_screen(documentClass& d, const level_def& def, unit_source units)
-    : battle_screen(d, std::string(def.screen_class)), def_(def), units_(std::move(units)) {
+    : battle_screen(d, std::string(def.screen_class)),
+      def_(def),
+      units_(std::move(units)),
+      gems_at_start_(d.gems) {
     layout::populate(*this, cls);
     money = def.money;
     zombies_amount = def.zombies_amount;
@@ -254,6 +257,15 @@ void level_screen::quest_won() {
     add_child(std::make_shared<level_done_mc>(doc, *this));
 }
 
+std::string level_screen::title() const {
+    if (def_.branch == end_branch::quest) return "Quest " + shell::num(quest_num);
+    return "Level " + std::to_string(def_.number);
+}
+
+double level_screen::earned_gems() const {
+    return doc.gems - gems_at_start_;
+}
+
 // ---- lives, experience, HUD ----
 
 void level_screen::decreaseLife() {
@@ -274,6 +286,7 @@ void level_screen::game_over() {
 
 void level_screen::add_experience(double amount) {
     doc.experience += amount;
+    earned_experience_ += amount;
     bool quest = def_.branch == end_branch::quest;
     if (def_.tutorials && doc.experience > exp_tutorial_after && !doc.exp_tutorial_shown) {
         doc.exp_tutorial_shown = true;

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <string>
 
 #include "battle/level_table.h"
 #include "contract/battle_screen.h"
@@ -21,6 +22,11 @@ public:
     void setup(const shell::quest_battle& card);
 
     const level_def& def() const { return def_; }
+    // For the result boards: "Level 3" or "Quest 12", and what this battle has earned so far
+    // (experience added, gems gained however they came).
+    std::string title() const;
+    double earned_experience() const { return earned_experience_; }
+    double earned_gems() const;
     // True from the win or the loss on: the battle stays halted for good.
     bool ended() const { return ended_; }
     bool end_watch_running() const;
@@ -76,6 +82,8 @@ private:
     bool started_ = false;
     engine::scheduler::id clock_ = 0;
     engine::scheduler::id watch_ = 0;
+    double earned_experience_ = 0;
+    double gems_at_start_;
 };
 
 }  // namespace battle

@@ -1,5 +1,7 @@
 #include "battle/soldier_slot.h"
 
+#include <cstdint>
+
 #include "battle/some_menu.h"
 #include "contract/battle_screen.h"
 #include "layout/layout.h"
@@ -8,6 +10,8 @@
 namespace battle {
 
 namespace {
+constexpr std::uint32_t price_paid_color = 0xffffffff, price_short_color = 0xffff5a4a;
+
 std::string card_class(int type) {
     return "soldier_" + std::to_string(type) + "_slot";
 }
@@ -37,6 +41,11 @@ void soldier_slot::updateVisibility() {
     bool shown = type == 1 || type == 7 || shell::clamped_index(doc.unlocked_soldiers, 1, 6) > type - 1;
     opacity = shown ? 1 : 0;
     takes_taps = shown;
+}
+
+void soldier_slot::show_affordable(double money) {
+    if (auto price_txt = child("price_txt"))
+        price_txt->style.color = money + 1 > price() ? price_paid_color : price_short_color;
 }
 
 void soldier_slot::checkIfAbleToSelect() {

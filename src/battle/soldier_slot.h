@@ -19,6 +19,9 @@ public:
     // Cards of types not yet unlocked are hidden and take no taps; cards 1 and 7 always show.
     void updateVisibility();
     void checkIfAbleToSelect();
+    // The price reads red while the battle money does not cover it, so a refused tap is no
+    // surprise; the tap itself is decided by checkIfAbleToSelect alone.
+    void show_affordable(double money);
 
 protected:
     void added_to_stage() override { updateVisibility(); }

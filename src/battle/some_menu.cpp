@@ -59,9 +59,12 @@ bool some_menu::cover_on_bar() const {
 }
 
 void some_menu::updateSlots() {
-    for (int t = 1; t <= 7; ++t)
-        if (page_of_card(t) == page_) cards_[t]->goto_variant(1);
     auto* b = battle();
+    for (int t = 1; t <= 7; ++t)
+        if (page_of_card(t) == page_) {
+            cards_[t]->goto_variant(1);
+            if (b) cards_[t]->show_affordable(b->money);
+        }
     int sel = b ? shell::clamped_index(b->sel_soldier, 0, 7) : 0;
     if (sel != 0) cards_[sel]->goto_variant(2);
 }
@@ -81,6 +84,8 @@ void some_menu::next_click() {
 void some_menu::onTick() {
     auto* b = battle();
     if (!b) return;
+    for (int t = 1; t <= 7; ++t)
+        if (page_of_card(t) == page_) cards_[t]->show_affordable(b->money);
     const auto& kids = b->children();
     if (b->game_running) {
         if (kids.back().get() != this) b->set_child_index(this, kids.size());

@@ -20,14 +20,13 @@ void battle_tutorial::finished() {
 tutorial_04::tutorial_04(documentClass& d, level_screen& b)
     : battle_tutorial(
           d, "tutorial_04", b,
-          {"Zombies are coming down the middle lane!\n\nTap a soldier card at the top\nto choose a "
-           "soldier.",
-           "Then tap a free patch of grass on the lane\nto put your soldier there.\n\nEvery soldier "
-           "costs battle money.",
-           "Soldiers shoot at the zombies in their own lane.\n\nEach zombie that reaches the left "
-           "edge\ncosts you one of your three lives.",
-           "Fallen zombies leave gems behind:\nslide your finger over them to collect them.\n\nGood "
-           "luck, commander!"}) {}
+          {"Zombies take the middle lane,\nthe third from the top.\n\nFirst make money: tap the\nmoney sack "
+           "card (50) at the top.",
+           "Now tap a free patch of grass\nto plant a money tree there.\n\nIt drops coins: slide your "
+           "finger\nover them to collect them.",
+           "Once you have 100 money, tap\nthe rifleman card, then a free\npatch on the middle lane.",
+           "Soldiers shoot at the zombies\nin their own lane; each zombie\nthat gets past costs a "
+           "life.\n\nSlide over the gems they leave!"}) {}
 
 tutorial_02::tutorial_02(documentClass& d, level_screen& b)
     : battle_tutorial(

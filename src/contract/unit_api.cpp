@@ -1,5 +1,7 @@
 #include "contract/unit_api.h"
 
+#include <algorithm>
+
 #include "contract/battle_screen.h"
 #include "layout/layout.h"
 #include "shell/document_class.h"
@@ -37,6 +39,23 @@ unit::job unit::each_tick(std::function<void()> fn) {
 void unit::stop(job& j) {
     if (j) doc.clock.cancel(j);
     j = 0;
+}
+
+namespace {
+// The flash is one steady blink rather than a fade: a frame is drawn when it comes and when it
+// goes, not on every tick between, which keeps a crowded battle's frames cheap.
+constexpr int flash_ticks = 3;
+}  // namespace
+
+void unit::flash_hit() {
+    flash = 1;
+    flash_left_ = flash_ticks;
+    if (fading_) return;
+    fading_ = each_tick([this] {
+        if (--flash_left_ > 0) return;
+        flash = 0;
+        stop(fading_);
+    });
 }
 
 battle::battle_screen* unit::battle_or_stop(job& j) {

@@ -26,6 +26,10 @@ public:
 
     documentClass& doc;
 
+    // A blow landed on this unit: its pictures flash white for three display ticks. Only looks:
+    // nothing the rules read changes, so the fight goes exactly as it would without.
+    void flash_hit();
+
 protected:
     // Runs once, the first time the unit joins the stage.
     virtual void onAdd() {}
@@ -48,6 +52,8 @@ protected:
 private:
     void added_to_stage() override;
     bool added_ = false;
+    job fading_ = 0;
+    int flash_left_ = 0;  // display ticks the flash still shows
     // Parts already looked up: units ask for theirs many times a tick.
     struct known_part {
         std::string name;

@@ -62,6 +62,13 @@ public:
 
     bool takes_taps = true;          // the item itself can be the target of a tap
     bool children_take_taps = true;  // its children can
+    // Whether a held press that would tap this item shows it pressed; off for items tapped as a
+    // whole page (a dialog closed by a tap anywhere), which would otherwise sink as one.
+    bool shows_press = true;
+    // Set by the stage while a held press would tap this item: drawn sunk and shaded, children too.
+    bool pressed = false;
+    // 0..1: how far the picture (and its children's) is washed towards white, a unit just hit.
+    double flash = 0;
     std::function<void()> on_tap;
     std::function<void()> on_pointer_enter;
 

@@ -88,14 +88,37 @@ std::vector<std::shared_ptr<item>> stage::chain_at(double px, double py) {
     return chain;
 }
 
+void stage::show_press(bool held) {
+    auto look = press_look_.lock();
+    if (!look) return;
+    look->pressed = held && look->on_stage();
+}
+
+void stage::cancel_press() {
+    show_press(false);
+    press_look_.reset();
+    pressed_.reset();
+}
+
 void stage::pointer_down(double px, double py) {
+    // A second finger takes over the press: the first one's release then taps nothing.
+    show_press(false);
+    press_look_.reset();
     // What the press lands on is fixed before pointer-enter runs: an item that a touch collects
     // (a pickup) must not hand the tap to whatever lies beneath it.
-    pressed_ = hit(px, py);
+    auto target = hit(px, py);
+    pressed_ = target;
+    for (auto at = target.get(); at && at != this; at = at->parent())
+        if (at->on_tap) {
+            if (at->shows_press) press_look_ = at->shared_from_this();
+            break;
+        }
+    show_press(true);
     pointer_move(px, py);
 }
 
 void stage::pointer_move(double px, double py) {
+    if (auto pressed = pressed_.lock()) show_press(hit(px, py) == pressed);
     auto chain = chain_at(px, py);
     std::vector<std::weak_ptr<item>> before = std::move(under_pointer_);
     under_pointer_.assign(chain.begin(), chain.end());
@@ -109,6 +132,8 @@ void stage::pointer_move(double px, double py) {
 }
 
 void stage::pointer_up(double px, double py) {
+    show_press(false);
+    press_look_.reset();
     auto target = hit(px, py);
     auto pressed = pressed_.lock();
     pressed_.reset();

@@ -19,6 +19,11 @@ enum class key { back, other };
 // anything. Window-level tap listeners run after that, for every tap anywhere.
 // A pointer moving onto an item raises on_pointer_enter on it and any of its ancestors newly under
 // the pointer.
+//
+// While a press is held, the item whose on_tap the release would run first (the innermost of the
+// chain that has one) is marked pressed, as long as the pointer is still over what the press
+// landed on: it springs back when the pointer slides off, sinks again when it comes back, and is
+// released with the press, whatever happened to the screen meanwhile.
 class stage : public item {
 public:
     using key_handler = std::function<bool(key)>;  // true stops further handlers
@@ -31,6 +36,8 @@ public:
     void pointer_down(double px, double py);
     void pointer_move(double px, double py);
     void pointer_up(double px, double py);
+    // Drops a held press without a tap, as if it had never landed.
+    void cancel_press();
     void key_down(key k);
     void focus(bool gained);
 
@@ -65,7 +72,10 @@ private:
     std::vector<std::shared_ptr<slot<key_handler>>> key_handlers_;
     std::vector<std::shared_ptr<slot<std::function<void()>>>> tap_listeners_;
     std::vector<std::shared_ptr<slot<std::function<void(bool)>>>> focus_handlers_;
+    void show_press(bool held);
+
     std::weak_ptr<item> pressed_;
+    std::weak_ptr<item> press_look_;  // the item marked pressed, if any
     std::vector<std::weak_ptr<item>> under_pointer_;
     std::vector<item*> animated_;  // every item on the stage whose picture has frames to play
 };

@@ -108,12 +108,19 @@ void declare_battle(std::map<std::string_view, node>& m) {
         "panel_battle", 160,
         panel_texts_and({pic("cont_btn", "btn_continue", 165, 200), pic("menu_btn", "btn_menu", 165, 270),
                          pic("gold_btn", "btn_gold", 165, 340)}));
-    m["level_done_mc"] =
-        battle_dialog("panel_battle", 160,
-                      panel_texts_and({pic("mc", "stars", 120, 236), pic("menu_btn", "btn_menu", 12, 350),
-                                       pic("restart_btn", "btn_restart", 165, 350),
-                                       pic("next_btn", "btn_next_level", 318, 350)}));
-    m["game_over_screen"] = battle_dialog("panel_battle", 160, panel_texts());
+    // The result boards: the title on the ribbon, which battle it was, and what it earned.
+    m["level_done_mc"] = battle_dialog(
+        "panel_level_done", 130,
+        {txt("title_txt", 0, 42, 540, 44, 26), txt("level_txt", 0, 102, 540, 28, 19, align::center, ink),
+         pic("mc", "stars", 150, 132), txt("exp_txt", 150, 222, 100, 34, 20, align::left),
+         txt("gems_txt", 320, 222, 100, 34, 20, align::left), pic("menu_btn", "btn_menu", 35, 306),
+         pic("restart_btn", "btn_restart", 195, 306), pic("next_btn", "btn_next_level", 355, 306)});
+    m["game_over_screen"] = battle_dialog(
+        "panel_game_over", 180,
+        {txt("title_txt", 0, 82, 440, 44, 26), txt("level_txt", 0, 142, 440, 28, 19, align::center, ink),
+         txt("info_txt", 20, 176, 400, 34, 20, align::center, ink),
+         txt("exp_txt", 100, 222, 100, 34, 20, align::left),
+         txt("gems_txt", 270, 222, 100, 34, 20, align::left)});
     m["unlocked_mc"] = battle_dialog("panel_unlocked", 160, panel_texts());
     for (auto cls : {"reward_mc", "reward_mc2", "reward_mc3"})
         m[cls] = battle_dialog("panel_reward", 160, panel_texts());
@@ -153,6 +160,10 @@ void add_battle_pictures(std::vector<picture_decl>& pictures) {
         {"btn_add_money", 40, 40},
         // Wooden dialog panel for the battle's pause, end and shop placeholders.
         {"panel_battle", 480, 450},
+        // Level-done board: green title ribbon, rays behind the stars, wells for experience and gems.
+        {"panel_level_done", 540, 450},
+        // Game-over board: red title ribbon, wells for experience and gems, a tap-anywhere hint.
+        {"panel_game_over", 440, 450},
         // Unlock panel; variant k shows soldier type k + 1 stepping forward.
         {"panel_unlocked", 480, 450, 5},
         // Reward chest panel; 1 with 350 gems, 2 and 3 with 500 gems.

@@ -36,6 +36,8 @@ const std::vector<picture_decl>& all_pictures() {
             {"sponsor_panel", 520, 450, 3},
             {"facebook_panel", 460, 450},
             {"btn_close", 56, 56},
+            // Shown over the stage while the window stands upright: a phone turning on its side.
+            {"turn_phone", 400, 420},
         };
         add_battle_pictures(all);
         add_unit_pictures(all);

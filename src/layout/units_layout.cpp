@@ -56,6 +56,8 @@ void declare_units(std::map<std::string_view, node>& m) {
     m["gem_anim"] = on_feet("gem_pickup", 40, 40);
     m["explosion_mc"] = group("", 0, 0, {part("mc", "explosion", -70, -105, "explosion_anim")});
     m["gem_mc"] = pic("", "gem_indicator", 0, 0);
+    // Centred on its origin; the unit that was hit lifts it to where the blow landed.
+    m["impact_mc"] = group("", 0, 0, {pic("mc", "impact", -16, -16)});
 }
 
 void add_unit_pictures(std::vector<picture_decl>& pictures) {
@@ -96,6 +98,9 @@ void add_unit_pictures(std::vector<picture_decl>& pictures) {
             {"gem_pickup", 40, 40, 1, 21, 7},
             // Blast: flash, orange fireball, smoke clearing to nothing at the last frame.
             {"explosion", 140, 140, 1, 16, 8},
+            // Where a blow lands, bursting out and fading over its frames. 1: a bullet's gold
+            // spark on a zombie; 2: a zombie's red bite on a soldier.
+            {"impact", 32, 32, 2, 6, 6},
             // "+1" beside a gem, shown in the HUD when the player levels up.
             {"gem_indicator", 120, 40},
         });

@@ -29,6 +29,7 @@
 #include "sdl/sqlite_store.h"
 #include "sdl/system_device.h"
 #include "sdl/web.h"
+#include "sdl/window_fit.h"
 #include "shell/document_class.h"
 
 namespace sdl {
@@ -88,7 +89,8 @@ struct game {
     std::unique_ptr<renderer> draw;
     std::string font;
     bool headless = false;
-    bool window_stale = true;  // the window lost its picture (exposed, resized): present again
+    bool window_stale = true;   // the window lost its picture (exposed, resized): present again
+    bool shown_turned = false;  // the last presented frame showed the notice to turn the window
     std::unique_ptr<mixer_audio> sound;
     std::unique_ptr<platform::store> save;
     std::unique_ptr<system_device> dev;
@@ -117,27 +119,44 @@ struct game {
 
     void log(const std::string& line) { std::cerr << line << std::endl; }
 
-    // The stage's scale and top-left corner in the window, letterboxed.
-    struct letterbox {
-        double fit, x, y;
-    };
-    letterbox fitted() const {
+    // Window position to stage position, through the letterbox of the window's size now.
+    void to_stage(double wx, double wy, double& sx, double& sy) {
         int ww = 1, wh = 1;
         SDL_GetWindowSize(window, &ww, &wh);
-        double fit = std::min(ww / 800.0, wh / 480.0);
-        return {fit, (ww - 800 * fit) / 2, (wh - 480 * fit) / 2};
+        stage_fit::of(ww, wh).to_stage(wx, wy, sx, sy);
     }
 
-    // Window position to stage position, through the letterbox.
-    void to_stage(double wx, double wy, double& sx, double& sy) {
-        auto box = fitted();
-        sx = (wx - box.x) / box.fit;
-        sy = (wy - box.y) / box.fit;
+    // While the window stands upright the notice to turn it covers the stage: input goes nowhere
+    // and virtual time stands still, as when the game is in the background.
+    bool turned_upright() const {
+        int ww = 1, wh = 1;
+        SDL_GetWindowSize(window, &ww, &wh);
+        return upright(ww, wh);
+    }
+
+    static bool is_input(Uint32 type) {
+        switch (type) {
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+            case SDL_MOUSEMOTION:
+            case SDL_FINGERDOWN:
+            case SDL_FINGERUP:
+            case SDL_FINGERMOTION:
+            case SDL_KEYDOWN:
+                return true;
+            default:
+                return false;
+        }
     }
 
     void handle(const SDL_Event& e, bool& stalled) {
         double x, y;
         int ww = 1, wh = 1;
+        if (is_input(e.type) && turned_upright()) {
+            // A press begun before the turn is dropped, so nothing stays held under the notice.
+            stage->cancel_press();
+            return;
+        }
         switch (e.type) {
             case SDL_QUIT:
                 dev->exit_requested = true;
@@ -231,7 +250,8 @@ struct game {
     // How long the loop may sleep: until the scheduler next has something due, a timer or a
     // display tick, since nothing else changes the stage without input, and input wakes it.
     int rest_ms(Uint64 until) {
-        std::int64_t rest = clock.next_due() - clock.now();
+        // Behind the turn notice nothing is due: only input (a resize) wakes the game.
+        std::int64_t rest = turned_upright() ? 1000 : clock.next_due() - clock.now();
         if (until != UINT64_MAX)
             rest = std::min<std::int64_t>(rest, static_cast<std::int64_t>(until - SDL_GetTicks64()));
         return static_cast<int>(std::clamp<std::int64_t>(rest, 0, 1000));
@@ -239,11 +259,12 @@ struct game {
 
     // Draws what changed on the stage, and presents when the picture changed or the window
     // needs it again. Nothing at all when nothing visible changed.
-    void show_frame() {
+    void show_frame(bool turned) {
         if (SDL_GetWindowFlags(window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) return;
-        if (draw->draw(*stage) || window_stale) {
-            draw->present();
+        if (draw->draw(*stage) || window_stale || turned != shown_turned) {
+            draw->present(turned);
             window_stale = false;
+            shown_turned = turned;
         }
     }
 
@@ -262,9 +283,10 @@ struct game {
         // After a stall (background, a dragged window, a breakpoint) carry on from here
         // instead of fast-forwarding the battle.
         if (stalled || elapsed > 250) elapsed = 1000 / engine::scheduler::ticks_per_second;
-        clock.advance(static_cast<std::int64_t>(elapsed));
+        const bool turned = turned_upright();
+        if (!turned) clock.advance(static_cast<std::int64_t>(elapsed));
         if (stopped()) return false;
-        show_frame();
+        show_frame(turned);
         if (std::exchange(first_frame, false)) {
 #ifdef __EMSCRIPTEN__
             web::first_frame_shown();
@@ -309,8 +331,10 @@ struct game {
         auto target = shown ? shown->find(path) : nullptr;
         if (!target || !target->shown()) return std::nullopt;
         auto b = target->stage_box();
-        auto box = fitted();
-        return std::pair{box.x + (b.x + b.w / 2) * box.fit, box.y + (b.y + b.h / 2) * box.fit};
+        int ww = 1, wh = 1;
+        SDL_GetWindowSize(window, &ww, &wh);
+        const auto box = stage_fit::of(ww, wh);
+        return std::pair{box.x + (b.x + b.w / 2) * box.scale, box.y + (b.y + b.h / 2) * box.scale};
     }
 
     bool stopped() const {
@@ -328,6 +352,8 @@ struct game {
                              return draw->save_png(file);
                          },
                          [this](const std::string& line) { log(line); }};
+        host.resize = [this](int w, int h) { SDL_SetWindowSize(window, w, h); };
+        host.standing_still = [this] { return turned_upright(); };
         if (opt.live)
             host.play_live = [this](std::int64_t ms) {
                 main_loop(SDL_GetTicks64() + static_cast<Uint64>(ms));
@@ -416,6 +442,13 @@ int start(int argc, char** argv, const shell::screen_makers& screens) {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0 || TTF_Init() != 0) {
         std::cerr << "lane-defence: cannot start SDL: " << SDL_GetError() << '\n';
         return 1;
+    }
+    // Full screen is a window the size of the desktop: without a window manager to grow it (or
+    // before one does), a window of the asked size would hang off the screen's edges.
+    SDL_DisplayMode desktop;
+    if (o.fullscreen && SDL_GetDesktopDisplayMode(0, &desktop) == 0) {
+        o.win_w = desktop.w;
+        o.win_h = desktop.h;
     }
     Uint32 flags =
         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (o.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);

@@ -12,6 +12,7 @@
 
 #include "assets/art_raster.h"
 #include "layout/pictures.h"
+#include "sdl/window_fit.h"
 
 namespace sdl {
 
@@ -156,7 +157,7 @@ bool renderer::draw(const engine::item& stage) {
         whole_ = true;  // the last frame's list names textures that are gone
     }
     next_.clear();
-    for (auto& c : stage.children()) list_item(*c, 0, 0, 1);
+    for (auto& c : stage.children()) list_item(*c, 0, 0, {});
     if (!whole_ && next_ == drawn_) return false;
 
     find_changed_regions();
@@ -169,28 +170,57 @@ bool renderer::draw(const engine::item& stage) {
     return true;
 }
 
-void renderer::list_item(const engine::item& it, double ox, double oy, double alpha) {
-    if (!it.visible) return;
-    double a = alpha * std::clamp(it.opacity, 0.0, 1.0);
-    if (a <= 0.003) return;
-    double x = ox + it.x, y = oy + it.y;
-    int a8 = static_cast<int>(std::lround(a * 255));
-    if (!it.pic.art.empty()) list_picture(it, x, y, a8);
-    if (it.is_text && !it.text.empty()) list_text(it, x, y, a8);
-    for (auto& c : it.children()) list_item(*c, x, y, a);
+renderer::look renderer::look_of(const engine::item& it, look outer) {
+    outer.alpha *= std::clamp(it.opacity, 0.0, 1.0);
+    outer.flash = std::max(outer.flash, std::clamp(it.flash, 0.0, 1.0));
+    if (it.pressed) {
+        outer.sink += pressed_sink;
+        outer.shade *= pressed_shade;
+    }
+    return outer;
 }
 
-void renderer::list_picture(const engine::item& it, double x, double y, int alpha) {
+void renderer::list_item(const engine::item& it, double ox, double oy, look outer) {
+    if (!it.visible) return;
+    const look l = look_of(it, outer);
+    if (l.alpha <= 0.003) return;
+    double x = ox + it.x, y = oy + it.y;
+    if (!it.pic.art.empty()) list_picture(it, x, y + l.sink, l);
+    if (it.is_text && !it.text.empty()) list_text(it, x, y + l.sink, l);
+    for (auto& c : it.children()) list_item(*c, x, y, l);
+}
+
+namespace {
+int to_255(double v) {
+    return static_cast<int>(std::lround(std::clamp(v, 0.0, 1.0) * 255));
+}
+}  // namespace
+
+void renderer::list_picture(const engine::item& it, double x, double y, const look& l) {
     int tw = 0, th = 0;
     SDL_Texture* tex = picture_texture(it, tw, th);
     if (!tex) return;
     int w = assets::pixel_size(it.w, scale_), h = assets::pixel_size(it.h, scale_);
-    next_.push_back({&it, false, tex, static_cast<int>(std::lround((x + it.box_x) * scale_)),
-                     static_cast<int>(std::lround((y + it.box_y) * scale_)), w, h, alpha,
-                     w != tw || h != th});
+    piece p{&it,
+            false,
+            tex,
+            static_cast<int>(std::lround((x + it.box_x) * scale_)),
+            static_cast<int>(std::lround((y + it.box_y) * scale_)),
+            w,
+            h,
+            to_255(l.alpha),
+            w != tw || h != th,
+            to_255(l.shade)};
+    next_.push_back(p);
+    if (l.flash > 0) {
+        // The same picture added on top washes it towards white inside its own outline.
+        p.alpha = to_255(l.alpha * l.flash * flash_strength);
+        p.added = true;
+        next_.push_back(p);
+    }
 }
 
-void renderer::list_text(const engine::item& it, double x, double y, int alpha) {
+void renderer::list_text(const engine::item& it, double x, double y, const look& l) {
     int tw = 0, th = 0;
     SDL_Texture* tex = text_texture(it, tw, th);
     if (!tex) return;
@@ -203,7 +233,7 @@ void renderer::list_text(const engine::item& it, double x, double y, int alpha) 
         dx = bx + bw - tw;
     double dy = by + (bh - th) / 2;
     next_.push_back({&it, true, tex, static_cast<int>(std::lround(dx)), static_cast<int>(std::lround(dy)), tw,
-                     th, alpha, false});
+                     th, to_255(l.alpha), false, to_255(l.shade)});
 }
 
 namespace {
@@ -222,7 +252,8 @@ void renderer::find_changed_regions() {
     auto keys = [](const std::vector<piece>& list, auto& out) {
         out.clear();
         for (std::size_t i = 0; i < list.size(); ++i)
-            out.emplace_back(reinterpret_cast<std::uintptr_t>(list[i].who) * 2 + list[i].text, i);
+            out.emplace_back(
+                reinterpret_cast<std::uintptr_t>(list[i].who) * 4 + list[i].text + 2 * list[i].added, i);
         std::sort(out.begin(), out.end());
     };
     keys(drawn_, drawn_keys_);
@@ -307,8 +338,14 @@ void renderer::paint(const region& r) {
     for (const piece& p : next_) {
         if (!overlap(r.x, r.y, r.w, r.h, p.x, p.y, p.w, p.h)) continue;
         SDL_Rect dst{p.x, p.y, p.w, p.h};
+        // Textures are shared by every item that shows them: alpha, shade and blending are set
+        // on every copy.
         SDL_SetTextureAlphaMod(p.tex, static_cast<Uint8>(p.alpha));
+        SDL_SetTextureColorMod(p.tex, static_cast<Uint8>(p.shade), static_cast<Uint8>(p.shade),
+                               static_cast<Uint8>(p.shade));
+        if (p.added) SDL_SetTextureBlendMode(p.tex, SDL_BLENDMODE_ADD);
         SDL_RenderCopy(r_, p.tex, nullptr, &dst);
+        if (p.added) SDL_SetTextureBlendMode(p.tex, SDL_BLENDMODE_BLEND);
         ++stats_.copies;
         if (p.scaled) ++stats_.scaled_copies;
     }
@@ -379,16 +416,35 @@ SDL_Texture* renderer::text_texture(const engine::item& it, int& tw, int& th) {
     return tex;
 }
 
-void renderer::present() {
+void renderer::present(bool turn_notice) {
     int ow = 0, oh = 0;
     SDL_GetRendererOutputSize(r_, &ow, &oh);
     SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
     SDL_RenderClear(r_);
-    double fit = std::min(ow / double(stage_w), oh / double(stage_h));
-    SDL_FRect dst{static_cast<float>((ow - stage_w * fit) / 2), static_cast<float>((oh - stage_h * fit) / 2),
-                  static_cast<float>(stage_w * fit), static_cast<float>(stage_h * fit)};
+    const auto fit = stage_fit::of(ow, oh);
+    SDL_FRect dst{static_cast<float>(fit.x), static_cast<float>(fit.y),
+                  static_cast<float>(stage_w * fit.scale), static_cast<float>(stage_h * fit.scale)};
     SDL_RenderCopyF(r_, stage_, nullptr, &dst);
+    if (turn_notice) draw_turn_notice(ow, oh);
     SDL_RenderPresent(r_);
+}
+
+// Over the whole window, the stage dimmed behind it: the notice as big as the window allows.
+void renderer::draw_turn_notice(int ow, int oh) {
+    const auto* decl = layout::find_picture(turn_notice_art);
+    if (!decl) return;
+    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(r_, 8, 10, 22, 200);
+    SDL_RenderFillRect(r_, nullptr);
+    held_variant* held = rasterise(*decl, 1);
+    if (held->drawings.empty() || !held->drawings[0]) return;
+    SDL_Texture* tex = held->drawings[0];
+    const double s = std::min(ow * 0.92 / decl->w, oh * 0.8 / decl->h);
+    SDL_FRect dst{static_cast<float>((ow - decl->w * s) / 2), static_cast<float>((oh - decl->h * s) / 2),
+                  static_cast<float>(decl->w * s), static_cast<float>(decl->h * s)};
+    SDL_SetTextureAlphaMod(tex, 255);
+    SDL_SetTextureColorMod(tex, 255, 255, 255);
+    SDL_RenderCopyF(r_, tex, nullptr, &dst);
 }
 
 std::vector<std::uint32_t> renderer::pixels() {

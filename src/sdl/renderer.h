@@ -44,8 +44,9 @@ public:
     bool draw(const engine::item& stage);
     // The next draw repaints the whole stage (its texture's contents were lost, or a test compares).
     void redraw_all() { whole_ = true; }
-    // Copies the stage texture to the window, letterboxed, and presents it.
-    void present();
+    // Copies the stage texture to the window, letterboxed, and presents it; with `turn_notice`,
+    // under the notice that asks to turn an upright phone.
+    void present(bool turn_notice = false);
     // Writes the stage texture as a PNG; false on failure.
     bool save_png(const std::string& path);
     // The stage texture's pixels, 0xAARRGGBB, row by row; empty on failure.
@@ -85,6 +86,8 @@ private:
         int x, y, w, h;  // where, in stage-texture pixels
         int alpha;
         bool scaled;
+        int shade = 255;     // colour mod, below 255 while pressed
+        bool added = false;  // the additive second copy of a flashing unit's picture
         bool operator==(const piece&) const = default;
     };
     struct region {
@@ -93,9 +96,21 @@ private:
     held_variant* rasterise(const layout::picture_decl& decl, int variant);
     void let_go_of_unused();
     SDL_Texture* picture_texture(const engine::item& it, int& tw, int& th);
-    void list_item(const engine::item& it, double ox, double oy, double alpha);
-    void list_picture(const engine::item& it, double x, double y, int alpha);
-    void list_text(const engine::item& it, double x, double y, int alpha);
+    // How an item and its children are drawn beyond their own pictures: faded by opacity, sunk
+    // and shaded while pressed, washed white by a hit's flash.
+    struct look {
+        double alpha = 1;
+        double sink = 0;  // stage units down
+        double shade = 1;
+        double flash = 0;
+    };
+    static constexpr double pressed_sink = 2, pressed_shade = 0.78, flash_strength = 0.65;
+    static look look_of(const engine::item& it, look outer);
+    void list_item(const engine::item& it, double ox, double oy, look outer);
+    void list_picture(const engine::item& it, double x, double y, const look& l);
+    void list_text(const engine::item& it, double x, double y, const look& l);
+    static constexpr const char* turn_notice_art = "turn_phone";
+    void draw_turn_notice(int ow, int oh);
     SDL_Texture* text_texture(const engine::item& it, int& tw, int& th);
     TTF_Font* font(int px, bool outline);
     void find_changed_regions();

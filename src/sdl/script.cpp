@@ -2,9 +2,9 @@
 
 #include <cctype>
 #include <cerrno>
-#include <cstdlib>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -111,6 +111,11 @@ std::optional<script_step> convert_line(const std::string& verb, const words& a)
     } else if (verb == "quest") {
         step::quest q;
         if (a.size() == 1 && convert(a[0], q.n) && q.n >= 1 && q.n <= shell::quest_count) return q;
+    } else if (verb == "window") {
+        step::window w;
+        if (a.size() == 2 && convert(a[0], w.w) && convert(a[1], w.h) && w.w >= 1 && w.h >= 1 &&
+            w.w <= max_window_side && w.h <= max_window_side)
+            return w;
     } else if (verb == "quit") {
         if (a.empty()) return step::quit{};
     }

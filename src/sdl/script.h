@@ -45,12 +45,15 @@ struct set {
 struct quest {
     int n;
 };
+struct window {
+    int w, h;
+};
 struct quit {};
 }  // namespace step
 
 using script_step =
     std::variant<step::wait, step::tap_at, step::tap_item, step::slide, step::key, step::focus, step::clock,
-                 step::shot, step::dump, step::set, step::quest, step::quit>;
+                 step::shot, step::dump, step::set, step::quest, step::window, step::quit>;
 
 struct script_line {
     int number = 0;
@@ -62,6 +65,7 @@ struct script_line {
 constexpr std::size_t max_script_bytes = 1 << 20;
 constexpr std::int64_t max_wait_ms = 24LL * 3600 * 1000;
 constexpr double max_coordinate = 100000;
+constexpr int max_window_side = 16384;
 
 // Reads a whole decimal number such as "12", "-0.5" or "1e3", as std::from_chars would. A
 // value too small for a double reads as the nearest one; too large a value is not read.

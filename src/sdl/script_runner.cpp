@@ -25,6 +25,7 @@ public:
             h_.play_live(w.ms);
             return {};
         }
+        if (h_.standing_still()) return {};
         for (std::int64_t left = w.ms; left > 0 && !h_.stopped();) {
             std::int64_t next = std::max<std::int64_t>(1, h_.clock.next_tick_due() - h_.clock.now());
             std::int64_t by = std::min(left, next);
@@ -81,6 +82,10 @@ public:
         battle::start_quest(h_.doc, q.n);
         return {};
     }
+    std::string operator()(const step::window& w) {
+        h_.resize(w.w, w.h);
+        return {};
+    }
     std::string operator()(const step::quit&) { return {}; }
 
 private:
@@ -118,6 +123,13 @@ int run_script(const std::vector<script_line>& lines, script_host& host) {
     line_runner run(host);
     for (const auto& l : lines) {
         if (host.stopped() || std::holds_alternative<step::quit>(l.what)) break;
+        const bool input =
+            std::holds_alternative<step::tap_at>(l.what) || std::holds_alternative<step::tap_item>(l.what) ||
+            std::holds_alternative<step::slide>(l.what) || std::holds_alternative<step::key>(l.what);
+        if (input && host.standing_still()) {
+            host.stage.cancel_press();  // the notice to turn the window takes it
+            continue;
+        }
         std::string error = std::visit(run, l.what);
         if (!error.empty()) {
             host.log("script line " + std::to_string(l.number) + ": " + error);

@@ -29,6 +29,10 @@ struct script_host {
     std::function<void(const std::string& line)> log;
     // When set, a wait plays in the real window on real time instead of stepping virtual time.
     std::function<void(std::int64_t ms)> play_live = {};
+    // Gives the window another size; and whether the game stands still (behind the notice to
+    // turn an upright window), taking no input and no time.
+    std::function<void(int w, int h)> resize = [](int, int) {};
+    std::function<bool()> standing_still = [] { return false; };
 };
 
 // Runs the lines on virtual time, as fast as possible. Returns 0 when the script ran out or the

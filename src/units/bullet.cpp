@@ -3,6 +3,7 @@
 #include "contract/battle_screen.h"
 #include "shell/document_class.h"
 #include "units/bounds.h"
+#include "units/impact_mc.h"
 
 namespace units {
 
@@ -10,6 +11,8 @@ namespace {
 
 constexpr double step = 30;
 constexpr double field_end_x = 800;
+constexpr double flight_height = -39;  // the middle of the round, above the lane
+constexpr double spark_inset = 6;
 
 }  // namespace
 
@@ -44,6 +47,8 @@ void bullet::move_right() {
             enemy->slow_me();
         else
             enemy->damage_me(dmg);
+        // The spark where the round meets the zombie's front, at the height it flew.
+        show_hit(*enemy, bounds(*enemy).x + spark_inset - enemy->x, flight_height, 1);
         stop(flight_);
         b->add_experience(enemy->exp_gain);
         leave();

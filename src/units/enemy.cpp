@@ -5,6 +5,7 @@
 #include "contract/battle_screen.h"
 #include "shell/document_class.h"
 #include "units/bounds.h"
+#include "units/impact_mc.h"
 #include "units/pickup.h"
 
 namespace units {
@@ -19,7 +20,9 @@ constexpr double left_edge = -15;
 constexpr double strike_damage = 10;
 constexpr double reach_past = 15;  // a zombie this far past a soldier has left it behind
 constexpr double slowed_ticks_per_hit = 100;
-constexpr int gem_frame = 9;  // the dying animation leaves the gem at its 10th picture
+constexpr int gem_frame = 9;
+constexpr double bite_x = 16, bite_y = -40;  // on the soldier's chest, where the blow lands  // the dying
+                                             // animation leaves the gem at its 10th picture
 
 }  // namespace
 
@@ -69,6 +72,7 @@ void enemy::enemyMove() {
     } else if (part("mc").pic.frame == 0 && soldier_obj) {
         doc.play_attack_sound_01();
         soldier_obj->damage_me(strike_damage);
+        show_hit(*soldier_obj, bite_x, bite_y, 2);
     }
 }
 

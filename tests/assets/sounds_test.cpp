@@ -29,7 +29,7 @@ const expected_sound expected[] = {
 };
 
 constexpr int minus_1_dbfs = 29204;
-constexpr int minus_12_dbfs = 8231;
+constexpr int minus_16_dbfs = 5193;  // the mix decides loudness; this only catches a sound gone silent
 
 int peak(const std::vector<int16_t>& s, std::size_t from, std::size_t to) {
     int p = 0;
@@ -61,7 +61,7 @@ TEST(assets_sounds, every_sound_is_clean_stereo_of_plausible_length) {
         EXPECT_LE(seconds, e.max_seconds);
         const int top = peak(s, 0, s.size());
         EXPECT_LE(top, minus_1_dbfs) << "clips or nearly so";
-        EXPECT_GE(top, minus_12_dbfs) << "too quiet";
+        EXPECT_GE(top, minus_16_dbfs) << "too quiet";
         if (!e.one_shot) continue;
         // Within 10 ms it is already at least a tenth of its loudest: no leading silence.
         EXPECT_GE(peak(s, 0, 2 * frames(0.01)), top / 10);

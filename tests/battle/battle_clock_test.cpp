@@ -155,6 +155,26 @@ TEST_F(battle_fixture, level_1_halts_for_its_placing_tutorial_on_the_third_runni
     EXPECT_NE(dialog("tutorial_04"), nullptr);
 }
 
+// The placing tutorial's steps, taken as it tells them: the money sack first (the starting money
+// pays it, and not yet the rifleman), then the rifleman on the middle lane once the tree has paid.
+TEST_F(battle_fixture, the_first_battles_how_to_asks_only_for_what_the_money_allows) {
+    open_level(1);
+    seconds(3);
+    dismiss("tutorial_04");
+    tap("some_mc/slot_01");
+    EXPECT_EQ(b->sel_soldier, 0) << "the rifleman is beyond the starting money";
+    tap("some_mc/slot_07");
+    EXPECT_EQ(b->sel_soldier, 7);
+    h.tap_at(150, 150 - 20);  // a patch on the top lane, out of the zombies' way
+    EXPECT_EQ(b->soldiers_array.size(), 1u);
+    b->money += 60;  // what the tree's drops bring
+    tap("some_mc/slot_01");
+    EXPECT_EQ(b->sel_soldier, 1);
+    h.tap_at(150, 310 - 20);
+    ASSERT_EQ(b->soldiers_array.size(), 2u);
+    EXPECT_EQ(b->soldiers_array[1]->y, 310) << "the middle lane";
+}
+
 TEST_F(battle_fixture, the_hud_shows_money_experience_and_gems_once_per_running_second) {
     open_level(5);
     auto hud = b->child("hud_mc");

@@ -206,6 +206,32 @@ TEST_F(deployment, a_card_selects_when_the_money_covers_its_price) {
     EXPECT_EQ(sounds("errorSound2"), 1);
 }
 
+// A price the money does not cover reads red, and turns back as soon as the money grows, while
+// the battle runs or stands; the colour never decides a tap.
+TEST_F(deployment, a_card_price_reads_red_while_the_money_falls_short) {
+    doc.unlocked_soldiers = 3;
+    open_level(2);
+    auto short_of = [&](int type) { return card(type)->child("price_txt")->style.color != 0xffffffff; };
+    b->money = 140;
+    ticks(1);
+    EXPECT_FALSE(short_of(1));  // 100
+    EXPECT_TRUE(short_of(3));   // 150
+    EXPECT_TRUE(short_of(2));   // 200
+    b->money = 150;
+    ticks(1);
+    EXPECT_FALSE(short_of(3));
+    EXPECT_TRUE(short_of(2));
+    b->game_running = false;
+    b->money = 40;
+    ticks(1);
+    EXPECT_TRUE(short_of(1));
+    EXPECT_TRUE(short_of(7));  // 50
+    b->game_running = true;
+    tap(card(7));  // refused as before: the red price changes no rule
+    EXPECT_EQ(b->sel_soldier, 0);
+    EXPECT_EQ(sounds("errorSound2"), 1);
+}
+
 TEST_F(deployment, the_page_button_swaps_the_cards_and_clears_the_selection) {
     doc.unlocked_soldiers = 6;
     open_level(2);

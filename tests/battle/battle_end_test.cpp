@@ -170,6 +170,35 @@ TEST_F(battle_fixture, the_last_life_loses_the_battle_and_hides_the_zombies_left
     EXPECT_FALSE(b->on_stage());
 }
 
+// The result boards say which battle it was and what it brought: experience added and gems
+// gained in this battle only, however they came (here a gem pickup's worth and a level-up's).
+TEST_F(battle_fixture, the_result_boards_name_the_battle_and_what_it_earned) {
+    doc.gems = 40;
+    doc.experience = 80;
+    doc.gem_exp_needed = 90;
+    open_level(4);
+    b->add_experience(7);
+    b->add_experience(5);  // passes 90: a player level and its gem
+    doc.gems += 3;         // as a collected gem pickup adds them
+    win();
+    tap_dialog("unlocked_mc");  // a first win of level 4 brings its soldier first
+    auto done = dialog("level_done_mc");
+    ASSERT_NE(done, nullptr);
+    EXPECT_EQ(done->find("mc/level_txt")->text, "Level 4");
+    EXPECT_EQ(done->find("mc/exp_txt")->text, "+12");
+    EXPECT_EQ(done->find("mc/gems_txt")->text, "+" + shell::num(doc.gems - 40));
+    EXPECT_GE(doc.gems - 40, 4);
+
+    b->remove_me();
+    open_quest(7);
+    for (int life = 0; life < 3; ++life) b->decreaseLife();
+    auto over = dialog("game_over_screen");
+    ASSERT_NE(over, nullptr);
+    EXPECT_EQ(over->find("mc/level_txt")->text, "Quest 7");
+    EXPECT_EQ(over->find("mc/exp_txt")->text, "+0");
+    EXPECT_EQ(over->find("mc/gems_txt")->text, "+0");
+}
+
 TEST_F(battle_fixture, a_quest_win_pays_its_reward_as_quest_experience_and_marks_the_quest) {
     doc.experience = 0;
     doc.gem_exp_needed = 90;

@@ -92,3 +92,26 @@ TEST(battle_e2e, a_quest_battle_halts_for_its_money_dialog_and_for_one_pause_at_
     EXPECT_TRUE(has(run, "\"game_running\":true"));
     EXPECT_GE(count(list_of(run, "zombies"), "\"class\":\"enemy_0"), 2);
 }
+
+// A window turned upright halts the game behind its notice: time stands, taps and keys go
+// nowhere, focus may come and go, and once the window is wide again the battle goes on from
+// exactly where it stood, nothing lost and nothing tapped.
+TEST(battle_e2e, an_upright_window_halts_the_battle_until_it_is_wide_again) {
+    temp_dir dir;
+    auto before = dir.path / "before.json", turned = dir.path / "turned.json", back = dir.path / "back.json";
+    auto r = run_script(dir.path,
+                        into_level_1 + "tap some_mc/slot_07\ntap 105 110\nwait 45000\n" + dump_line(before) +
+                            "window 480 800\nwait 30000\ntap some_mc/slot_07\ntap 175 110\nkey back\n"
+                            "focus lost\nfocus gained\nwait 5000\n" +
+                            dump_line(turned) + "window 800 480\nwait 1000\n" + dump_line(back),
+                        "--seed 7");
+    ASSERT_EQ(r.status, 0) << r.log;
+    auto a = read_text(before), b = read_text(turned), c = read_text(back);
+    ASSERT_TRUE(has(a, "\"class\":\"enemy_01\"")) << "the test needs zombies on the field";
+    EXPECT_EQ(list_of(a, "zombies"), list_of(b, "zombies"));
+    EXPECT_EQ(list_of(a, "soldiers"), list_of(b, "soldiers"));
+    EXPECT_EQ(count(list_of(b, "soldiers"), "\"class\":\"soldier_07\""), 1)
+        << "the tap on the notice placed nothing";
+    EXPECT_FALSE(has(b, "pause_screen")) << "nor did the back key pause";
+    EXPECT_NE(list_of(b, "zombies"), list_of(c, "zombies")) << "wide again, the zombies walk on";
+}

@@ -447,3 +447,92 @@ TEST(stage_animations, items_leave_the_list_when_removed_freed_or_outliving_the_
 }
 
 }  // namespace
+
+namespace {
+
+// Two buttons side by side on a panel; "ok" carries a label that takes the press itself.
+struct press_look : stage_fixture {
+    std::shared_ptr<item> panel = box("panel", 0, 0, 400, 200);
+    std::shared_ptr<item> ok = box("ok", 10, 10, 100, 50);
+    std::shared_ptr<item> label = box("label", 10, 10, 60, 20);
+    std::shared_ptr<item> cancel = box("cancel", 200, 10, 100, 50);
+
+    press_look() {
+        root->add_child(panel);
+        panel->add_child(ok);
+        ok->add_child(label);
+        panel->add_child(cancel);
+        log_taps(ok);
+        log_taps(cancel);
+    }
+};
+
+// The look follows the rule of the tap: pressed exactly while a release would tap the item.
+TEST_F(press_look, a_held_press_shows_the_tapped_item_pressed_until_it_is_released_or_left) {
+    root->pointer_down(25, 25);  // on the label: the button that would take the tap sinks
+    EXPECT_TRUE(ok->pressed);
+    EXPECT_FALSE(label->pressed);
+    EXPECT_FALSE(panel->pressed);
+    root->pointer_move(28, 26);
+    EXPECT_TRUE(ok->pressed);
+    root->pointer_move(95, 50);  // still on the button but off the label the press landed on
+    EXPECT_FALSE(ok->pressed);
+    root->pointer_move(25, 25);  // back: a release here would tap again
+    EXPECT_TRUE(ok->pressed);
+    root->pointer_up(25, 25);
+    EXPECT_FALSE(ok->pressed);
+    EXPECT_EQ(log, std::vector<std::string>{"ok"});
+}
+
+TEST_F(press_look, a_drag_onto_another_button_presses_and_taps_neither) {
+    root->pointer_down(250, 30);
+    EXPECT_TRUE(cancel->pressed);
+    root->pointer_move(95, 50);
+    EXPECT_FALSE(cancel->pressed);
+    EXPECT_FALSE(ok->pressed);
+    root->pointer_up(95, 50);
+    EXPECT_FALSE(ok->pressed || cancel->pressed);
+    EXPECT_TRUE(log.empty());
+}
+
+TEST_F(press_look, a_press_held_while_its_screen_goes_leaves_nothing_pressed_and_taps_nothing) {
+    root->pointer_down(250, 30);
+    panel->remove_from_parent();
+    auto next = box("next", 0, 0, 400, 200);
+    root->add_child(next);
+    log_taps(next);
+    root->pointer_move(252, 30);
+    EXPECT_FALSE(cancel->pressed);
+    EXPECT_FALSE(next->pressed);
+    root->pointer_up(252, 30);
+    EXPECT_FALSE(cancel->pressed);
+    EXPECT_TRUE(log.empty());
+    root->add_child(panel);  // the old screen, shown again, is not left sunk
+    EXPECT_FALSE(cancel->pressed);
+}
+
+TEST_F(press_look, a_second_finger_takes_the_press_over_and_neither_release_taps_twice) {
+    root->pointer_down(25, 25);
+    root->pointer_down(250, 30);
+    EXPECT_FALSE(ok->pressed);
+    EXPECT_TRUE(cancel->pressed);
+    root->pointer_up(25, 25);  // the first finger lifts: its press was taken over
+    EXPECT_FALSE(cancel->pressed);
+    root->pointer_up(250, 30);
+    EXPECT_TRUE(log.empty());
+}
+
+TEST_F(press_look, items_tapped_as_a_whole_page_and_items_without_a_tap_never_sink) {
+    panel->shows_press = false;
+    log_taps(panel);
+    root->pointer_down(350, 150);  // on the panel itself
+    EXPECT_FALSE(panel->pressed);
+    root->pointer_up(350, 150);
+    ok->on_tap = nullptr;
+    root->pointer_down(25, 25);  // the panel would take this tap, and it shows no press
+    EXPECT_FALSE(ok->pressed || panel->pressed || label->pressed);
+    root->pointer_up(25, 25);
+    EXPECT_EQ(log, (std::vector<std::string>{"panel", "panel"}));
+}
+
+}  // namespace

@@ -40,6 +40,8 @@ TEST(script, lines_are_converted_when_read) {
     EXPECT_EQ(std::get<double>(std::get<step::set>(only_step("set gems -2.5")).value), -2.5);
     EXPECT_TRUE(
         std::holds_alternative<step::null_value>(std::get<step::set>(only_step("set gems null")).value));
+    auto window = std::get<step::window>(only_step("window 300 600"));
+    EXPECT_EQ(window.w * 10000 + window.h, 3000600);
     EXPECT_TRUE(std::holds_alternative<step::quit>(only_step("quit")));
 }
 
@@ -69,6 +71,9 @@ TEST(script, a_line_that_cannot_be_converted_is_malformed_and_named_by_its_numbe
         "set gems",                  //
         "set gems twelve",           //
         "quit now",                  //
+        "window 0 600",              // a window is 1 to 16384 on each side
+        "window 99999999999 600",    //
+        "window 300",                //
         "jump",                      //
     };
     for (const char* line : bad) {

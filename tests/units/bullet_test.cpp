@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "fake_battle.h"
+#include "units/bounds.h"
 #include "units/enemy.h"
 
 namespace units_test {
@@ -111,6 +112,39 @@ TEST_F(bullets, a_target_left_behind_at_the_first_test_is_never_reached) {
     ticks(1);  // x 810
     EXPECT_EQ(b->parent(), nullptr);
     EXPECT_TRUE(battle->experience.empty());
+}
+
+}  // namespace
+}  // namespace units_test
+
+namespace units_test {
+namespace {
+
+std::vector<std::shared_ptr<engine::item>> sparks(const engine::item& battle) {
+    std::vector<std::shared_ptr<engine::item>> out;
+    for (auto& c : battle.children())
+        if (c->cls == "impact_mc") out.push_back(c);
+    return out;
+}
+
+// A hit shows on the zombie and at the spot, and only there: the zombie's health, place and
+// lists are what they would be without, and the marks are gone a few ticks later.
+TEST_F(bullets, a_hit_flashes_the_zombie_and_sparks_at_its_front_for_a_moment) {
+    auto z = enemy_at(1, 400, lane_3);
+    halt();  // the zombie stands still, so its place shows nothing moved it
+    fire(1, 100, lane_3);
+    for (int i = 0; i < 20 && z->health == 35; ++i) ticks(1);
+    ASSERT_DOUBLE_EQ(z->health, 35 - 3);
+    EXPECT_EQ(z->flash, 1);
+    auto marks = sparks(*battle);
+    ASSERT_EQ(marks.size(), 1u);
+    EXPECT_EQ(marks[0]->y, lane_3);
+    EXPECT_NEAR(marks[0]->x, units::bounds(*z).x + 6, 1e-9);
+    EXPECT_DOUBLE_EQ(z->x, 400);
+    EXPECT_EQ(battle->zombies_array.size(), 1u);
+    ticks(6);
+    EXPECT_EQ(z->flash, 0);
+    EXPECT_TRUE(sparks(*battle).empty());
 }
 
 }  // namespace

@@ -107,6 +107,23 @@ TEST_F(zombies, strike_each_walk_cycle_and_go_on_striking_a_fallen_target_until_
     EXPECT_LT(z->x, 402);
 }
 
+// The blow shows on the soldier the moment it lands: a flash and a red bite on its chest.
+TEST_F(zombies, a_strike_flashes_the_soldier_and_marks_the_bite) {
+    auto s = place(1, 400, lane_3);
+    auto z = enemy_at(1, 402, lane_3);
+    z->abc_timer = 30;
+    for (int i = 0; i < 60 && sounds("attachSound") == 0; ++i) ticks(1);
+    ASSERT_EQ(sounds("attachSound"), 1);
+    EXPECT_EQ(s->flash, 1);
+    std::shared_ptr<engine::item> bite;
+    for (auto& c : battle->children())
+        if (c->cls == "impact_mc") bite = c;
+    ASSERT_NE(bite, nullptr);
+    EXPECT_EQ(bite->child("mc")->pic.variant, 2);
+    EXPECT_EQ(bite->y, lane_3);
+    EXPECT_DOUBLE_EQ(s->health, 20 - 10);
+}
+
 TEST_F(zombies, a_zombie_past_the_left_edge_costs_one_life_and_leaves) {
     auto edge = enemy_at(1, -14.5, lane_3);
     ticks(1);
