@@ -166,7 +166,8 @@ void locked_chain(cairo_t* cr, double cx, double cy) {
     for (int side : {-1, 1}) {
         const double x = cx + side * 92;
         rounded_rect(cr, x - 52, cy - 34, 104, 68, 10);
-        fill_solid(cr, side < 0 ? mix(palette::parchment, palette::grass, 0.2) : darker(palette::parchment, 0.12));
+        fill_solid(
+            cr, side < 0 ? mix(palette::parchment, palette::grass, 0.2) : darker(palette::parchment, 0.12));
         stroke_ink(cr, 2.4);
         for (int i = 0; i < 2; ++i) {
             rounded_rect(cr, x - 10 + side * 0, cy - 20 + i * 18, 50, 8, 4);
@@ -284,16 +285,17 @@ void draw_quest_card(cairo_t* cr, const picture_box& b) {
 
 void draw_panel_quest_deny(cairo_t* cr, const picture_box& b) {
     const bool energy = b.variant != 2;
-    const rect body = titled_card(cr, {30, 30, b.w - 60, 370}, energy ? palette::night_light : hex(0x6b6f80),
-                                  energy ? icon_lightning : icon_padlock,
-                                  energy ? "Not enough energy" : "Quest locked");
+    const rect body =
+        titled_card(cr, {30, 30, b.w - 60, 370}, energy ? palette::night_light : hex(0x6b6f80),
+                    energy ? icon_lightning : icon_padlock, energy ? "Not enough energy" : "Quest locked");
     const double cx = body.x + body.w / 2;
     if (energy)
         energy_battery(cr, cx - 6, 144, 1);
     else
         locked_chain(cr, cx, 144);
-    const std::string_view message = energy ? "Each quest costs 1 energy.\nRefill now, or wait: it refills over time."
-                                            : "Win the previous quest first:\nquests open one after another.";
+    const std::string_view message =
+        energy ? "Each quest costs 1 energy.\nRefill now, or wait:\nit fills up again over time."
+               : "Win the previous quest first:\nquests open one after another.";
     draw_paragraph(cr, message, cx, 240, body.w + 10, ink_text(20), 28);
 }
 
@@ -315,7 +317,8 @@ void draw_tutorial_01(cairo_t* cr, const picture_box& b) {
     (order ? icon_scroll : icon_lightning)(cr, 3 + r, mid, r * 1.35);
     const std::string_view words = order ? "Quests open one after another:\nwin one to open the next."
                                          : "Each quest costs 1 energy\nand pays experience.";
-    draw_paragraph(cr, words, (6 + 2 * r + b.w - 14) / 2, mid, b.w - 2 * r - 30, {.size = 15, .outline = 2}, 18);
+    draw_paragraph(cr, words, (6 + 2 * r + b.w - 14) / 2, mid, b.w - 2 * r - 30, {.size = 15, .outline = 2},
+                   18);
 }
 
 }  // namespace assets
