@@ -309,7 +309,7 @@ void level_screen::updateScreen() {
     auto hud = child("hud_mc");
     if (!hud) return;
     hud->child("money_txt")->text = shell::num(money);
-    hud->child("exp_txt")->text = shell::num(doc.experience) + "/" + shell::num(doc.gem_exp_needed);
+    hud->child("exp_txt")->text = doc.experience_text();
     hud->child("gems_txt")->text = shell::num(doc.gems);
 }
 

@@ -76,7 +76,7 @@ void army_screen::show_soldier(int type) {
 
 void army_screen::updateScreen() {
     child("money_txt")->text = num(doc.gems);
-    child("exp_txt")->text = num(doc.experience) + "/" + num(doc.gem_exp_needed);
+    child("exp_txt")->text = doc.experience_text();
     const int type = static_cast<int>(cur_sol);
     for (int i = 0; i < 3; ++i) {
         const double level = level_of(doc, type, attributes[i]);

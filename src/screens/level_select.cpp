@@ -42,8 +42,8 @@ void level_select::update_energy_info() {
 void level_select::updateScreen() {
     update_energy_info();
     child("money_txt")->text = num(doc.gems);
-    child("exp_txt")->text = num(doc.experience) + "/" + num(doc.gem_exp_needed);
-    child("energy_txt")->text = num(doc.energy) + "/10";
+    child("exp_txt")->text = doc.experience_text();
+    child("energy_txt")->text = doc.energy_text();
     child("lvl_txt")->text = "Lv." + num(doc.player_level);
     child("new_soldier_mc")->opacity = doc.new_soldier ? 1 : 0;
     child("new_zombie_mc")->opacity = doc.new_zombie ? 1 : 0;
@@ -116,16 +116,11 @@ level_locked::level_locked(documentClass& d, int picture, level_select& holder)
         doc.clickSound();
         close();
     });
-    // Until the refill is offered there is nothing to buy: OK stands alone in the middle.
-    auto ok = mc().child("ok_btn");
-    ok_x_ = ok->x;
-    ok->x = (mc().w - ok->w) / 2;
-    mc().child("refil_btn")->visible = false;
+    offer_refill(false);  // until the refill is offered there is nothing to buy
 }
 
 void level_locked::activate_buy_func() {
-    mc().child("ok_btn")->x = ok_x_;
-    mc().child("refil_btn")->visible = true;
+    offer_refill(true);
     shell::bind(*this, "mc/refil_btn", [this] {
         holder_.add_child(std::make_shared<buy_screen_refill>(doc));
         close();

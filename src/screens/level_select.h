@@ -43,7 +43,6 @@ protected:
 
 private:
     level_select& holder_;
-    double ok_x_ = 0;
 };
 
 }  // namespace screens

@@ -89,8 +89,8 @@ void quests_screen::added_to_stage() {
 
 void quests_screen::update_texts() {
     child("money_txt")->text = num(doc.gems);
-    child("exp_txt")->text = num(doc.experience) + "/" + num(doc.gem_exp_needed);
-    child("energy_txt")->text = num(doc.energy) + "/10";
+    child("exp_txt")->text = doc.experience_text();
+    child("energy_txt")->text = doc.energy_text();
     child("lvl_txt")->text = "Lv." + num(doc.player_level);
 }
 
@@ -137,15 +137,9 @@ quest_deny::quest_deny(documentClass& d, int n) : shell::dialog(d, "quest_deny")
         doc.clickSound();
         close();
     });
-    if (num == 1) {
-        shell::bind(*this, "mc/refil_btn", [this] { refil_click(); });
-    } else {
-        // Nothing to buy for an unwon quest: OK stands alone in the middle.
-        auto refill = mc().child("refil_btn");
-        auto ok = mc().child("ok_btn");
-        refill->visible = false;
-        ok->x = (mc().w - ok->w) / 2;
-    }
+    // Only energy can be bought; an unwon quest leaves nothing to offer.
+    if (num == 1) shell::bind(*this, "mc/refil_btn", [this] { refil_click(); });
+    offer_refill(num == 1);
 }
 
 void quest_deny::added_to_stage() {

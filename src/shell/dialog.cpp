@@ -26,13 +26,20 @@ engine::scheduler::id slide_panel_in(engine::scheduler& clock, engine::item& pan
 
 dialog::dialog(documentClass& d, std::string cls) : engine::item(cls), doc(d) {
     layout::populate(*this, cls);
-    name = cls;  // so a script path such as level_locked/mc/ok_btn finds it
+    name = cls;           // so a script path such as level_locked/mc/ok_btn finds it
     shows_press = false;  // a dialog that takes a tap anywhere is a page, not a button
 }
 
 void dialog::slide_in(double stop_y) {
     if (slide_) doc.clock.cancel(slide_);
     slide_ = slide_panel_in(doc.clock, mc(), stop_y, weak_from_this());
+}
+
+void dialog::offer_refill(bool offered) {
+    auto ok = mc().child("ok_btn");
+    if (ok_x_ < 0) ok_x_ = ok->x;
+    ok->x = offered ? ok_x_ : (mc().w - ok->w) / 2;
+    mc().child("refil_btn")->visible = offered;
 }
 
 void dialog::close() {

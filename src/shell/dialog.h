@@ -30,12 +30,16 @@ protected:
     // From now on, every display tick moves the panel `mc` up 75 until it rests at stop_y.
     void slide_in(double stop_y);
     void close();
+    // The panel's refil_btn stands beside ok_btn only while a refill is offered; otherwise it is
+    // hidden and OK stands alone in the middle.
+    void offer_refill(bool offered);
     engine::item& mc() { return *child("mc"); }
 
     documentClass& doc;
 
 private:
     engine::scheduler::id slide_ = 0;
+    double ok_x_ = -1;  // where the layout put OK beside the refill
 };
 
 }  // namespace shell

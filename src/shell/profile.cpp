@@ -51,6 +51,14 @@ const price_list& fixed_tables::prices(int type, attribute a) {
     return price_table[clamped_index(type, 1, soldier_types)][static_cast<int>(a)];
 }
 
+std::string player_profile::experience_text() const {
+    return num(experience) + "/" + num(gem_exp_needed);
+}
+
+std::string player_profile::energy_text() const {
+    return num(energy) + "/10";
+}
+
 bool player_profile::level_up_check(battle_kind where) {
     if (!(experience > gem_exp_needed)) return false;
     player_level += 1;

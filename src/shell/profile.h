@@ -80,6 +80,10 @@ struct player_profile : fixed_tables {
     std::array<double, soldier_types + 1> soldier_range = {0, 1, 3, 4, 4, 3, 3};
     std::array<double, soldier_types + 1> soldier_damage = {0, 2, 0, 3, 2, 0, 3};
 
+    // The balances as every screen's HUD writes them: "40/90" and "7/10".
+    std::string experience_text() const;
+    std::string energy_text() const;
+
     // Level-up rule; returns true when a level-up happened.
     enum class battle_kind { campaign, quest };
     bool level_up_check(battle_kind where);
