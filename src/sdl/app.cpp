@@ -222,7 +222,7 @@ struct game {
         if (headless) return 1;
         int pw = 0, ph = 0;
         SDL_GetRendererOutputSize(sdl_renderer, &pw, &ph);
-        return std::clamp(std::min(pw / 800.0, ph / 480.0), 1.0, 3.0);
+        return stage_fit::density(pw, ph);
     }
 
     void window_changed(Uint8 what) {
@@ -431,7 +431,7 @@ int start(int argc, char** argv, const shell::screen_makers& screens) {
 #ifndef __EMSCRIPTEN__
     if (!headless && !o.fullscreen)
         ahead = std::async(std::launch::async, renderer::prepare, first_screen_pictures(),
-                           std::clamp(std::min(o.win_w / 800.0, o.win_h / 480.0), 1.0, 3.0));
+                           stage_fit::density(o.win_w, o.win_h));
 #endif
 
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");

@@ -28,18 +28,12 @@ namespace {
 
 // Sizes a desktop can show; the stage is scaled into whatever the window is.
 constexpr int min_window_w = 160, min_window_h = 96;
-constexpr int max_window_side = 16384;
 constexpr std::size_t quote_limit = 40;
-
-template <typename Number>
-bool whole(const std::string& s, Number& out) {
-    auto r = std::from_chars(s.data(), s.data() + s.size(), out);
-    return r.ec == std::errc() && r.ptr == s.data() + s.size();
-}
 
 bool window_size(const std::string& v, int& w, int& h) {
     auto x = v.find('x');
-    if (x == std::string::npos || !whole(v.substr(0, x), w) || !whole(v.substr(x + 1), h)) return false;
+    if (x == std::string::npos || !read_whole(v.substr(0, x), w) || !read_whole(v.substr(x + 1), h))
+        return false;
     return w >= min_window_w && h >= min_window_h && w <= max_window_side && h <= max_window_side;
 }
 
@@ -82,7 +76,7 @@ bool parse_options(int argc, const char* const* argv, options& o, std::string& e
             }
             o.rating_url = v;
         } else if (a == "--seed") {
-            if (!whole(v, o.seed)) {
+            if (!read_whole(v, o.seed)) {
                 error = "--seed needs a whole number, not " + quote_prefix(v);
                 return false;
             }

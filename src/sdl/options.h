@@ -1,4 +1,5 @@
 #pragma once
+#include <charconv>
 #include <cstdint>
 #include <string>
 
@@ -30,5 +31,15 @@ bool parse_options(int argc, const char* const* argv, options& o, std::string& e
 
 // At most a short prefix of `text`, for quoting outside input in an error line.
 std::string quote_prefix(const std::string& text);
+
+// The largest window side the options and a script's `window` line accept.
+constexpr int max_window_side = 16384;
+
+// Reads all of `s` as a number of that type with std::from_chars; false on anything else.
+template <typename Number>
+bool read_whole(const std::string& s, Number& out) {
+    auto r = std::from_chars(s.data(), s.data() + s.size(), out);
+    return r.ec == std::errc() && r.ptr == s.data() + s.size();
+}
 
 }  // namespace sdl

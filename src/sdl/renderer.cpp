@@ -41,6 +41,14 @@ void unpremultiply(unsigned char* data, int width, int height, int stride) {
     }
 }
 
+// One drawing of a picture variant, rasterised and turned to straight alpha for SDL.
+cairo_surface_t* straight_drawing(const layout::picture_decl& decl, int variant, int drawing, double scale) {
+    cairo_surface_t* s = assets::rasterise_picture(decl, variant, decl.first_frame_of(drawing), scale);
+    unpremultiply(cairo_image_surface_get_data(s), cairo_image_surface_get_width(s),
+                  cairo_image_surface_get_height(s), cairo_image_surface_get_stride(s));
+    return s;
+}
+
 SDL_Color color_of(std::uint32_t argb) {
     return {static_cast<Uint8>(argb >> 16), static_cast<Uint8>(argb >> 8), static_cast<Uint8>(argb),
             static_cast<Uint8>(argb >> 24)};
@@ -64,10 +72,7 @@ renderer::prepared renderer::prepare(const std::vector<variant_key_owned>& wante
         if (!decl) continue;
         auto& drawings = out.pictures[{art, variant}];
         for (int d = 0; d < decl->drawings(); ++d) {
-            cairo_surface_t* s = assets::rasterise_picture(*decl, variant, decl->first_frame_of(d), scale);
-            unpremultiply(cairo_image_surface_get_data(s), cairo_image_surface_get_width(s),
-                          cairo_image_surface_get_height(s), cairo_image_surface_get_stride(s));
-            drawings.push_back(s);
+            drawings.push_back(straight_drawing(*decl, variant, d, scale));
         }
     }
     return out;
@@ -109,9 +114,7 @@ renderer::held_variant* renderer::rasterise(const layout::picture_decl& decl, in
         if (d < static_cast<int>(ready.size())) {
             surface = ready[d];
         } else {
-            surface = assets::rasterise_picture(decl, variant, decl.first_frame_of(d), scale_);
-            unpremultiply(cairo_image_surface_get_data(surface), cairo_image_surface_get_width(surface),
-                          cairo_image_surface_get_height(surface), cairo_image_surface_get_stride(surface));
+            surface = straight_drawing(decl, variant, d, scale_);
         }
         int pw = cairo_image_surface_get_width(surface), ph = cairo_image_surface_get_height(surface);
         unsigned char* data = cairo_image_surface_get_data(surface);

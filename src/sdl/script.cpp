@@ -31,13 +31,6 @@ namespace {
 
 using words = std::vector<std::string>;
 
-// Whole numbers, with std::from_chars.
-template <typename Number>
-bool convert(const std::string& s, Number& out) {
-    auto r = std::from_chars(s.data(), s.data() + s.size(), out);
-    return r.ec == std::errc() && r.ptr == s.data() + s.size();
-}
-
 bool coordinate(const std::string& s, double& out) {
     return read_number(s, out) && std::isfinite(out) && std::abs(out) <= max_coordinate;
 }
@@ -80,7 +73,7 @@ bool parse_value(const std::string& s, std::variant<step::null_value, bool, doub
 std::optional<script_step> convert_line(const std::string& verb, const words& a) {
     if (verb == "wait") {
         step::wait w;
-        if (a.size() == 1 && convert(a[0], w.ms) && w.ms >= 0 && w.ms <= max_wait_ms) return w;
+        if (a.size() == 1 && read_whole(a[0], w.ms) && w.ms >= 0 && w.ms <= max_wait_ms) return w;
     } else if (verb == "tap" && a.size() == 2) {
         step::tap_at t;
         if (coordinate(a[0], t.x) && coordinate(a[1], t.y)) return t;
@@ -110,10 +103,10 @@ std::optional<script_step> convert_line(const std::string& verb, const words& a)
         }
     } else if (verb == "quest") {
         step::quest q;
-        if (a.size() == 1 && convert(a[0], q.n) && q.n >= 1 && q.n <= shell::quest_count) return q;
+        if (a.size() == 1 && read_whole(a[0], q.n) && q.n >= 1 && q.n <= shell::quest_count) return q;
     } else if (verb == "window") {
         step::window w;
-        if (a.size() == 2 && convert(a[0], w.w) && convert(a[1], w.h) && w.w >= 1 && w.h >= 1 &&
+        if (a.size() == 2 && read_whole(a[0], w.w) && read_whole(a[1], w.h) && w.w >= 1 && w.h >= 1 &&
             w.w <= max_window_side && w.h <= max_window_side)
             return w;
     } else if (verb == "quit") {

@@ -65,7 +65,6 @@ struct script_line {
 constexpr std::size_t max_script_bytes = 1 << 20;
 constexpr std::int64_t max_wait_ms = 24LL * 3600 * 1000;
 constexpr double max_coordinate = 100000;
-constexpr int max_window_side = 16384;
 
 // Reads a whole decimal number such as "12", "-0.5" or "1e3", as std::from_chars would. A
 // value too small for a double reads as the nearest one; too large a value is not read.

@@ -16,4 +16,8 @@ stage_fit stage_fit::of(double window_w, double window_h) {
     return f;
 }
 
+double stage_fit::density(double window_w, double window_h) {
+    return std::clamp(of(window_w, window_h).scale, 1.0, 3.0);
+}
+
 }  // namespace sdl

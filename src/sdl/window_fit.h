@@ -9,6 +9,8 @@ struct stage_fit {
     double x = 0, y = 0, scale = 1;
 
     static stage_fit of(double window_w, double window_h);
+    // Pixels per stage unit for pictures drawn to fit a window of that many pixels.
+    static double density(double window_w, double window_h);
     // A window position (in the same unit) to stage units.
     void to_stage(double wx, double wy, double& sx, double& sy) const {
         sx = (wx - x) / scale;
