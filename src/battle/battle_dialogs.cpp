@@ -36,8 +36,7 @@ battle_dialog::battle_dialog(documentClass& d, std::string cls, level_screen& b,
 }
 
 void battle_dialog::added_to_stage() {
-    if (was_shown_) return;
-    was_shown_ = true;
+    if (!first_showing()) return;
     slide_in(rest_y_);
     shown();
 }

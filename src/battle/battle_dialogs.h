@@ -28,7 +28,6 @@ protected:
 
 private:
     double rest_y_;
-    bool was_shown_ = false;
 };
 
 // Opened by the back key over a halted battle: continue, leave for the level select, or buy money.

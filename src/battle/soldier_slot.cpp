@@ -45,13 +45,13 @@ void soldier_slot::updateVisibility() {
 
 void soldier_slot::show_affordable(double money) {
     if (auto price_txt = child("price_txt"))
-        price_txt->style.color = money + 1 > price() ? price_paid_color : price_short_color;
+        price_txt->style.color = affordable(money) ? price_paid_color : price_short_color;
 }
 
 void soldier_slot::checkIfAbleToSelect() {
     auto* b = battle();
     if (!b) return;
-    if (b->money + 1 > price()) {
+    if (affordable(b->money)) {
         b->sel_soldier = type;
         bar()->updateSlots();
     } else {

@@ -16,6 +16,8 @@ public:
 
     const int type;
     double price() const;
+    // The price test every card and cell uses: the balance pays when it is at least the price.
+    bool affordable(double money) const { return money + 1 > price(); }
     // Cards of types not yet unlocked are hidden and take no taps; cards 1 and 7 always show.
     void updateVisibility();
     void checkIfAbleToSelect();

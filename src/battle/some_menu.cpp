@@ -61,12 +61,15 @@ bool some_menu::cover_on_bar() const {
 void some_menu::updateSlots() {
     auto* b = battle();
     for (int t = 1; t <= 7; ++t)
-        if (page_of_card(t) == page_) {
-            cards_[t]->goto_variant(1);
-            if (b) cards_[t]->show_affordable(b->money);
-        }
+        if (page_of_card(t) == page_) cards_[t]->goto_variant(1);
+    if (b) show_prices(b->money);
     int sel = b ? shell::clamped_index(b->sel_soldier, 0, 7) : 0;
     if (sel != 0) cards_[sel]->goto_variant(2);
+}
+
+void some_menu::show_prices(double money) {
+    for (int t = 1; t <= 7; ++t)
+        if (page_of_card(t) == page_) cards_[t]->show_affordable(money);
 }
 
 void some_menu::next_click() {
@@ -84,8 +87,7 @@ void some_menu::next_click() {
 void some_menu::onTick() {
     auto* b = battle();
     if (!b) return;
-    for (int t = 1; t <= 7; ++t)
-        if (page_of_card(t) == page_) cards_[t]->show_affordable(b->money);
+    show_prices(b->money);
     const auto& kids = b->children();
     if (b->game_running) {
         if (kids.back().get() != this) b->set_child_index(this, kids.size());

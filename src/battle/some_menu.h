@@ -39,6 +39,8 @@ protected:
     void added_to_stage() override;
 
 private:
+    // Each card of the page shown reads whether the battle money pays its price.
+    void show_prices(double money);
     void show_page(int p);
     bool cover_on_bar() const;
 

@@ -102,8 +102,7 @@ void stage::cancel_press() {
 
 void stage::pointer_down(double px, double py) {
     // A second finger takes over the press: the first one's release then taps nothing.
-    show_press(false);
-    press_look_.reset();
+    cancel_press();
     // What the press lands on is fixed before pointer-enter runs: an item that a touch collects
     // (a pickup) must not hand the tap to whatever lies beneath it.
     auto target = hit(px, py);
@@ -118,8 +117,8 @@ void stage::pointer_down(double px, double py) {
 }
 
 void stage::pointer_move(double px, double py) {
-    if (auto pressed = pressed_.lock()) show_press(hit(px, py) == pressed);
     auto chain = chain_at(px, py);
+    if (auto pressed = pressed_.lock()) show_press(!chain.empty() && chain.front() == pressed);
     std::vector<std::weak_ptr<item>> before = std::move(under_pointer_);
     under_pointer_.assign(chain.begin(), chain.end());
     for (auto& it : chain) {

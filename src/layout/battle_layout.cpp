@@ -7,7 +7,6 @@ namespace layout {
 namespace {
 
 using align = engine::text_style::align;
-constexpr std::uint32_t ink = 0xff1b1b2f;
 
 // The battlefield grid: 9 columns of cells on each of the five lanes. A cell's bottom edge sits one
 // unit above its lane, and its anchor `point_mc` on that edge, so a soldier stands on the lane.
@@ -31,12 +30,6 @@ node with_class(node n, std::string_view cls) {
 }
 
 // A battle dialog: a dimmed backdrop that takes the taps behind it, and the panel `mc`.
-node battle_dialog(std::string_view panel_art, double panel_x, std::vector<node> panel_children) {
-    return group(
-        "", 0, 0,
-        {pic("dim", "dim", 0, 0), pic("mc", panel_art, panel_x, panel_start_y, std::move(panel_children))});
-}
-
 std::vector<node> panel_texts() {
     return {txt("title_txt", 0, 24, 480, 50, 30), txt("info_txt", 40, 90, 400, 150, 20, align::center, ink)};
 }
@@ -79,10 +72,9 @@ node slot_bar() {
 }
 
 node tutorial(std::string_view panel_art) {
-    return group("", 0, 0,
-                 {pic("dim", "dim", 0, 0), pic("mc", panel_art, 140, panel_start_y,
-                                               {txt("info_txt", 30, 40, 460, 260, 21, align::center, ink),
-                                                pic("next_btn", "btn_tutorial_next", 370, 330)})});
+    return dialog(panel_art, 140,
+                  {txt("info_txt", 30, 40, 460, 260, 21, align::center, ink),
+                   pic("next_btn", "btn_tutorial_next", 370, 330)});
 }
 
 }  // namespace
@@ -104,26 +96,26 @@ void declare_battle(std::map<std::string_view, node>& m) {
     m["error_01"] = pic("", "error_mark", 0, 0);
     m["level_info_mc"] = group("", 0, 0, {txt("info_txt", 0, 0, 180, 26, 17, align::left)});
 
-    m["pause_screen"] = battle_dialog(
+    m["pause_screen"] = dialog(
         "panel_battle", 160,
         panel_texts_and({pic("cont_btn", "btn_continue", 165, 200), pic("menu_btn", "btn_menu", 165, 270),
                          pic("gold_btn", "btn_gold", 165, 340)}));
     // The result boards: the title on the ribbon, which battle it was, and what it earned.
-    m["level_done_mc"] = battle_dialog(
+    m["level_done_mc"] = dialog(
         "panel_level_done", 130,
         {txt("title_txt", 0, 42, 540, 44, 26), txt("level_txt", 0, 102, 540, 28, 19, align::center, ink),
          pic("mc", "stars", 150, 132), txt("exp_txt", 150, 222, 100, 34, 20, align::left),
          txt("gems_txt", 320, 222, 100, 34, 20, align::left), pic("menu_btn", "btn_menu", 35, 306),
          pic("restart_btn", "btn_restart", 195, 306), pic("next_btn", "btn_next_level", 355, 306)});
-    m["game_over_screen"] = battle_dialog(
+    m["game_over_screen"] = dialog(
         "panel_game_over", 180,
         {txt("title_txt", 0, 82, 440, 44, 26), txt("level_txt", 0, 142, 440, 28, 19, align::center, ink),
          txt("info_txt", 20, 176, 400, 34, 20, align::center, ink),
          txt("exp_txt", 100, 222, 100, 34, 20, align::left),
          txt("gems_txt", 270, 222, 100, 34, 20, align::left)});
-    m["unlocked_mc"] = battle_dialog("panel_unlocked", 160, panel_texts());
+    m["unlocked_mc"] = dialog("panel_unlocked", 160, panel_texts());
     for (auto cls : {"reward_mc", "reward_mc2", "reward_mc3"})
-        m[cls] = battle_dialog("panel_reward", 160, panel_texts());
+        m[cls] = dialog("panel_reward", 160, panel_texts());
     m["tutorial_02"] = tutorial("tutorial_02_panel");
     m["tutorial_04"] = tutorial("tutorial_04_panel");
 }

@@ -10,14 +10,7 @@ namespace layout {
 namespace {
 
 using align = engine::text_style::align;
-constexpr std::uint32_t ink = 0xff1b1b2f;
 constexpr std::uint32_t brown = 0xff8a5a32;
-
-node dialog(std::string_view panel_art, double panel_x, std::vector<node> panel_children) {
-    return group(
-        "", 0, 0,
-        {pic("dim", "dim", 0, 0), pic("mc", panel_art, panel_x, panel_start_y, std::move(panel_children))});
-}
 
 // The gem balance at the top right: the pill and its plus are one button.
 void gem_hud(std::vector<node>& kids, bool pill_is_button) {
@@ -91,11 +84,9 @@ void declare_campaign(std::map<std::string_view, node>& m) {
     m["tutorial_01"] = pic("", "tutorial_01", 0, 0);
     m["quest_deny"] = dialog("panel_quest_deny", 160,
                              {pic("ok_btn", "btn_ok", 70, 302), pic("refil_btn", "btn_refill", 260, 302)});
-    m["tutorial_03"] =
-        group("", 0, 0,
-              {pic("dim", "dim", 0, 0), pic("mc", "tutorial_03_panel", 140, panel_start_y,
-                                            {txt("info_txt", 30, 200, 460, 110, 20, align::center, ink),
-                                             pic("next_btn", "btn_tutorial_next", 370, 330)})});
+    m["tutorial_03"] = dialog("tutorial_03_panel", 140,
+                              {txt("info_txt", 30, 200, 460, 110, 20, align::center, ink),
+                               pic("next_btn", "btn_tutorial_next", 370, 330)});
 
     m["buy_screen_coins"] =
         dialog("panel_shop_coins", 160,

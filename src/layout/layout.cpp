@@ -41,16 +41,6 @@ node group(std::string_view name, double x, double y, std::vector<node> children
 
 namespace {
 
-constexpr std::uint32_t ink = 0xff1b1b2f;
-
-// A sliding dialog: a dimmed backdrop that swallows taps, and the panel `mc`.
-node dialog(std::string_view panel_art, double panel_x, std::vector<node> panel_children) {
-    node n;
-    n.children.push_back(pic("dim", "dim", 0, 0));
-    n.children.push_back(pic("mc", panel_art, panel_x, panel_start_y, std::move(panel_children)));
-    return n;
-}
-
 node level_icon(int n) {
     static const std::string names[] = {"icon_1", "icon_2", "icon_3", "icon_4", "icon_5",
                                         "icon_6", "icon_7", "icon_8", "icon_9", "icon_10"};
@@ -93,6 +83,12 @@ std::map<std::string_view, node> declare() {
 }
 
 }  // namespace
+
+node dialog(std::string_view panel_art, double panel_x, std::vector<node> panel_children) {
+    return group(
+        "", 0, 0,
+        {pic("dim", "dim", 0, 0), pic("mc", panel_art, panel_x, panel_start_y, std::move(panel_children))});
+}
 
 const node* of_class(std::string_view cls) {
     static const std::map<std::string_view, node> table = declare();

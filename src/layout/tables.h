@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
@@ -9,6 +10,11 @@
 
 // The battle's and the units' own declarations, kept beside the menus' ones.
 namespace layout {
+
+// Dark reading ink for words on parchment.
+constexpr std::uint32_t ink = 0xff1b1b2f;
+// A sliding dialog: a dimmed backdrop that swallows taps, and the panel `mc` below its rest.
+node dialog(std::string_view panel_art, double panel_x, std::vector<node> panel_children);
 
 void declare_battle(std::map<std::string_view, node>& m);
 void add_battle_pictures(std::vector<picture_decl>& pictures);

@@ -143,8 +143,7 @@ quest_deny::quest_deny(documentClass& d, int n) : shell::dialog(d, "quest_deny")
 }
 
 void quest_deny::added_to_stage() {
-    if (was_shown_) return;
-    was_shown_ = true;
+    if (!first_showing()) return;
     slide_in(layout::panel_rest_y);
 }
 

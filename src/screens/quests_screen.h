@@ -67,7 +67,6 @@ protected:
 
 private:
     void refil_click();
-    bool was_shown_ = false;
 };
 
 }  // namespace screens

@@ -15,8 +15,7 @@ constexpr double refill_price = 35, full_energy = 10;
 }  // namespace
 
 void shop_dialog::added_to_stage() {
-    if (was_shown_) return;
-    was_shown_ = true;
+    if (!first_showing()) return;
     shown();
     slide_in(layout::panel_rest_y);
 }

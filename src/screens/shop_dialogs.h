@@ -14,9 +14,6 @@ protected:
     virtual void shown() {}
     // Hands over to the cash notice on the same holder and closes.
     void give_way_to_cash_menu();
-
-private:
-    bool was_shown_ = false;
 };
 
 // Gems for premium cash, and the one-time reward for rating the game.

@@ -30,6 +30,13 @@ protected:
     // From now on, every display tick moves the panel `mc` up 75 until it rests at stop_y.
     void slide_in(double stop_y);
     void close();
+    // True the first time it is asked, then never again: for what a dialog does once, when it
+    // first comes on the display (a dialog moved to another holder comes on again).
+    bool first_showing() {
+        bool first = !was_shown_;
+        was_shown_ = true;
+        return first;
+    }
     // The panel's refil_btn stands beside ok_btn only while a refill is offered; otherwise it is
     // hidden and OK stands alone in the middle.
     void offer_refill(bool offered);
@@ -39,7 +46,8 @@ protected:
 
 private:
     engine::scheduler::id slide_ = 0;
-    double ok_x_ = -1;  // where the layout put OK beside the refill
+    double ok_x_ = -1;
+    bool was_shown_ = false;  // where the layout put OK beside the refill
 };
 
 }  // namespace shell

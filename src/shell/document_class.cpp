@@ -101,9 +101,11 @@ void documentClass::delete_save() {
 
 // ---- screen switches ----
 
+// Every switch ends here: the new screen on the stage, and keys given back to the window.
 void documentClass::show(std::shared_ptr<shell::screen> s) {
     shown_ = s;
     stage.add_child(std::move(s));
+    focus();
 }
 
 void documentClass::obj_to_remove(shell::screen* old) {
@@ -117,7 +119,6 @@ void documentClass::add_main_menu(shell::screen* old) {
     }
     obj_to_remove(old);
     show(make_.main_menu(*this));
-    focus();
 }
 
 void documentClass::add_level_select(shell::screen* old) {
@@ -125,7 +126,6 @@ void documentClass::add_level_select(shell::screen* old) {
     set_main_theme_volume(0.45);
     obj_to_remove(old);
     show(make_.level_select(*this));
-    focus();
 }
 
 void documentClass::add_level(int n, shell::screen* old) {
@@ -134,14 +134,12 @@ void documentClass::add_level(int n, shell::screen* old) {
     set_main_theme_volume(0.15);
     obj_to_remove(old);
     show(make_.level(*this, n));
-    focus();
 }
 
 void documentClass::add_level_quest(const shell::quest_battle& card, shell::screen* holder) {
     cur_level = 100;
     show(make_.quest(*this, card));
     obj_to_remove(holder);
-    focus();
 }
 
 void documentClass::add_quest_deny(shell::screen& holder, int num) {
@@ -151,13 +149,11 @@ void documentClass::add_quest_deny(shell::screen& holder, int num) {
 void documentClass::add_army_screen(shell::screen* old) {
     obj_to_remove(old);
     show(make_.army_screen(*this));
-    focus();
 }
 
 void documentClass::add_quests_screen(shell::screen* old) {
     obj_to_remove(old);
     show(make_.quests_screen(*this));
-    focus();
 }
 
 void documentClass::exit_game() {

@@ -12,8 +12,7 @@ paged_tutorial::paged_tutorial(documentClass& d, std::string cls, std::vector<st
 }
 
 void paged_tutorial::added_to_stage() {
-    if (was_shown_) return;
-    was_shown_ = true;
+    if (!first_showing()) return;
     slide_in(rest_y_);
 }
 

@@ -27,7 +27,6 @@ private:
     std::vector<std::string> pages_;
     double rest_y_;
     int page_ = 1;
-    bool was_shown_ = false;
 };
 
 }  // namespace shell

@@ -20,9 +20,8 @@ constexpr double left_edge = -15;
 constexpr double strike_damage = 10;
 constexpr double reach_past = 15;  // a zombie this far past a soldier has left it behind
 constexpr double slowed_ticks_per_hit = 100;
-constexpr int gem_frame = 9;
-constexpr double bite_x = 16, bite_y = -40;  // on the soldier's chest, where the blow lands  // the dying
-                                             // animation leaves the gem at its 10th picture
+constexpr int gem_frame = 9;                 // the dying animation leaves the gem at its 10th picture
+constexpr double bite_x = 16, bite_y = -40;  // on the soldier's chest, where the blow lands
 
 }  // namespace
 
@@ -77,13 +76,12 @@ void enemy::enemyMove() {
 }
 
 void enemy::walk_tenths(long tenths) {
-    if (x != walked_to_) {  // placed anew (spawned, or moved by hand): count from here
+    if (x != walk_from_ - static_cast<double>(walked_) / 10) {  // placed anew: count from here
         walk_from_ = x;
         walked_ = 0;
     }
     walked_ += tenths;
     x = walk_from_ - static_cast<double>(walked_) / 10;
-    walked_to_ = x;
 }
 
 // The last soldier in the list that this zombie touches becomes its target. A decision that

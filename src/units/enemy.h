@@ -1,5 +1,4 @@
 #pragma once
-#include <cmath>
 #include <memory>
 #include <string>
 
@@ -39,7 +38,7 @@ private:
     const zombie_kind& kind_;
     job ticking_ = 0;
     bool gem_left_ = false;
-    double walk_from_ = 0, walked_to_ = std::nan("");
+    double walk_from_ = 0;
     long walked_ = 0;  // tenths of a unit walked from walk_from_
 };
 

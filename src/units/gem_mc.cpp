@@ -16,10 +16,7 @@ void gem_mc::onAdd() {
 }
 
 void gem_mc::onTick() {
-    if (!battle()) {
-        stop(ticking_);
-        return;
-    }
+    if (!battle_or_stop(ticking_)) return;
     if (!fading_) {
         timer += 1;
         if (timer > shown_ticks) {

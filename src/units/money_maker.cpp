@@ -47,10 +47,7 @@ void money_maker::onTickTimer() {
 
 // Counts whether or not the battle runs.
 void money_maker::shineTimer() {
-    if (!battle()) {
-        stop(shine_);
-        return;
-    }
+    if (!battle_or_stop(shine_)) return;
     tajmer += 1;
     if (tajmer == shine_seconds) {
         tajmer = 0;
