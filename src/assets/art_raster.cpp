@@ -1,5 +1,6 @@
 #include "assets/art_raster.h"
 
+#include <cstring>
 #include <string>
 #include <system_error>
 #include <thread>
@@ -17,9 +18,9 @@ namespace {
 constexpr int band_count = 4;
 constexpr int banded_from_px = 200'000;
 
-void draw_rows(cairo_surface_t* s, const layout::picture_decl& p, int variant, int frame, int y0, int rows) {
-    int pw = cairo_image_surface_get_width(s), ph = cairo_image_surface_get_height(s);
-    cairo_surface_t* band = cairo_surface_create_for_rectangle(s, 0, y0, pw, rows);
+// Draws rows y0.. of the picture, sized pw x ph, into `band`, whose top row is y0.
+void draw_rows(cairo_surface_t* band, const layout::picture_decl& p, int variant, int frame, int pw, int ph,
+               int y0) {
     cairo_t* cr = cairo_create(band);
     // The rounding to whole pixels stretches the drawing by under half a pixel to fill them.
     cairo_scale(cr, pw / p.w, ph / p.h);
@@ -27,7 +28,6 @@ void draw_rows(cairo_surface_t* s, const layout::picture_decl& p, int variant, i
     draw_picture(cr, std::string(p.art), variant, frame, p.w, p.h);
     cairo_destroy(cr);
     cairo_surface_flush(band);
-    cairo_surface_destroy(band);
 }
 
 }  // namespace
@@ -36,19 +36,35 @@ cairo_surface_t* rasterise_picture(const layout::picture_decl& p, int variant, i
     int pw = pixel_size(p.w, scale), ph = pixel_size(p.h, scale);
     cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pw, ph);
     if (pw * ph < banded_from_px) {
-        draw_rows(s, p, variant, frame, 0, ph);
+        draw_rows(s, p, variant, frame, pw, ph, 0);
     } else {
-        std::vector<std::thread> bands;
+        // Each band draws into an image of its own and is copied in afterwards: bands drawing
+        // into one shared image touch each other's edge pixels, and the picture came out
+        // differently from run to run.
+        cairo_surface_t* bands[band_count];
+        std::vector<std::thread> threads;
         for (int i = 0; i < band_count; ++i) {
             int y0 = ph * i / band_count, y1 = ph * (i + 1) / band_count;
+            bands[i] = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pw, y1 - y0);
             try {
-                bands.emplace_back(draw_rows, s, std::cref(p), variant, frame, y0, y1 - y0);
+                threads.emplace_back(draw_rows, bands[i], std::cref(p), variant, frame, pw, ph, y0);
             } catch (const std::system_error&) {
                 // No thread to be had (none left, or a build without threads): this band here.
-                draw_rows(s, p, variant, frame, y0, y1 - y0);
+                draw_rows(bands[i], p, variant, frame, pw, ph, y0);
             }
         }
-        for (auto& t : bands) t.join();
+        for (auto& t : threads) t.join();
+        cairo_surface_flush(s);
+        unsigned char* out = cairo_image_surface_get_data(s);
+        const int stride = cairo_image_surface_get_stride(s);
+        for (int i = 0; i < band_count; ++i) {
+            const int y0 = ph * i / band_count, rows = cairo_image_surface_get_height(bands[i]);
+            const int band_stride = cairo_image_surface_get_stride(bands[i]);
+            const unsigned char* in = cairo_image_surface_get_data(bands[i]);
+            for (int r = 0; r < rows; ++r)
+                std::memcpy(out + (y0 + r) * stride, in + r * band_stride, static_cast<std::size_t>(pw) * 4);
+            cairo_surface_destroy(bands[i]);
+        }
     }
     cairo_surface_mark_dirty(s);
     return s;

@@ -79,6 +79,18 @@ TEST(art, variants_of_a_picture_look_different) {
                 EXPECT_NE(rasterise(p, a), rasterise(p, b)) << p.art << " variants " << a << " and " << b;
 }
 
+// Big pictures are drawn in bands on several threads; the pixels must not depend on which band
+// finishes first (scripted screenshots are compared run to run).
+TEST(art, a_big_picture_comes_out_the_same_every_time) {
+    for (const char* art : {"quest_board", "quests_bg", "army_page", "main_menu_bg"}) {
+        const auto* p = layout::find_picture(art);
+        ASSERT_NE(p, nullptr) << art;
+        const auto first = pixels_of(assets::rasterise_picture(*p, 1, 0, 1.6));
+        for (int again = 0; again < 4; ++again)
+            ASSERT_EQ(pixels_of(assets::rasterise_picture(*p, 1, 0, 1.6)), first) << art << " run " << again;
+    }
+}
+
 TEST(art, unknown_art_draws_nothing) {
     for (const char* art : {"", "no_such_picture", "BTN_PLAY", "btn_play "}) {
         const auto pixels = rasterise(art, 240, 84, 240, 84);
