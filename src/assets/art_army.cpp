@@ -147,17 +147,11 @@ void drill_track(cairo_t* cr, double w, double h) {
 
 void row_band(cairo_t* cr, int i) {
     const double y = row_y[i];
-    rounded_rect(cr, 316, y - 4, 346, 88, 14);
-    set_colour(cr, darker(palette::parchment, 0.14), 0.45);
-    cairo_fill_preserve(cr);
-    set_colour(cr, darker(palette::parchment, 0.3), 0.6);
-    cairo_set_line_width(cr, 1.4);
-    cairo_stroke(cr);
+    parchment_well(cr, {316, y - 4, 346, 88}, 14, {0.14, 0.45, 0.3, 0.6});
     static constexpr icon_fn icons[] = {icon_health, icon_range, icon_damage};
     static constexpr std::string_view words[] = {"Health", "Range", "Damage"};
     icons[i](cr, 344, y + 12, 24);
-    draw_text(cr, words[i], 362, y + 12, {.size = 20, .fill = palette::brown_ink, .outline = 0, .shadow = 0,
-                                          .anchor = align::left});
+    draw_text(cr, words[i], 362, y + 12, ink_text(20, align::left));
 }
 
 // A sunny patch of the training ground behind the soldier in the portrait.
@@ -167,7 +161,8 @@ void portrait_backdrop(cairo_t* cr, const rect& r) {
     fill_vertical(cr, r.y, ground, hex(0x8fd3ff), hex(0xdff3ff));
     cairo_new_path(cr);
     for (const point& c : {point{r.x + 44, r.y + 40}, point{r.x + r.w - 50, r.y + 66}}) {
-        for (const point& d : {point{-14, 4}, point{0, -4}, point{14, 4}}) circle(cr, c.x + d.x, c.y + d.y, 12);
+        for (const point& d : {point{-14, 4}, point{0, -4}, point{14, 4}})
+            circle(cr, c.x + d.x, c.y + d.y, 12);
         set_colour(cr, palette::white, 0.9);
         cairo_fill(cr);
     }
@@ -225,8 +220,8 @@ void scene_gems_make_stronger(cairo_t* cr, const rect& r) {
     soldier_standing(cr, 1, r.x + 292, feet, 1.6);
     // rising arrows: stronger
     for (const point& p : {point{r.x + 360, cy + 8}, point{r.x + 392, cy - 18}}) {
-        polygon(cr, {{0, -0.5}, {0.45, 0}, {0.18, 0}, {0.18, 0.5}, {-0.18, 0.5}, {-0.18, 0}, {-0.45, 0}}, p.x, p.y,
-                34);
+        polygon(cr, {{0, -0.5}, {0.45, 0}, {0.18, 0}, {0.18, 0.5}, {-0.18, 0.5}, {-0.18, 0}, {-0.45, 0}}, p.x,
+                p.y, 34);
         fill_vertical(cr, p.y - 17, p.y + 17, lighter(palette::grass, 0.4), palette::grass_dark);
         stroke_ink(cr, 2);
     }

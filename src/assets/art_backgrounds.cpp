@@ -56,7 +56,6 @@ void title_logo(cairo_t* cr, double cx) {
     draw_text(cr, "Hold the five lanes!", cx, 139, {.size = 19});
 }
 
-
 void dirt_path(cairo_t* cr) {
     auto route = [&] {
         cairo_move_to(cr, -30, 200);

@@ -229,7 +229,7 @@ void middle_lane_field(cairo_t* cr, const rect& field) {
     const double lane = field.h / 5;
     zombie_standing(cr, false, field.x + field.w - 22, field.y + lane * 3 - 1, 0.42);
     flat_arrow(cr, {field.x + field.w - 44, field.y + lane * 2.5}, {field.x + 60, field.y + lane * 2.5},
-          palette::red);
+               palette::red);
 }
 
 void scene_pick_money_card(cairo_t* cr, const rect& r) {

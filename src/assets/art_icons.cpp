@@ -293,7 +293,8 @@ void icon_cash(cairo_t* cr, double cx, double cy, double s) {
     cairo_set_line_width(cr, std::max(0.8, s * 0.035));
     set_colour(cr, darker(note, 0.35));
     cairo_stroke(cr);
-    draw_text(cr, "$", 0, s * 0.01, {.size = s * 0.24, .fill = darker(note, 0.45), .outline = 0, .shadow = 0});
+    draw_text(cr, "$", 0, s * 0.01,
+              {.size = s * 0.24, .fill = darker(note, 0.45), .outline = 0, .shadow = 0});
     cairo_restore(cr);
 }
 

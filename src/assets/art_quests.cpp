@@ -274,12 +274,7 @@ void draw_quest_card(cairo_t* cr, const picture_box& b) {
         won_stamp(cr);
         return;
     }
-    rounded_rect(cr, 282, 14, 186, 50, 12);
-    set_colour(cr, darker(palette::parchment, 0.12), 0.55);
-    cairo_fill_preserve(cr);
-    set_colour(cr, darker(palette::parchment, 0.32), 0.7);
-    cairo_set_line_width(cr, 1.4);
-    cairo_stroke(cr);
+    parchment_well(cr, {282, 14, 186, 50}, 12);
     energy_badge(cr);
 }
 

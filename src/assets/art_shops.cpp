@@ -29,12 +29,7 @@ rect shop_panel(cairo_t* cr, rgb header, icon_fn icon, std::string_view title) {
 
 // A sunken strip of parchment for the balance the game writes.
 void balance_band(cairo_t* cr) {
-    rounded_rect(cr, 56, balance_y - 19, 368, 38, 12);
-    set_colour(cr, darker(palette::parchment, 0.12), 0.55);
-    cairo_fill_preserve(cr);
-    set_colour(cr, darker(palette::parchment, 0.32), 0.7);
-    cairo_set_line_width(cr, 1.4);
-    cairo_stroke(cr);
+    parchment_well(cr, {56, balance_y - 19, 368, 38}, 12);
 }
 
 // The label in front of a cash balance that the game writes from x 244 on.
@@ -43,8 +38,7 @@ void cash_label(cairo_t* cr) {
     const double right = 236;
     const double w = text_width(cr, "Your cash:", 22);
     icon_cash(cr, right - w - 24, balance_y, 34);
-    draw_text(cr, "Your cash:", right, balance_y, {.size = 22, .fill = palette::brown_ink, .outline = 0,
-                                                   .shadow = 0, .anchor = align::right});
+    draw_text(cr, "Your cash:", right, balance_y, ink_text(22, align::right));
 }
 
 void caption(cairo_t* cr, std::string_view text, double cx) {
@@ -54,7 +48,9 @@ void caption(cairo_t* cr, std::string_view text, double cx) {
 // What a trade gives, in big gold figures.
 void amount(cairo_t* cr, std::string_view text, double x, double cy, double size, align anchor) {
     draw_text(cr, text, x, cy,
-              {.size = size, .fill = lighter(palette::gold, 0.45), .fill_bottom = palette::orange,
+              {.size = size,
+               .fill = lighter(palette::gold, 0.45),
+               .fill_bottom = palette::orange,
                .anchor = anchor});
 }
 
@@ -80,7 +76,8 @@ void coin_stack(cairo_t* cr, double cx, double base, double r, int count) {
     for (int i = 0; i < count; ++i) {
         const double y = base - i * thick;
         disc(y);
-        fill_solid(cr, i % 2 ? mix(palette::gold, palette::orange, 0.7) : mix(palette::gold, palette::orange, 0.5));
+        fill_solid(
+            cr, i % 2 ? mix(palette::gold, palette::orange, 0.7) : mix(palette::gold, palette::orange, 0.5));
         stroke_ink(cr, 2);
     }
     const double top = base - (count - 1) * thick - thick * 0.6;
@@ -126,8 +123,7 @@ void draw_panel_shop_coins(cairo_t* cr, const picture_box& b) {
     glow(cr, 170, showcase_y + 10, 70);
     coin_heap(cr, 170, showcase_y + 48);
     amount(cr, "+250", 270, showcase_y - 14, 48, align::left);
-    draw_text(cr, "battle money", 272, showcase_y + 30, {.size = 20, .fill = palette::brown_ink, .outline = 0,
-                                                         .shadow = 0, .anchor = align::left});
+    draw_text(cr, "battle money", 272, showcase_y + 30, ink_text(20, align::left));
     // the game writes the balance, centred, on this band
     balance_band(cr);
     caption(cr, "250 battle money for 20 cash", b.w / 2);
@@ -196,8 +192,8 @@ void draw_btn_rate_reward(cairo_t* cr, const picture_box& b) {
 void draw_cash_emblem(cairo_t* cr, const picture_box& b) {
     const double cx = b.w / 2, cy = b.h / 2;
     ground_shadow(cr, cx, b.h - 8, 60, 7, 0.25);
-    for (const auto& [dx, dy, turn] : {std::tuple{-22.0, 2.0, -0.32}, std::tuple{20.0, 0.0, 0.22},
-                                       std::tuple{0.0, -2.0, 0.0}}) {
+    for (const auto& [dx, dy, turn] :
+         {std::tuple{-22.0, 2.0, -0.32}, std::tuple{20.0, 0.0, 0.22}, std::tuple{0.0, -2.0, 0.0}}) {
         cairo_save(cr);
         cairo_translate(cr, cx + dx, cy + dy);
         cairo_rotate(cr, turn + 0.16);  // the icon tilts its note by -0.16 itself

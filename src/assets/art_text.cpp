@@ -64,8 +64,8 @@ void use_font_face(cairo_font_face_t* face) {
     given_face = face;
 }
 
-text_look ink_text(double size) {
-    return {.size = size, .fill = palette::brown_ink, .outline = 0, .shadow = 0};
+text_look ink_text(double size, align anchor) {
+    return {.size = size, .fill = palette::brown_ink, .outline = 0, .shadow = 0, .anchor = anchor};
 }
 
 double text_width(cairo_t* cr, std::string_view text, double size) {

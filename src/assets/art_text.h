@@ -23,7 +23,7 @@ struct text_look {
 void use_font_face(cairo_font_face_t* face);
 
 // Plain dark ink for reading text on parchment.
-text_look ink_text(double size);
+text_look ink_text(double size, align anchor = align::centre);
 
 double text_width(cairo_t* cr, std::string_view text, double size);
 // The given size, shrunk if needed so the text fits max_w.

@@ -124,6 +124,15 @@ void card_title(cairo_t* cr, double cx, double cy, double max_w, icon_fn icon, s
     button_label(cr, {cx, cy}, max_w, icon, size * 1.3, text, size);
 }
 
+void parchment_well(cairo_t* cr, rect r, double radius, well_shade shade) {
+    rounded_rect(cr, r.x, r.y, r.w, r.h, radius);
+    set_colour(cr, darker(palette::parchment, shade.fill_dark), shade.fill_alpha);
+    cairo_fill_preserve(cr);
+    set_colour(cr, darker(palette::parchment, shade.edge_dark), shade.edge_alpha);
+    cairo_set_line_width(cr, 1.4);
+    cairo_stroke(cr);
+}
+
 void ribbon(cairo_t* cr, rect r, rgb colour) {
     const double t = r.h * 0.9;  // how far a tail reaches out
     const double drop = r.h * 0.28;
@@ -190,7 +199,8 @@ void page_arrow(cairo_t* cr, rect r, double angle, bool active) {
     cairo_save(cr);
     cairo_translate(cr, face.x, face.y);
     cairo_rotate(cr, angle);
-    polygon(cr, {{0.46, 0}, {0.0, -0.42}, {0.0, -0.16}, {-0.4, -0.16}, {-0.4, 0.16}, {0.0, 0.16}, {0.0, 0.42}}, 0,
+    polygon(cr,
+            {{0.46, 0}, {0.0, -0.42}, {0.0, -0.16}, {-0.4, -0.16}, {-0.4, 0.16}, {0.0, 0.16}, {0.0, 0.42}}, 0,
             0, s);
     cairo_restore(cr);
     if (active) {

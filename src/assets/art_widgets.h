@@ -34,6 +34,13 @@ rect titled_card(cairo_t* cr, rect r, rgb header, icon_fn icon, std::string_view
 void card_title(cairo_t* cr, double cx, double cy, double max_w, icon_fn icon, std::string_view text,
                 double size);
 
+// A sunken strip in parchment, where the game writes a number or a line of its own; the army
+// page's rows sink a little deeper.
+struct well_shade {
+    double fill_dark = 0.12, fill_alpha = 0.55, edge_dark = 0.32, edge_alpha = 0.7;
+};
+void parchment_well(cairo_t* cr, rect r, double radius, well_shade shade = {});
+
 // Folded ribbon banner; r is its front band, tails hang behind both ends.
 void ribbon(cairo_t* cr, rect r, rgb colour);
 
