@@ -367,8 +367,6 @@ void draw_panel_battle(cairo_t* cr, const picture_box& b) {
     battle_panel(cr, b);
 }
 
-namespace {
-
 // A result board sized to what it says: wood, a ribbon for the title (a text of the dialog) and a
 // parchment sheet. Everything is drawn inside the picture's box, lower than its top, because the
 // panel's resting place is fixed near the top of the screen.
@@ -377,6 +375,8 @@ void result_board(cairo_t* cr, const rect& board, double ribbon_y, rgb ribbon_co
     parchment_sheet(cr, sheet, 14);
     ribbon(cr, {board.x + board.w / 2 - 150, ribbon_y, 300, 44}, ribbon_colour);
 }
+
+namespace {
 
 // The two wells for what the battle earned: experience (left) and gems; their numbers are texts.
 void earned_row(cairo_t* cr, double cx, double y) {

@@ -17,6 +17,8 @@ void flat_arrow(cairo_t* cr, point from, point to, rgb c);
 // A tutorial board: a wooden frame, a parchment sheet, the title on a ribbon, page dots, and the
 // picture of the shown page (variant) drawn in the scene area.
 using scene_fn = void (*)(cairo_t*, const rect&);
+// A result board sized to what it says: wood, a ribbon for the title and a parchment sheet.
+void result_board(cairo_t* cr, const rect& board, double ribbon_y, rgb ribbon_colour, const rect& sheet);
 void tutorial_board(cairo_t* cr, const picture_box& b, std::string_view title, const rect& scene,
                     std::initializer_list<scene_fn> pages);
 

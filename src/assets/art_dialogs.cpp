@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "assets/art_battle_common.h"
+#include "assets/art_battle_panels.h"
 #include "assets/art_figures.h"
 #include "assets/art_icons.h"
 #include "assets/art_scenery.h"
@@ -205,9 +206,7 @@ void phone(cairo_t* cr, double cx, double cy, double h, double turn, double alph
 }  // namespace
 
 void draw_turn_phone(cairo_t* cr, const picture_box& b) {
-    wood_board(cr, {6, 24, b.w - 12, b.h - 30}, 24, palette::brown);
-    parchment_sheet(cr, {24, 64, b.w - 48, b.h - 88}, 14);
-    ribbon(cr, {b.w / 2 - 150, 8, 300, 44}, palette::red);
+    result_board(cr, {6, 24, b.w - 12, b.h - 30}, 8, palette::red, {24, 64, b.w - 48, b.h - 88});
     draw_text(cr, "Turn your phone", b.w / 2, 30, {.size = 24});
     const double cx = b.w / 2, cy = 190;
     phone(cr, cx - 40, cy, 120, 0, 0.35);
@@ -218,11 +217,8 @@ void draw_turn_phone(cairo_t* cr, const picture_box& b) {
     set_colour(cr, palette::gold);
     cairo_set_line_width(cr, 7);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_stroke_preserve(cr);
-    cairo_set_line_width(cr, 2);
-    set_colour(cr, palette::ink);
+    cairo_stroke(cr);
     const double ex = cx - 10 + 92 * std::cos(-pi * 0.35), ey = cy + 92 * std::sin(-pi * 0.35);
-    cairo_new_path(cr);
     cairo_save(cr);
     cairo_translate(cr, ex, ey);
     cairo_rotate(cr, pi * 0.15 + pi / 2);
