@@ -327,14 +327,12 @@ struct game {
 
     // Where on the page (in window coordinates) the middle of a shown item is.
     std::optional<std::pair<double, double>> page_point_of(const std::string& path) {
-        auto* shown = doc->shown_screen();
-        auto target = shown ? shown->find(path) : nullptr;
-        if (!target || !target->shown()) return std::nullopt;
-        auto b = target->stage_box();
+        auto centre = shown_item_centre(*doc, path);
+        if (!centre) return std::nullopt;
         int ww = 1, wh = 1;
         SDL_GetWindowSize(window, &ww, &wh);
         const auto box = stage_fit::of(ww, wh);
-        return std::pair{box.x + (b.x + b.w / 2) * box.scale, box.y + (b.y + b.h / 2) * box.scale};
+        return std::pair{box.x + centre->first * box.scale, box.y + centre->second * box.scale};
     }
 
     bool stopped() const {

@@ -40,11 +40,9 @@ public:
         return {};
     }
     std::string operator()(const step::tap_item& t) {
-        auto* shown = h_.doc.shown_screen();
-        auto target = shown ? shown->find(t.path) : nullptr;
-        if (!target || !target->shown()) return "no shown item " + quote_prefix(t.path);
-        auto b = target->stage_box();
-        return (*this)(step::tap_at{b.x + b.w / 2, b.y + b.h / 2});
+        auto centre = shown_item_centre(h_.doc, t.path);
+        if (!centre) return "no shown item " + quote_prefix(t.path);
+        return (*this)(step::tap_at{centre->first, centre->second});
     }
     std::string operator()(const step::slide& s) {
         constexpr int moves = 20;
@@ -118,6 +116,14 @@ private:
 };
 
 }  // namespace
+
+std::optional<std::pair<double, double>> shown_item_centre(documentClass& doc, const std::string& path) {
+    auto* shown = doc.shown_screen();
+    auto target = shown ? shown->find(path) : nullptr;
+    if (!target || !target->shown()) return std::nullopt;
+    auto b = target->stage_box();
+    return std::pair{b.x + b.w / 2, b.y + b.h / 2};
+}
 
 int run_script(const std::vector<script_line>& lines, script_host& host) {
     line_runner run(host);

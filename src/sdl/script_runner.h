@@ -1,7 +1,9 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "sdl/script.h"
@@ -39,5 +41,9 @@ struct script_host {
 // run was stopped, and 2 (with a line naming the script line) at a line that cannot be carried
 // out in the state the game is in.
 int run_script(const std::vector<script_line>& lines, script_host& host);
+
+// The stage point at the centre of a shown item of the shown screen, named by its path
+// ("mc/ok_btn"); none when no such item is shown.
+std::optional<std::pair<double, double>> shown_item_centre(documentClass& doc, const std::string& path);
 
 }  // namespace sdl
