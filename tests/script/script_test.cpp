@@ -1,13 +1,13 @@
 // The script parser converts every argument once; a line it accepts is a line the runner can run.
-#include "sdl/script.h"
+#include "script/script.h"
 
 #include <gtest/gtest.h>
 
-#include "sdl/options.h"
+#include "script/options.h"
 
 namespace {
 
-using namespace sdl;
+using namespace script;
 
 script_step only_step(const std::string& line) {
     std::vector<script_line> lines;

@@ -1,4 +1,4 @@
-#include "sdl/sqlite_store.h"
+#include "store/sqlite_store.h"
 
 #include <sqlite3.h>
 
@@ -7,7 +7,7 @@
 #include <limits>
 #include <system_error>
 
-namespace sdl {
+namespace store {
 
 namespace fs = std::filesystem;
 using platform::stored_value;
@@ -480,4 +480,4 @@ void sqlite_store::note(const std::string& line) const noexcept {
     }
 }
 
-}  // namespace sdl
+}  // namespace store

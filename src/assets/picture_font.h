@@ -3,7 +3,7 @@
 
 typedef struct _cairo_font_face cairo_font_face_t;
 
-namespace sdl {
+namespace assets {
 
 // The game's own font file, handed to the pictures for the words drawn into them, so that they
 // look the same wherever the game runs, with or without the system's font setup. Without the file
@@ -19,4 +19,4 @@ private:
     cairo_font_face_t* face_ = nullptr;
 };
 
-}  // namespace sdl
+}  // namespace assets

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace sdl {
+namespace process {
 
 // SIGTERM and SIGINT only note that the game is to end, so that the main loop or a script run
 // ends it cleanly at its next step. SIGXFSZ is ignored: a file-size limit then shows as a write
@@ -10,4 +10,4 @@ void install_signal_handlers();
 // The stop signal that has arrived, or 0.
 int stop_signal();
 
-}  // namespace sdl
+}  // namespace process

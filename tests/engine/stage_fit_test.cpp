@@ -1,4 +1,4 @@
-#include "sdl/window_fit.h"
+#include "engine/stage_fit.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +24,7 @@ const fit_case fits[] = {
 TEST(window_fit, taps_land_where_the_stage_is_drawn_at_any_window_size) {
     for (const auto& c : fits) {
         SCOPED_TRACE(c.what);
-        const auto f = sdl::stage_fit::of(c.w, c.h);
+        const auto f = engine::stage_fit::of(c.w, c.h);
         EXPECT_DOUBLE_EQ(f.scale, c.scale);
         EXPECT_DOUBLE_EQ(f.x, c.x);
         EXPECT_DOUBLE_EQ(f.y, c.y);
@@ -44,7 +44,7 @@ TEST(window_fit, taps_land_where_the_stage_is_drawn_at_any_window_size) {
 // A high-density window measures its drawable in pixels and its taps in points: the same fit,
 // scaled, so a tap in points lands where the pixels show it.
 TEST(window_fit, points_and_pixels_of_a_dense_window_agree) {
-    const auto points = sdl::stage_fit::of(1280, 720), pixels = sdl::stage_fit::of(2560, 1440);
+    const auto points = engine::stage_fit::of(1280, 720), pixels = engine::stage_fit::of(2560, 1440);
     EXPECT_DOUBLE_EQ(pixels.scale, 2 * points.scale);
     EXPECT_DOUBLE_EQ(pixels.x, 2 * points.x);
     double ax, ay, bx, by;
@@ -55,10 +55,10 @@ TEST(window_fit, points_and_pixels_of_a_dense_window_agree) {
 }
 
 TEST(window_fit, only_a_window_taller_than_wide_is_upright) {
-    EXPECT_TRUE(sdl::upright(480, 800));
-    EXPECT_TRUE(sdl::upright(599, 600));
-    EXPECT_FALSE(sdl::upright(600, 600));
-    EXPECT_FALSE(sdl::upright(800, 480));
+    EXPECT_TRUE(engine::upright(480, 800));
+    EXPECT_TRUE(engine::upright(599, 600));
+    EXPECT_FALSE(engine::upright(600, 600));
+    EXPECT_FALSE(engine::upright(800, 480));
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "sdl/picture_font.h"
+#include "assets/picture_font.h"
 
 #include <cairo-ft.h>
 #include <ft2build.h>
@@ -6,7 +6,7 @@
 
 #include "assets/art_text.h"
 
-namespace sdl {
+namespace assets {
 
 namespace {
 
@@ -47,4 +47,4 @@ picture_font::~picture_font() {
     cairo_font_face_destroy(face_);
 }
 
-}  // namespace sdl
+}  // namespace assets

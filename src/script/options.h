@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-namespace sdl {
+namespace script {
 
 // What the command line asks for.
 struct options {
@@ -42,4 +42,4 @@ bool read_whole(const std::string& s, Number& out) {
     return r.ec == std::errc() && r.ptr == s.data() + s.size();
 }
 
-}  // namespace sdl
+}  // namespace script

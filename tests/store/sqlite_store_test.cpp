@@ -1,4 +1,4 @@
-#include "sdl/sqlite_store.h"
+#include "store/sqlite_store.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -99,9 +99,9 @@ public:
         fs::remove_all(root, ec);
     }
 
-    std::unique_ptr<sdl::sqlite_store> open() {
-        return std::make_unique<sdl::sqlite_store>(folder,
-                                                   [this](const std::string& line) { log.push_back(line); });
+    std::unique_ptr<store::sqlite_store> open() {
+        return std::make_unique<store::sqlite_store>(
+            folder, [this](const std::string& line) { log.push_back(line); });
     }
     fs::path file() const { return folder / "aca.sqlite"; }
     fs::path aside(int n) const { return folder / ("aca.sqlite.damaged-" + std::to_string(n)); }
@@ -501,7 +501,7 @@ INSTANTIATE_TEST_SUITE_P(files, sqlite_store_damage, ::testing::ValuesIn(damages
 // only when something is wrong (or after a few seconds, so an orphan never lingers).
 [[noreturn]] void save_generations(const fs::path& folder) {
     bool logged = false;
-    sdl::sqlite_store s(folder, [&](const std::string&) { logged = true; });
+    store::sqlite_store s(folder, [&](const std::string&) { logged = true; });
     double generation = s.get(key_name(0)).is_number() ? s.get(key_name(0)).number : 0;
     const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(5);
     while (!logged && std::chrono::steady_clock::now() < give_up) {
@@ -586,7 +586,7 @@ TEST_F(sqlite_store_test, a_store_that_cannot_be_written_keeps_the_loaded_save_a
     if (child == 0) {
         signal(SIGXFSZ, SIG_IGN);
         int lines = 0;
-        sdl::sqlite_store s(folder, [&](const std::string&) { ++lines; });
+        store::sqlite_store s(folder, [&](const std::string&) { ++lines; });
         rlimit limit{};
         getrlimit(RLIMIT_FSIZE, &limit);
         rlimit small = limit;

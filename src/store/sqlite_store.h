@@ -10,7 +10,7 @@
 
 struct sqlite3;
 
-namespace sdl {
+namespace store {
 
 // The store "aca", kept as one SQLite file, aca.sqlite, in the save folder. Every value is held in
 // memory from the moment the store opens; commit() writes the staged ones in one transaction.
@@ -66,4 +66,4 @@ private:
     bool failure_reported_ = false;
 };
 
-}  // namespace sdl
+}  // namespace store

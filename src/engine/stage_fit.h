@@ -1,6 +1,6 @@
 #pragma once
 
-namespace sdl {
+namespace engine {
 
 // Where the 800 x 480 stage lies in a window: scaled to fit whole, centred, black bars on the
 // sides left over (letterboxed). Works in any unit: window points for taps, drawable pixels for
@@ -24,4 +24,4 @@ inline bool upright(int window_w, int window_h) {
     return window_h > window_w;
 }
 
-}  // namespace sdl
+}  // namespace engine

@@ -1,8 +1,8 @@
-#include "sdl/window_fit.h"
+#include "engine/stage_fit.h"
 
 #include <algorithm>
 
-namespace sdl {
+namespace engine {
 
 namespace {
 constexpr double stage_w = 800, stage_h = 480;
@@ -20,4 +20,4 @@ double stage_fit::density(double window_w, double window_h) {
     return std::clamp(of(window_w, window_h).scale, 1.0, 3.0);
 }
 
-}  // namespace sdl
+}  // namespace engine

@@ -1,4 +1,4 @@
-#include "sdl/script.h"
+#include "script/script.h"
 
 #include <cctype>
 #include <cerrno>
@@ -9,10 +9,10 @@
 #include <optional>
 #include <sstream>
 
-#include "sdl/options.h"
+#include "script/options.h"
 #include "shell/profile.h"
 
-namespace sdl {
+namespace script {
 
 bool read_number(const std::string& s, double& v) {
     // strtod also takes leading blanks, a plus sign and hexadecimal, which from_chars does not.
@@ -163,4 +163,4 @@ bool read_script_file(const std::filesystem::path& file, std::string& text, std:
     return true;
 }
 
-}  // namespace sdl
+}  // namespace script

@@ -1,16 +1,15 @@
-#include "sdl/script_runner.h"
+#include "script/script_runner.h"
 
 #include <fstream>
 
-#include "battle/battle_factory.h"
 #include "engine/scheduler.h"
 #include "engine/stage.h"
-#include "sdl/dump.h"
-#include "sdl/options.h"
-#include "sdl/system_device.h"
+#include "script/dump.h"
+#include "script/options.h"
+#include "script/script_clock.h"
 #include "shell/document_class.h"
 
-namespace sdl {
+namespace script {
 
 namespace {
 
@@ -77,7 +76,8 @@ public:
         return "no profile or screen field " + quote_prefix(s.field) + " that takes that value";
     }
     std::string operator()(const step::quest& q) {
-        battle::start_quest(h_.doc, q.n);
+        // Quest n's battle straight away, as its card on the quests screen would start it.
+        h_.doc.add_level_quest(shell::quest_battle_of(q.n), h_.doc.shown_screen());
         return {};
     }
     std::string operator()(const step::window& w) {
@@ -145,4 +145,4 @@ int run_script(const std::vector<script_line>& lines, script_host& host) {
     return 0;
 }
 
-}  // namespace sdl
+}  // namespace script

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "sdl/script.h"
+#include "script/script.h"
 
 class documentClass;
 namespace engine {
@@ -14,7 +14,7 @@ class scheduler;
 class stage;
 }  // namespace engine
 
-namespace sdl {
+namespace script {
 
 class script_clock;
 
@@ -46,4 +46,4 @@ int run_script(const std::vector<script_line>& lines, script_host& host);
 // ("mc/ok_btn"); none when no such item is shown.
 std::optional<std::pair<double, double>> shown_item_centre(documentClass& doc, const std::string& path);
 
-}  // namespace sdl
+}  // namespace script

@@ -1,9 +1,9 @@
-#include "sdl/dump.h"
+#include "script/dump.h"
 
 #include "engine/json_writer.h"
 #include "shell/document_class.h"
 
-namespace sdl {
+namespace script {
 
 using engine::json_writer;
 
@@ -75,4 +75,4 @@ std::string dump_game(documentClass& doc) {
     return j.str();
 }
 
-}  // namespace sdl
+}  // namespace script

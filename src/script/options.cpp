@@ -1,10 +1,10 @@
-#include "sdl/options.h"
+#include "script/options.h"
 
 #include <charconv>
 
-#include "sdl/system_device.h"
+#include "platform/web_address.h"
 
-namespace sdl {
+namespace script {
 
 const char* const usage =
     "usage: lane-defence [--store-dir DIR] [--seed N] [--rating-url URL] [--window WxH] [--fullscreen]\n"
@@ -70,7 +70,7 @@ bool parse_options(int argc, const char* const* argv, options& o, std::string& e
         } else if (a == "--data-dir") {
             o.data_dir = v;
         } else if (a == "--rating-url") {
-            if (!is_web_address(v)) {
+            if (!platform::is_web_address(v)) {
                 error = "--rating-url needs an http or https address, not " + quote_prefix(v);
                 return false;
             }
@@ -109,4 +109,4 @@ bool parse_options(int argc, const char* const* argv, options& o, std::string& e
     return true;
 }
 
-}  // namespace sdl
+}  // namespace script

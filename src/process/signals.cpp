@@ -1,10 +1,10 @@
-#include "sdl/signals.h"
+#include "process/signals.h"
 
 #include <signal.h>
 
 #include <csignal>
 
-namespace sdl {
+namespace process {
 
 namespace {
 
@@ -32,4 +32,4 @@ int stop_signal() {
     return caught;
 }
 
-}  // namespace sdl
+}  // namespace process

@@ -5,7 +5,7 @@
 #include <variant>
 #include <vector>
 
-namespace sdl {
+namespace script {
 
 // The lines a test or demo script may hold, each with its arguments already converted: a line
 // that parses is a line that runs.
@@ -76,4 +76,4 @@ bool parse_script(const std::string& text, std::vector<script_line>& out, std::s
 // Reads a script file of at most max_script_bytes into `text`.
 bool read_script_file(const std::filesystem::path& file, std::string& text, std::string& error);
 
-}  // namespace sdl
+}  // namespace script
