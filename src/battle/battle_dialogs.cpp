@@ -140,7 +140,7 @@ constexpr double coins_price = 20, coins_bought = 250;
 }
 
 buy_screen_coins::buy_screen_coins(documentClass& d, level_screen& b)
-    : screens::shop_dialog(d, "buy_screen_coins"), battle(b) {
+    : shell::shop_dialog(d, "buy_screen_coins"), battle(b) {
     shell::bind(*this, "mc/ok_btn", [this] {
         doc.clickSound();
         doc.focus();
@@ -157,7 +157,7 @@ void buy_screen_coins::shown() {
 void buy_screen_coins::refil_click() {
     if (!(doc.kestle_money + 1 > coins_price)) {
         // The notice stands over this dialog, which waits beneath it with the battle halted.
-        add_child(std::make_shared<screens::cash_menu>(doc));
+        add_child(std::make_shared<shell::cash_menu>(doc));
         return;
     }
     battle.resume();

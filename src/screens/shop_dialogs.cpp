@@ -1,6 +1,5 @@
 #include "screens/shop_dialogs.h"
 
-#include "layout/layout.h"
 #include "shell/document_class.h"
 
 namespace screens {
@@ -14,24 +13,9 @@ constexpr double refill_price = 35, full_energy = 10;
 
 }  // namespace
 
-void shop_dialog::added_to_stage() {
-    if (!first_showing()) return;
-    shown();
-    slide_in(layout::panel_rest_y);
-}
-
-void shop_dialog::give_way_to_cash_menu() {
-    if (auto* holder = parent()) {
-        auto notice = std::make_shared<cash_menu>(doc);
-        notice->on_closed = std::move(on_closed);
-        holder->add_child(notice);
-    }
-    close();
-}
-
 // ---- gems ----
 
-buy_screen_gems::buy_screen_gems(documentClass& d) : shop_dialog(d, "buy_screen_gems") {
+buy_screen_gems::buy_screen_gems(documentClass& d) : shell::shop_dialog(d, "buy_screen_gems") {
     shell::bind(*this, "mc/rate_btn", [this] { rate_click(); });
     shell::bind(*this, "mc/refil_btn", [this] { refil_click(); });
     shell::bind(*this, "mc/ok_btn", [this] {
@@ -65,7 +49,7 @@ void buy_screen_gems::refil_click() {
 
 // ---- energy refill ----
 
-buy_screen_refill::buy_screen_refill(documentClass& d) : shop_dialog(d, "buy_screen_refill") {
+buy_screen_refill::buy_screen_refill(documentClass& d) : shell::shop_dialog(d, "buy_screen_refill") {
     shell::bind(*this, "mc/refil_btn", [this] { refil_click(); });
     shell::bind(*this, "mc/ok_btn", [this] {
         doc.clickSound();
@@ -85,21 +69,6 @@ void buy_screen_refill::refil_click() {
     doc.play_gem_sound();
     doc.save_game();
     close();
-}
-
-// ---- not enough cash ----
-
-cash_menu::cash_menu(documentClass& d) : shop_dialog(d, "cash_menu") {
-    mc().child("info_txt")->text = "This trade costs more cash\nthan you have.\nKeep yours for the next one!";
-    mc().child("refil_btn")->takes_taps = false;
-    shell::bind(*this, "mc/ok_btn", [this] {
-        doc.focus();
-        close();
-    });
-}
-
-void cash_menu::shown() {
-    mc().child("refil_btn")->goto_variant(doc.firstRefill ? 2 : 1);
 }
 
 }  // namespace screens
