@@ -26,7 +26,7 @@ buy_screen_gems::buy_screen_gems(documentClass& d) : shell::shop_dialog(d, "buy_
 
 void buy_screen_gems::shown() {
     mc().child("rate_btn")->goto_variant(doc.game_rated ? 2 : 1);
-    mc().child("money_txt")->text = num(doc.kestle_money);
+    mc().child("money_txt")->text = num(doc.premium_cash);
 }
 
 void buy_screen_gems::rate_click() {
@@ -38,9 +38,9 @@ void buy_screen_gems::rate_click() {
 
 void buy_screen_gems::refil_click() {
     doc.clickSound();
-    if (!(doc.kestle_money + 1 > gems_price)) return give_way_to_cash_menu();
+    if (!(doc.premium_cash + 1 > gems_price)) return give_way_to_cash_menu();
     doc.clickSound();
-    doc.kestle_money -= gems_price;
+    doc.premium_cash -= gems_price;
     doc.gems += gems_bought;
     doc.play_gem_sound();
     doc.save_game();
@@ -58,13 +58,13 @@ buy_screen_refill::buy_screen_refill(documentClass& d) : shell::shop_dialog(d, "
 }
 
 void buy_screen_refill::shown() {
-    mc().child("money_txt")->text = num(doc.kestle_money);
+    mc().child("money_txt")->text = num(doc.premium_cash);
 }
 
 void buy_screen_refill::refil_click() {
-    if (!(doc.kestle_money + 1 > refill_price)) return give_way_to_cash_menu();
+    if (!(doc.premium_cash + 1 > refill_price)) return give_way_to_cash_menu();
     doc.clickSound();
-    doc.kestle_money -= refill_price;
+    doc.premium_cash -= refill_price;
     doc.energy = full_energy;
     doc.play_gem_sound();
     doc.save_game();

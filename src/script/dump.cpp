@@ -55,7 +55,7 @@ void write_profile(json_writer& j, documentClass& doc) {
             }
             j.end_array();
         }
-    j.key("mainThemeChannel").value(doc.mainThemeChannel);
+    j.key("mainThemeChannel").value(doc.main_theme_channel);
     j.end_object();
 }
 

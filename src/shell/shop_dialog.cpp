@@ -32,7 +32,7 @@ cash_menu::cash_menu(documentClass& d) : shop_dialog(d, "cash_menu") {
 }
 
 void cash_menu::shown() {
-    mc().child("refil_btn")->goto_variant(doc.firstRefill ? 2 : 1);
+    mc().child("refil_btn")->goto_variant(doc.first_refill ? 2 : 1);
 }
 
 }  // namespace shell

@@ -21,7 +21,7 @@ using platform::stored_value;
 
 // Every save of generation g writes g into these fields, so each generation is a profile of its own.
 void stamp_generation(documentClass& doc, double g) {
-    doc.gems = doc.experience = doc.player_level = doc.kestle_money = doc.energy = g;
+    doc.gems = doc.experience = doc.player_level = doc.premium_cash = doc.energy = g;
     doc.game_rated = static_cast<long long>(g) % 2 == 1;
     for (int n = 1; n <= shell::level_count; ++n) doc.level_stars[n] = g + n;
     for (int t = 1; t <= shell::soldier_types; ++t) doc.soldier_damage[t] = g * t;

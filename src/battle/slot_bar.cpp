@@ -1,6 +1,6 @@
-#include "battle/some_menu.h"
+#include "battle/slot_bar.h"
 
-#include "battle/cover_mc.h"
+#include "battle/card_veil.h"
 #include "battle/soldier_slot.h"
 #include "contract/battle_screen.h"
 #include "layout/layout.h"
@@ -13,7 +13,7 @@ namespace {
 constexpr double cover_away_x = 1500;
 }
 
-some_menu::some_menu(documentClass& d) : engine::item("some_menu"), doc(d) {
+slot_bar::slot_bar(documentClass& d) : engine::item("some_menu"), doc(d) {
     layout::populate(*this, cls);
     // The layout marks where each card sits; the cards themselves are built here.
     for (int t = 1; t <= 7; ++t) {
@@ -33,16 +33,16 @@ some_menu::some_menu(documentClass& d) : engine::item("some_menu"), doc(d) {
     show_page(1);
 }
 
-battle_screen* some_menu::battle() const {
+battle_screen* slot_bar::battle() const {
     return dynamic_cast<battle_screen*>(parent());
 }
 
-void some_menu::added_to_stage() {
-    updateSlots();
-    if (!doc.clock.active(tick_)) tick_ = doc.clock.on_tick([this] { onTick(); }, weak_from_this());
+void slot_bar::added_to_stage() {
+    update_slots();
+    if (!doc.clock.active(tick_)) tick_ = doc.clock.on_tick([this] { on_tick(); }, weak_from_this());
 }
 
-void some_menu::show_page(int p) {
+void slot_bar::show_page(int p) {
     page_ = p;
     goto_variant(p);
     if (auto btn = child("next_btn")) btn->goto_variant(p);
@@ -54,11 +54,11 @@ void some_menu::show_page(int p) {
         if (page_of_card(t) == p) add_child_at(cards_[t], at++);
 }
 
-bool some_menu::cover_on_bar() const {
+bool slot_bar::cover_on_bar() const {
     return cover_obj && cover_obj->parent() == this;
 }
 
-void some_menu::updateSlots() {
+void slot_bar::update_slots() {
     auto* b = battle();
     for (int t = 1; t <= 7; ++t)
         if (page_of_card(t) == page_) cards_[t]->goto_variant(1);
@@ -67,12 +67,12 @@ void some_menu::updateSlots() {
     if (sel != 0) cards_[sel]->goto_variant(2);
 }
 
-void some_menu::show_prices(double money) {
+void slot_bar::show_prices(double money) {
     for (int t = 1; t <= 7; ++t)
         if (page_of_card(t) == page_) cards_[t]->show_affordable(money);
 }
 
-void some_menu::next_click() {
+void slot_bar::next_click() {
     if (auto* b = battle()) b->sel_soldier = 0;
     if (page_ == 1) {
         show_page(2);
@@ -81,10 +81,10 @@ void some_menu::next_click() {
         show_page(1);
         if (cover_on_bar()) cover_obj->x = card7_x_;
     }
-    updateSlots();
+    update_slots();
 }
 
-void some_menu::onTick() {
+void slot_bar::on_tick() {
     auto* b = battle();
     if (!b) return;
     show_prices(b->money);
@@ -96,8 +96,8 @@ void some_menu::onTick() {
     }
 }
 
-void some_menu::add_cover() {
-    auto cover = std::make_shared<cover_mc>(doc);
+void slot_bar::add_cover() {
+    auto cover = std::make_shared<card_veil>(doc);
     add_child(cover);
     cover->x = card7_x_;
     cover->y = card7_y_;

@@ -6,12 +6,12 @@ namespace units {
 // The spark where a blow lands: variant 1 a bullet striking a zombie, 2 a zombie's bite on a
 // soldier. Its origin stands on the lane, so it is drawn in that lane's band; it plays once,
 // whether or not the battle runs, and goes.
-class impact_mc : public unit {
+class impact_spark : public unit {  // impact_mc
 public:
-    impact_mc(documentClass& d, int variant);
+    impact_spark(documentClass& d, int variant);
 
 protected:
-    void onAdd() override;
+    void on_add() override;
 
 private:
     job ticking_ = 0;

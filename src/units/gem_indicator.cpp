@@ -1,4 +1,4 @@
-#include "units/gem_mc.h"
+#include "units/gem_indicator.h"
 
 #include <algorithm>
 
@@ -11,11 +11,11 @@ constexpr double fade_step = 0.015;
 
 }  // namespace
 
-void gem_mc::onAdd() {
-    ticking_ = each_tick([this] { onTick(); });
+void gem_indicator::on_add() {
+    ticking_ = each_tick([this] { on_tick(); });
 }
 
-void gem_mc::onTick() {
+void gem_indicator::on_tick() {
     if (!battle_or_stop(ticking_)) return;
     if (!fading_) {
         timer += 1;

@@ -6,19 +6,19 @@ class documentClass;
 
 namespace battle {
 
-class some_menu;
+class slot_bar;
 
 // The veil over card 7 after a money maker was placed. Its gauge `mc` grows 5 units per running
 // second; once taller than 85 the veil lifts and card 7 can be used again.
-class cover_mc : public engine::item {
+class card_veil : public engine::item {  // cover_mc
 public:
-    explicit cover_mc(documentClass& doc);
+    explicit card_veil(documentClass& doc);
 
     static constexpr double gauge_step = 5;
     static constexpr double gauge_full = 85;
     static constexpr double gauge_start = 20;  // the gauge picture's own height
 
-    void onTick();
+    void on_tick();  // onTick
     engine::item& gauge() { return *child("mc"); }
 
 protected:
@@ -26,7 +26,7 @@ protected:
 
 private:
     void stand_on_foot();
-    some_menu* bar() const;
+    slot_bar* bar() const;
 
     documentClass& doc;
     engine::scheduler::id timer_ = 0;

@@ -10,17 +10,17 @@ class documentClass;
 namespace battle {
 
 class battle_screen;
-class cover_mc;
+class card_veil;
 class soldier_slot;
 
 // The slot bar: two pages of soldier cards (picture variants 1 and 2) and the page button.
 // Page 1 holds cards 1, 2, 3 and 7, page 2 cards 4, 5 and 6; the other page's cards are off screen.
-class some_menu : public engine::item {
+class slot_bar : public engine::item {  // some_menu
 public:
-    explicit some_menu(documentClass& doc);
+    explicit slot_bar(documentClass& doc);
 
     // The card-7 cover last put on the bar; one that has left the bar is ignored.
-    std::shared_ptr<cover_mc> cover_obj;
+    std::shared_ptr<card_veil> cover_obj;
 
     int page() const { return page_; }
     soldier_slot& card(int type) const { return *cards_[type]; }
@@ -28,10 +28,10 @@ public:
     double card7_y() const { return card7_y_; }
     battle_screen* battle() const;
 
-    void updateSlots();
+    void update_slots();  // updateSlots
     void next_click();
     // Every display tick: on top of the battle while it runs, at the very back while it is halted.
-    void onTick();
+    void on_tick();
     // Covers card 7 until it has refilled, after a money maker was placed.
     void add_cover();
 

@@ -8,12 +8,12 @@ namespace battle {
 
 // The zombie counter: "Zombies: N/M", refreshed every second whether or not the battle runs.
 // M is the spawn countdown as it stood when the counter came on screen.
-class level_info_mc : public engine::item {
+class zombie_counter : public engine::item {  // level_info_mc
 public:
-    explicit level_info_mc(documentClass& doc);
+    explicit zombie_counter(documentClass& doc);
 
     double amount = 0;
-    void onTick();
+    void on_tick();
 
 protected:
     void added_to_stage() override;

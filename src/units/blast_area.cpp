@@ -1,4 +1,4 @@
-#include "units/range_mc.h"
+#include "units/blast_area.h"
 
 #include <algorithm>
 
@@ -10,11 +10,11 @@ constexpr double fade_step = 0.03;
 
 }  // namespace
 
-void range_mc::onAdd() {
+void blast_area::on_add() {
     ticking_ = each_tick([this] { fade(); });
 }
 
-void range_mc::fade() {
+void blast_area::fade() {
     if (opacity > 0) opacity = std::max(0.0, opacity - fade_step);
     if (opacity <= 0) stop(ticking_);
 }

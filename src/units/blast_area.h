@@ -5,12 +5,12 @@ namespace units {
 
 // A bomb's blast area. It shows when the bomb is placed and fades out whether or not the battle
 // runs; faded, it still marks what the blast reaches.
-class range_mc : public unit {
+class blast_area : public unit {  // range_mc
 public:
-    explicit range_mc(documentClass& d) : unit(d, "range_mc") {}
+    explicit blast_area(documentClass& d) : unit(d, "range_mc") {}
 
 protected:
-    void onAdd() override;
+    void on_add() override;
 
 private:
     void fade();

@@ -1,4 +1,4 @@
-#include "battle/level_info_mc.h"
+#include "battle/zombie_counter.h"
 
 #include "contract/battle_screen.h"
 #include "layout/layout.h"
@@ -6,19 +6,19 @@
 
 namespace battle {
 
-level_info_mc::level_info_mc(documentClass& d) : engine::item("level_info_mc"), doc(d) {
+zombie_counter::zombie_counter(documentClass& d) : engine::item("level_info_mc"), doc(d) {
     layout::populate(*this, cls);
 }
 
-void level_info_mc::added_to_stage() {
+void zombie_counter::added_to_stage() {
     if (doc.clock.active(timer_)) return;
     if (auto* b = dynamic_cast<battle_screen*>(parent())) amount = b->zombies_amount;
     timer_ = doc.clock.every(
-        1000, [this] { onTick(); }, weak_from_this());
-    onTick();
+        1000, [this] { on_tick(); }, weak_from_this());
+    on_tick();
 }
 
-void level_info_mc::onTick() {
+void zombie_counter::on_tick() {
     auto* b = dynamic_cast<battle_screen*>(parent());
     auto text = child("info_txt");
     if (!b || !text) return;

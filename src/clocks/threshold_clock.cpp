@@ -1,4 +1,4 @@
-#include "clocks/code_holder.h"
+#include "clocks/threshold_clock.h"
 
 #include <cmath>
 
@@ -6,12 +6,12 @@
 
 namespace clocks {
 
-void code_holder::added_to_stage() {
+void threshold_clock::added_to_stage() {
     doc_.clock.every(
-        1000, [this] { onTick(); }, weak_from_this());
+        1000, [this] { on_tick(); }, weak_from_this());
 }
 
-void code_holder::onTick() {
+void threshold_clock::on_tick() {
     doc_.gem_exp_needed = std::trunc(doc_.gem_exp_needed);
 }
 

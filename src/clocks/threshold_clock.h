@@ -7,10 +7,12 @@ namespace clocks {
 
 // The one-second clock that keeps the experience threshold a whole number. It lives on the stage
 // for the whole run.
-class code_holder : public engine::item {
+class threshold_clock : public engine::item {  // code_holder
 public:
-    explicit code_holder(documentClass& doc) : engine::item("code_holder"), doc_(doc) { takes_taps = false; }
-    void onTick();
+    explicit threshold_clock(documentClass& doc) : engine::item("code_holder"), doc_(doc) {
+        takes_taps = false;
+    }
+    void on_tick();
 
 protected:
     void added_to_stage() override;

@@ -1,8 +1,8 @@
-#include "battle/cover_mc.h"
+#include "battle/card_veil.h"
 
 #include <algorithm>
 
-#include "battle/some_menu.h"
+#include "battle/slot_bar.h"
 #include "contract/battle_screen.h"
 #include "layout/layout.h"
 #include "shell/document_class.h"
@@ -16,7 +16,7 @@ constexpr double drawn_full = 62;  // the fill's height when the gauge is full, 
 }  // namespace
 
 // The gauge stands on its lower end and grows upward; its fill is drawn to the card's scale.
-void cover_mc::stand_on_foot() {
+void card_veil::stand_on_foot() {
     auto& g = gauge();
     g.box_y = -g.h;
     if (auto fill = child("fill")) {
@@ -25,25 +25,25 @@ void cover_mc::stand_on_foot() {
     }
 }
 
-cover_mc::cover_mc(documentClass& d) : engine::item("cover_mc"), doc(d) {
+card_veil::card_veil(documentClass& d) : engine::item("cover_mc"), doc(d) {
     layout::populate(*this, cls);
     gauge().w = 8;
     gauge().h = gauge_start;
     stand_on_foot();
 }
 
-some_menu* cover_mc::bar() const {
-    return dynamic_cast<some_menu*>(parent());
+slot_bar* card_veil::bar() const {
+    return dynamic_cast<slot_bar*>(parent());
 }
 
-void cover_mc::added_to_stage() {
-    if (auto* b = bar()) b->cover_obj = std::static_pointer_cast<cover_mc>(shared_from_this());
+void card_veil::added_to_stage() {
+    if (auto* b = bar()) b->cover_obj = std::static_pointer_cast<card_veil>(shared_from_this());
     if (!doc.clock.active(timer_))
         timer_ = doc.clock.every(
-            1000, [this] { onTick(); }, weak_from_this());
+            1000, [this] { on_tick(); }, weak_from_this());
 }
 
-void cover_mc::onTick() {
+void card_veil::on_tick() {
     auto* b = bar();
     if (!b) return;
     x = b->page() == 1 ? b->card7_x() : out_of_sight_x;

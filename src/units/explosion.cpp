@@ -1,19 +1,19 @@
-#include "units/explosion_mc.h"
+#include "units/explosion.h"
 
 #include "contract/battle_screen.h"
 #include "shell/document_class.h"
 
 namespace units {
 
-explosion_mc::explosion_mc(documentClass& d) : unit(d, "explosion_mc") {}
+explosion::explosion(documentClass& d) : unit(d, "explosion_mc") {}
 
-void explosion_mc::onAdd() {
+void explosion::on_add() {
     doc.play_bomb_sound();
     hold_while_halted();
-    ticking_ = each_tick([this] { onTick(); });
+    ticking_ = each_tick([this] { on_tick(); });
 }
 
-void explosion_mc::onTick() {
+void explosion::on_tick() {
     hold_while_halted();
     auto& mc = part("mc");
     if (mc.pic.frame >= mc.pic.frames - 1) {
@@ -22,7 +22,7 @@ void explosion_mc::onTick() {
     }
 }
 
-void explosion_mc::hold_while_halted() {
+void explosion::hold_while_halted() {
     auto* b = battle();
     part("mc").pic.playing = !b || b->game_running;
 }

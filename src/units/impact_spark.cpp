@@ -1,15 +1,15 @@
-#include "units/impact_mc.h"
+#include "units/impact_spark.h"
 
 #include "contract/battle_screen.h"
 
 namespace units {
 
-impact_mc::impact_mc(documentClass& d, int variant) : unit(d, "impact_mc") {
+impact_spark::impact_spark(documentClass& d, int variant) : unit(d, "impact_mc") {
     show(variant);
     part("mc").pic.playing = true;
 }
 
-void impact_mc::onAdd() {
+void impact_spark::on_add() {
     ticking_ = each_tick([this] {
         auto& mc = part("mc");
         if (mc.pic.frame >= mc.pic.frames - 1) {
@@ -21,7 +21,7 @@ void impact_mc::onAdd() {
 
 void show_hit(unit& struck, double spot_x, double spot_y, int spark_variant) {
     if (auto* b = struck.battle()) {
-        auto spark = std::make_shared<impact_mc>(struck.doc, spark_variant);
+        auto spark = std::make_shared<impact_spark>(struck.doc, spark_variant);
         b->add_child(spark);
         spark->x = struck.x + spot_x;
         spark->y = struck.y;

@@ -5,16 +5,16 @@ namespace units {
 
 // The battle's gem indicator (gemMC): shown for a while after the battle starts, then fading.
 // The battle makes it fully opaque again at each level-up, and it fades again straight away.
-class gem_mc : public unit {
+class gem_indicator : public unit {  // gem_mc
 public:
-    explicit gem_mc(documentClass& d) : unit(d, "gem_mc") {}
+    explicit gem_indicator(documentClass& d) : unit(d, "gem_mc") {}
     double timer = 0;  // display ticks counted before the fade
 
 protected:
-    void onAdd() override;
+    void on_add() override;
 
 private:
-    void onTick();
+    void on_tick();
     job ticking_ = 0;
     bool fading_ = false;
 };

@@ -1,9 +1,9 @@
-#include "battle/field_mc.h"
+#include "battle/field_cell.h"
 
 #include <cmath>
 
 #include "battle/error_marker.h"
-#include "battle/some_menu.h"
+#include "battle/slot_bar.h"
 #include "contract/battle_screen.h"
 #include "layout/layout.h"
 #include "shell/document_class.h"
@@ -14,32 +14,32 @@ namespace {
 constexpr int money_maker = 7;
 }
 
-field_mc::field_mc(documentClass& d, soldier_maker make)
+field_cell::field_cell(documentClass& d, soldier_maker make)
     : engine::item("field_mc"), doc(d), make_(std::move(make)) {
     layout::populate(*this, cls);
-    on_tap = [this] { onClick(); };
+    on_tap = [this] { on_click(); };
 }
 
-battle_screen* field_mc::battle() const {
+battle_screen* field_cell::battle() const {
     return dynamic_cast<battle_screen*>(parent());
 }
 
-field_mc::point field_mc::getPointXY() const {
+field_cell::point field_cell::anchor_point() const {
     auto anchor = child("point_mc");
     return {x + (anchor ? anchor->x : 0), y + (anchor ? anchor->y : 0)};
 }
 
-field_mc::point field_mc::placement_point() const {
-    auto p = getPointXY();
+field_cell::point field_cell::placement_point() const {
+    auto p = anchor_point();
     return {std::trunc(p.x), std::trunc(p.y) + 1};
 }
 
-int field_mc::getSelectedSoldier() const {
+int field_cell::get_selected_soldier() const {
     auto* b = battle();
     return b ? shell::clamped_index(b->sel_soldier, 0, 7) : 0;
 }
 
-bool field_mc::checkIfFieldIsEmpty() const {
+bool field_cell::check_if_field_is_empty() const {
     auto* b = battle();
     if (!b) return false;
     auto p = placement_point();
@@ -48,16 +48,16 @@ bool field_mc::checkIfFieldIsEmpty() const {
     return true;
 }
 
-void field_mc::onClick() {
-    int type = getSelectedSoldier();
-    if (!checkIfFieldIsEmpty() || type == 0) return;
-    if (!checkEnoughMoney(type)) return;
-    placeSoldier(type);
+void field_cell::on_click() {
+    int type = get_selected_soldier();
+    if (!check_if_field_is_empty() || type == 0) return;
+    if (!check_enough_money(type)) return;
+    place_soldier(type);
     if (type != money_maker || !battle()) return;
-    if (auto* bar = dynamic_cast<some_menu*>(battle()->some_mc())) bar->add_cover();
+    if (auto* bar = dynamic_cast<slot_bar*>(battle()->some_mc())) bar->add_cover();
 }
 
-bool field_mc::checkEnoughMoney(int type) {
+bool field_cell::check_enough_money(int type) {
     auto* b = battle();
     if (!b) return false;
     double price = doc.soldier_price[shell::clamped_index(type, 1, 7)];
@@ -74,7 +74,7 @@ bool field_mc::checkEnoughMoney(int type) {
     return false;
 }
 
-void field_mc::placeSoldier(int type) {
+void field_cell::place_soldier(int type) {
     auto* b = battle();
     auto s = b && make_ ? make_(type) : nullptr;
     if (!s) return;
@@ -88,8 +88,8 @@ void field_mc::placeSoldier(int type) {
     else
         doc.play_soldier_deploy();
     b->sel_soldier = 0;
-    if (auto* bar = dynamic_cast<some_menu*>(b->some_mc())) bar->updateSlots();
-    b->setCharacterDepths();
+    if (auto* bar = dynamic_cast<slot_bar*>(b->some_mc())) bar->update_slots();
+    b->set_character_depths();
 }
 
 }  // namespace battle

@@ -5,15 +5,15 @@ namespace units {
 
 // A bomb's blast: its animation `mc` (class explosion_anim) stands still while the battle is
 // halted, and the effect goes once the animation reaches its last picture.
-class explosion_mc : public unit {
+class explosion : public unit {  // explosion_mc
 public:
-    explicit explosion_mc(documentClass& d);
+    explicit explosion(documentClass& d);
 
 protected:
-    void onAdd() override;
+    void on_add() override;
 
 private:
-    void onTick();
+    void on_tick();
     void hold_while_halted();
     job ticking_ = 0;
 };
