@@ -70,6 +70,7 @@ constexpr art_entry drawings[] = {
     {"battle_hud", draw_battle_hud},
     {"lives", draw_lives},
     {"btn_add_money", draw_btn_add_money},
+    {"btn_pause", draw_btn_pause},
     {"panel_battle", draw_panel_battle},
     {"panel_level_done", draw_panel_level_done},
     {"panel_game_over", draw_panel_game_over},

@@ -338,6 +338,16 @@ void draw_btn_add_money(cairo_t* cr, const picture_box& b) {
     icon_plus(cr, c.x, c.y, b.w * 0.6);
 }
 
+void draw_btn_pause(cairo_t* cr, const picture_box& b) {
+    const point c = round_button(cr, b.w / 2, b.h / 2 - 1.5, b.w / 2 - 3.5, palette::orange);
+    const double gap = b.w * 0.11, half = b.h * 0.17;
+    for (double side : {-1.0, 1.0}) {
+        cairo_move_to(cr, c.x + side * gap, c.y - half);
+        cairo_line_to(cr, c.x + side * gap, c.y + half);
+    }
+    stroke_bordered(cr, b.w * 0.13, palette::white);
+}
+
 void gold_sack(cairo_t* cr, double cx, double base_y, double s) {
     const rgb cloth = hex(0xc8955a);
     const double top = base_y - 0.8 * s;

@@ -22,6 +22,7 @@ void draw_error_mark(cairo_t* cr, const picture_box& b);
 void draw_battle_hud(cairo_t* cr, const picture_box& b);
 void draw_lives(cairo_t* cr, const picture_box& b);
 void draw_btn_add_money(cairo_t* cr, const picture_box& b);
+void draw_btn_pause(cairo_t* cr, const picture_box& b);
 
 // A sack of gold with coins spilling out, sitting on (cx, base_y), s wide.
 void gold_sack(cairo_t* cr, double cx, double base_y, double s);

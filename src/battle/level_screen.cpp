@@ -30,6 +30,7 @@ level_screen::level_screen(documentClass& d, const level_def& def, unit_source u
     zombies_in_level.assign(def.zombies_in_level.begin(), def.zombies_in_level.end());
     build_field();
     shell::bind(*this, "add_btn", [this] { add_btn_click(); });
+    shell::bind(*this, "pause_btn", [this] { pause(); });
 }
 
 // The layout marks where the cells, the slot bar, the counter and the gem indicator go; the
@@ -97,6 +98,7 @@ void level_screen::added_to_stage() {
     if (started_) return;
     started_ = true;
     listen_for_keys();
+    listen_for_hiding();
     doc.playLevelSound();
     clock_ = doc.clock.every(
         1000, [this] { on_second(); }, weak_from_this());
@@ -350,13 +352,22 @@ void level_screen::set_character_depths() {
 
 bool level_screen::key_down(engine::key k) {
     if (k != engine::key::back) return false;
-    // Once the battle is over there is nothing to pause; and while a dialog of its own holds it
-    // (the pause, the money shop, a tutorial) a pause on top would let the battle run under it.
-    if (!ended_ && !showing<shell::dialog>()) {
-        game_running = false;
-        add_child(std::make_shared<pause_screen>(doc, *this));
-    }
+    pause();
     return true;
+}
+
+// A battle left out of sight (another app, a minimised window) is found halted on the way back.
+void level_screen::window_hidden() {
+    pause();
+}
+
+void level_screen::pause() {
+    // Once the battle is over there is nothing to pause; and while a dialog of its own holds it
+    // (the pause, the money shop, a tutorial, an end board) a pause on top would let the battle
+    // run under it.
+    if (ended_ || showing<shell::dialog>()) return;
+    game_running = false;
+    add_child(std::make_shared<pause_screen>(doc, *this));
 }
 
 void level_screen::add_btn_click() {

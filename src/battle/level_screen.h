@@ -55,6 +55,9 @@ public:
     void update_hud_depths();  // updateHudDepths
     void experience_anim();
     bool key_down(engine::key k) override;
+    void window_hidden() override;
+    // Halts the running battle under the pause dialog.
+    void pause();
     void add_btn_click();
 
 protected:

@@ -37,6 +37,10 @@ stage::handler_id stage::add_focus_handler(std::function<void(bool)> fn) {
     return add(focus_handlers_, std::move(fn), next_handler_++);
 }
 
+stage::handler_id stage::add_hidden_handler(std::function<void()> fn) {
+    return add(hidden_handlers_, std::move(fn), next_handler_++);
+}
+
 void stage::remove_handler(handler_id which) {
     auto drop = [which](auto& list) {
         for (auto& s : list)
@@ -46,6 +50,7 @@ void stage::remove_handler(handler_id which) {
     drop(key_handlers_);
     drop(tap_listeners_);
     drop(focus_handlers_);
+    drop(hidden_handlers_);
 }
 
 void stage::key_down(key k) {
@@ -58,6 +63,12 @@ void stage::focus(bool gained) {
     auto snapshot = focus_handlers_;
     for (auto& s : snapshot)
         if (!s->removed) s->fn(gained);
+}
+
+void stage::hidden() {
+    auto snapshot = hidden_handlers_;
+    for (auto& s : snapshot)
+        if (!s->removed) s->fn();
 }
 
 std::shared_ptr<item> stage::hit_in(const std::shared_ptr<item>& at, double px, double py) {

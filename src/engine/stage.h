@@ -40,10 +40,13 @@ public:
     void cancel_press();
     void key_down(key k);
     void focus(bool gained);
+    // The game went out of sight: its window minimised or hidden, its page or app switched away.
+    void hidden();
 
     handler_id add_key_handler(key_handler fn);
     handler_id add_tap_listener(std::function<void()> fn);
     handler_id add_focus_handler(std::function<void(bool)> fn);
+    handler_id add_hidden_handler(std::function<void()> fn);
     void remove_handler(handler_id which);
 
     // The item a tap at this point would reach, or null.
@@ -72,6 +75,7 @@ private:
     std::vector<std::shared_ptr<slot<key_handler>>> key_handlers_;
     std::vector<std::shared_ptr<slot<std::function<void()>>>> tap_listeners_;
     std::vector<std::shared_ptr<slot<std::function<void(bool)>>>> focus_handlers_;
+    std::vector<std::shared_ptr<slot<std::function<void()>>>> hidden_handlers_;
     void show_press(bool held);
 
     std::weak_ptr<item> pressed_;

@@ -54,6 +54,8 @@ node battle_screen(bool quest) {
         {txt("money_txt", 36, 0, 80, 40, 19, align::left), txt("exp_txt", 150, 0, 100, 40, 17, align::left),
          txt("gems_txt", 282, 0, 66, 40, 19, align::left)}));
     if (quest) kids.push_back(pic("add_btn", "btn_add_money", 402, 4));
+    // For phones without a back key: it opens the same pause.
+    kids.push_back(pic("pause_btn", "btn_pause", 354, 4));
     kids.push_back(with_class(group("some_mc", 0, 0, {}), "some_menu"));
     return pic("", "battle_bg", 0, 0, std::move(kids));
 }
@@ -150,6 +152,8 @@ void add_battle_pictures(std::vector<picture_decl>& pictures) {
         {"lives", 126, 28, 3},
         // Round "+" coin button of the quest battle.
         {"btn_add_money", 40, 40},
+        // Round pause button of the battle HUD: two white bars on orange.
+        {"btn_pause", 40, 40},
         // Wooden dialog panel for the battle's pause, end and shop placeholders.
         {"panel_battle", 480, 450},
         // Level-done board: green title ribbon, rays behind the stars, wells for experience and gems.

@@ -48,12 +48,16 @@ struct quest {
 struct window {
     int w, h;
 };
+// The window hidden (minimised, or the page switched away) or shown again.
+struct window_shown {
+    bool shown;
+};
 struct quit {};
 }  // namespace step
 
 using script_step =
     std::variant<step::wait, step::tap_at, step::tap_item, step::slide, step::key, step::focus, step::clock,
-                 step::shot, step::dump, step::set, step::quest, step::window, step::quit>;
+                 step::shot, step::dump, step::set, step::quest, step::window, step::window_shown, step::quit>;
 
 struct script_line {
     int number = 0;

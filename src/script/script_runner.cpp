@@ -84,6 +84,13 @@ public:
         h_.resize(w.w, w.h);
         return {};
     }
+    std::string operator()(const step::window_shown& w) {
+        if (h_.show_window)
+            h_.show_window(w.shown);
+        else if (!w.shown)
+            h_.stage.hidden();
+        return {};
+    }
     std::string operator()(const step::quit&) { return {}; }
 
 private:

@@ -35,6 +35,9 @@ struct script_host {
     // turn an upright window), taking no input and no time.
     std::function<void(int w, int h)> resize = [](int, int) {};
     std::function<bool()> standing_still = [] { return false; };
+    // Hides or shows the window, as a minimise or a switch to another app would; unset, the
+    // stage hears of the hiding directly.
+    std::function<void(bool shown)> show_window = {};
 };
 
 // Runs the lines on virtual time, as fast as possible. Returns 0 when the script ran out or the

@@ -216,6 +216,9 @@ struct game {
             case SDL_WINDOWEVENT:
                 if (e.window.event == focus_lost_event) stage->focus(false);
                 if (e.window.event == focus_gained_event) stage->focus(true);
+                // Out of sight, not merely behind another window: what a player left is halted.
+                if (e.window.event == SDL_WINDOWEVENT_HIDDEN || e.window.event == SDL_WINDOWEVENT_MINIMIZED)
+                    stage->hidden();
                 if (e.window.event == focus_gained_event || e.window.event == SDL_WINDOWEVENT_MOVED ||
                     e.window.event == SDL_WINDOWEVENT_EXPOSED)
                     stalled = true;
@@ -373,6 +376,13 @@ struct game {
                          [this](const std::string& line) { log(line); }};
         host.resize = [this](int w, int h) { SDL_SetWindowSize(window, w, h); };
         host.standing_still = [this] { return turned_upright(); };
+        // Through SDL, whose own window events then reach the game as a player's would.
+        host.show_window = [this](bool shown) {
+            shown ? SDL_ShowWindow(window) : SDL_HideWindow(window);
+            bool stalled = false;
+            SDL_Event e;
+            while (!stopped() && SDL_PollEvent(&e)) handle(e, stalled);
+        };
         if (opt.live)
             host.play_live = [this](std::int64_t ms) {
                 main_loop(SDL_GetTicks64() + static_cast<Uint64>(ms));

@@ -26,11 +26,15 @@ protected:
     void listen_for_keys();
     // Returns true when the key is used up, so that no later handler hears it.
     virtual bool key_down(engine::key) { return false; }
+    // Puts window_hidden on the window's handlers for going out of sight, while the screen is shown.
+    void listen_for_hiding();
+    virtual void window_hidden() {}
 
     documentClass& doc;
 
 private:
     std::uint64_t keys_ = 0;
+    std::uint64_t hiding_ = 0;
 };
 
 }  // namespace shell

@@ -115,3 +115,21 @@ TEST(battle_e2e, an_upright_window_halts_the_battle_until_it_is_wide_again) {
     EXPECT_FALSE(has(b, "pause_screen")) << "nor did the back key pause";
     EXPECT_NE(list_of(b, "zombies"), list_of(c, "zombies")) << "wide again, the zombies walk on";
 }
+
+// A minimised window hides through SDL's own event: the battle comes back under the pause,
+// with its clock stood still for as long as it was away.
+TEST(battle_e2e, a_battle_whose_window_was_hidden_comes_back_paused_and_halted) {
+    temp_dir dir;
+    auto away = dir.path / "away.json", back = dir.path / "back.json";
+    auto r = run_script(dir.path,
+                        into_level_1 + "wait 2000\nwindow hidden\nwait 30000\n" + dump_line(away) +
+                            "window shown\nwait 500\n" + dump_line(back),
+                        "--seed 7");
+    ASSERT_EQ(r.status, 0) << r.log;
+    for (const auto& file : {away, back}) {
+        auto d = read_text(file);
+        EXPECT_TRUE(has(d, "\"class\":\"pause_screen\"")) << file;
+        EXPECT_TRUE(has(d, "\"game_running\":false")) << file;
+        EXPECT_EQ(count(list_of(d, "zombies"), "\"class\":\"enemy_01\""), 0) << "no zombie came meanwhile";
+    }
+}
