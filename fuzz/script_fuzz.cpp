@@ -38,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fakes::platform_set fake;
     engine::scheduler clock;
     auto stage = engine::stage::create();
-    clock.on_tick([&] { stage->advance_animations(); });
+    clock.on_tick_while([&] { stage->advance_animations(); }, [&] { return stage->animating(); });
     script::script_clock local([&] { return clock.now(); });
     platform::services services{fake.sound, fake.save, fake.dev, local, fake.rng};
     documentClass doc(services, clock, stage, wiring::switchboard(), {});

@@ -90,7 +90,7 @@ void play_with(store::sqlite_store& store, int level, int quest) {
     platform::services services{fake.sound, store, fake.dev, fake.time, fake.rng};
     engine::scheduler clock;
     auto stage = engine::stage::create();
-    clock.on_tick([&] { stage->advance_animations(); });
+    clock.on_tick_while([&] { stage->advance_animations(); }, [&] { return stage->animating(); });
     documentClass doc(services, clock, stage, wiring::switchboard(), {});
     doc.start();
     doc.load_game();

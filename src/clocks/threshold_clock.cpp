@@ -7,7 +7,8 @@
 namespace clocks {
 
 void threshold_clock::added_to_stage() {
-    doc_.clock.every(
+    // It changes nothing on screen: a still screen need not wake for it.
+    doc_.clock.every_in_background(
         1000, [this] { on_tick(); }, weak_from_this());
 }
 

@@ -25,11 +25,29 @@ scheduler::id scheduler::every(int period_ms, callback fn, std::weak_ptr<const i
     return key;
 }
 
+scheduler::id scheduler::every_in_background(int period_ms, callback fn, std::weak_ptr<const item> owner) {
+    id key = every(period_ms, std::move(fn), std::move(owner));
+    find(key)->background = true;
+    return key;
+}
+
 scheduler::id scheduler::on_tick(callback fn, std::weak_ptr<const item> owner) {
     bool owned = !owner.expired();
     auto e = std::make_shared<entry>(entry{next_id_++, 0, 0, std::move(fn), owner, owned});
     tickers_.push_back(e);
     return e->key;
+}
+
+scheduler::id scheduler::on_tick_while(callback fn, std::function<bool()> wanted) {
+    id key = on_tick(std::move(fn));
+    tickers_.back()->wanted = std::move(wanted);
+    return key;
+}
+
+bool scheduler::idle() const {
+    for (const auto& e : tickers_)
+        if (!e->cancelled && (!e->wanted || e->wanted())) return false;
+    return true;
 }
 
 scheduler::entry* scheduler::find(id which) {
@@ -95,8 +113,12 @@ std::int64_t scheduler::next_tick_due() const {
 }
 
 std::int64_t scheduler::next_due() {
+    std::int64_t due = idle() ? never_due : next_tick_due();
     const entry* first = earliest_timer();
-    return first ? std::min(first->due, next_tick_due()) : next_tick_due();
+    if (first && !first->background) return std::min(first->due, due);
+    for (const auto& q : timers_)
+        if (!q.e->cancelled && !q.e->background) due = std::min(due, q.e->due);
+    return due;
 }
 
 void scheduler::advance(std::int64_t ms) {

@@ -12,6 +12,9 @@ class item;
 //
 // Order when several things fall due at the same millisecond: timers first, in the order they
 // were created, then the display tick, whose callbacks run in the order they were added.
+// Display ticks fall at fixed times and advance() runs every one of them, but while no tick
+// callback wants them (the time is idle) they are not due: next_due() names only the timers, so a
+// still screen costs no frames, and the ticks skipped meanwhile pass, counted, at the next advance.
 // Anything may be added or cancelled from inside a callback: dispatch runs over a snapshot,
 // cancelled entries are skipped and swept afterwards, and entries added during a dispatch
 // first fire at their own due time (a tick callback added during a tick waits for the next).
@@ -24,8 +27,14 @@ public:
     // A repeating timer, first due period_ms from now. With an owner, the timer runs only while
     // the owner is alive and on the stage, and cancels itself the first time it is due without.
     id every(int period_ms, callback fn, std::weak_ptr<const item> owner = {});
+    // A timer that shows nothing, which no one need wake for: it fires at its exact times all the
+    // same whenever time is advanced, but next_due() leaves it out.
+    id every_in_background(int period_ms, callback fn, std::weak_ptr<const item> owner = {});
     // A display-tick callback, with the same owner rule.
     id on_tick(callback fn, std::weak_ptr<const item> owner = {});
+    // A display-tick callback that wants the ticks only while `wanted` says so (a picture playing):
+    // it runs on every tick all the same, but the time is idle while it alone is registered.
+    id on_tick_while(callback fn, std::function<bool()> wanted);
     void cancel(id which);
     bool active(id which) const;
 
@@ -34,8 +43,12 @@ public:
     std::int64_t now() const { return now_; }
     std::int64_t ticks() const { return ticks_; }
     std::int64_t next_tick_due() const;
-    // When anything next falls due: the earliest live timer or the next display tick.
+    // True while no tick callback wants the display ticks.
+    bool idle() const;
+    // When anything next falls due: the earliest live timer, or the next display tick unless the
+    // time is idle; never_due when nothing is.
     std::int64_t next_due();
+    static constexpr std::int64_t never_due = INT64_MAX;
 
 private:
     struct entry {
@@ -46,6 +59,8 @@ private:
         std::weak_ptr<const item> owner;
         bool owned;
         bool cancelled = false;
+        std::function<bool()> wanted = {};  // unset: always wanted
+        bool background = false;
     };
     bool run(entry& e);
     void sweep();

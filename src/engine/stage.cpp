@@ -165,6 +165,11 @@ void stage::advance_animations() {
         if (at->pic.playing && at->pic.frames > 1) at->pic.frame = (at->pic.frame + 1) % at->pic.frames;
 }
 
+bool stage::animating() const {
+    return std::any_of(animated_.begin(), animated_.end(),
+                       [](const item* at) { return at->pic.playing && at->pic.frames > 1; });
+}
+
 void stage::track_animation(item& it, bool joins) {
     if (joins) {
         it.animation_root_ = this;

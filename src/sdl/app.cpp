@@ -127,6 +127,8 @@ struct game {
     std::map<std::string, assets::pcm_sound> sounds_made;
     Uint64 last_frame = 0;
     bool first_frame = true;
+    static constexpr std::int64_t longest_rest_ms = 1000, late_frame_ms = 250;
+    std::int64_t planned_rest_ms = 0;  // how long the loop meant to rest before this frame
 
     ~game() {
         doc.reset();
@@ -272,13 +274,27 @@ struct game {
     }
 
     // How long the loop may sleep: until the scheduler next has something due, a timer or a
-    // display tick, since nothing else changes the stage without input, and input wakes it.
+    // display tick someone wants, since nothing else changes the stage without input, and input
+    // wakes it.
     int rest_ms(Uint64 until) {
         // Behind the turn notice nothing is due: only input (a resize) wakes the game.
-        std::int64_t rest = turned_upright() ? 1000 : clock.next_due() - clock.now();
+        std::int64_t rest = turned_upright() ? longest_rest_ms : clock.next_due() - clock.now();
         if (until != UINT64_MAX)
             rest = std::min<std::int64_t>(rest, static_cast<std::int64_t>(until - SDL_GetTicks64()));
-        return static_cast<int>(std::clamp<std::int64_t>(rest, 0, 1000));
+        planned_rest_ms = std::clamp<std::int64_t>(rest, 0, longest_rest_ms);
+        return static_cast<int>(planned_rest_ms);
+    }
+
+    // Gives the scheduler the real time since it last had some. A frame that comes much later than
+    // the loop meant to rest (background, a dragged window, a breakpoint), or after a stall, carries
+    // on from here with one tick instead of fast-forwarding the battle.
+    void feed_time(bool stalled) {
+        Uint64 now = SDL_GetTicks64();
+        auto elapsed = static_cast<std::int64_t>(now - last_frame);
+        last_frame = now;
+        if (stalled || elapsed > planned_rest_ms + late_frame_ms)
+            elapsed = 1000 / engine::scheduler::ticks_per_second;
+        if (!turned_upright()) clock.advance(elapsed);
     }
 
     // Draws what changed on the stage, and presents when the picture changed or the window
@@ -297,20 +313,17 @@ struct game {
     // since the last frame. False once the game has asked to end.
     bool frame(const SDL_Event* woke, bool held) {
         bool stalled = held;
+        // An idle clock stayed behind for the whole rest: it catches up before the input, so
+        // that whatever the input starts (a slide, a count of ticks) starts from now.
+        const bool was_idle = clock.idle();
+        if (was_idle) feed_time(held);
         SDL_Event e;
         if (woke) handle(*woke, stalled);
         while (!stopped() && SDL_PollEvent(&e)) handle(e, stalled);
         if (stopped()) return false;
-        Uint64 now = SDL_GetTicks64();
-        Uint64 elapsed = now - last_frame;
-        last_frame = now;
-        // After a stall (background, a dragged window, a breakpoint) carry on from here
-        // instead of fast-forwarding the battle.
-        if (stalled || elapsed > 250) elapsed = 1000 / engine::scheduler::ticks_per_second;
-        const bool turned = turned_upright();
-        if (!turned) clock.advance(static_cast<std::int64_t>(elapsed));
+        feed_time(stalled && !was_idle);
         if (stopped()) return false;
-        show_frame(turned);
+        show_frame(turned_upright());
         if (std::exchange(first_frame, false)) {
 #ifdef __EMSCRIPTEN__
             web::first_frame_shown();
@@ -523,7 +536,8 @@ int start(int argc, char** argv, const shell::screen_makers& screens) {
         g->pending_sounds = std::move(sounds);
 #endif
 
-    g->clock.on_tick([st = g->stage.get()] { st->advance_animations(); });
+    g->clock.on_tick_while([st = g->stage.get()] { st->advance_animations(); },
+                            [st = g->stage.get()] { return st->animating(); });
     documentClass::settings config;
     if (!o.rating_url.empty()) config.rating_url = o.rating_url;
     g->doc = std::make_unique<documentClass>(*g->services, g->clock, g->stage, screens, config);

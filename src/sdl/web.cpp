@@ -245,15 +245,16 @@ EM_BOOL on_display_frame(double, void*) {
     return EM_FALSE;
 }
 
+// A rest's end runs its frame straight from the timer: what falls due after a long rest (a
+// clock's second) changes little or nothing, and a still screen asks for no display frames.
 void on_timer(void*) {
     loop.timer = 0;
-    ask_for_frame(0);
+    run_frame();
 }
 
 // A display frame is asked for when something is due within a few frames; a longer rest sleeps on
-// a timer first, so a resting game costs the page nothing.
+// a timer, so a resting game costs the page nothing.
 constexpr std::int64_t display_frames_within_ms = 50;
-constexpr std::int64_t display_frame_ms = 16;
 
 void ask_for_frame(std::int64_t in_ms) {
     if (!loop.running || loop.display_frame_asked) return;
@@ -264,11 +265,11 @@ void ask_for_frame(std::int64_t in_ms) {
         emscripten_request_animation_frame(on_display_frame, nullptr);
         return;
     }
-    double due = emscripten_get_now() + static_cast<double>(in_ms - display_frame_ms);
+    double due = emscripten_get_now() + static_cast<double>(in_ms);
     if (loop.timer && loop.timer_due_ms <= due) return;
     if (loop.timer) emscripten_clear_timeout(loop.timer);
     loop.timer_due_ms = due;
-    loop.timer = emscripten_set_timeout(on_timer, static_cast<double>(in_ms - display_frame_ms), nullptr);
+    loop.timer = emscripten_set_timeout(on_timer, static_cast<double>(in_ms), nullptr);
 }
 
 bool is_gesture(const SDL_Event& e) {

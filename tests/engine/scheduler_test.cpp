@@ -52,14 +52,26 @@ TEST_F(scheduler_fixture, timers_repeat_on_their_period_and_come_before_the_tick
 
 // The main loop sleeps for next_due() - now() and wakes for nothing else: every wake-up lands on
 // something due, and the run is the same as one long advance.
-TEST_F(scheduler_fixture, the_next_due_time_is_the_earliest_live_timer_or_the_next_tick) {
+TEST_F(scheduler_fixture, the_next_due_time_is_the_earliest_live_timer_or_the_next_wanted_tick) {
     auto early = clock.every(10, note("early"));
     clock.every(50, note("late"));
     EXPECT_EQ(clock.next_due(), 10);
     clock.cancel(early);
+    EXPECT_TRUE(clock.idle());
+    EXPECT_EQ(clock.next_due(), 50) << "no tick callback: the ticks are not due";
+    auto ticker = clock.on_tick([] {});
     EXPECT_EQ(clock.next_due(), 33);  // the first display tick
     clock.advance(33);
     EXPECT_EQ(clock.next_due(), 50);
+    clock.cancel(ticker);
+    bool playing = false;
+    clock.on_tick_while([] {}, [&playing] { return playing; });
+    EXPECT_EQ(clock.next_due(), 50) << "a callback that wants no ticks leaves the time idle";
+    clock.advance(17);
+    EXPECT_EQ(clock.next_due(), 100) << "the timer's next time";
+    playing = true;
+    EXPECT_FALSE(clock.idle());
+    EXPECT_EQ(clock.next_due(), 66);
 
     scheduler slept, straight;
     int fired = 0, idle_wakes = 0;

@@ -17,7 +17,7 @@ struct game_harness {
     std::unique_ptr<documentClass> doc;
 
     game_harness() {
-        clock.on_tick([this] { stage->advance_animations(); });
+        clock.on_tick_while([this] { stage->advance_animations(); }, [this] { return stage->animating(); });
         doc = std::make_unique<documentClass>(fake.services, clock, stage, wiring::switchboard(),
                                               documentClass::settings{});
     }
