@@ -1,12 +1,14 @@
 // CPU to bring one frame of a crowded battle to the window (a full field of soldiers of every
 // type, a zombie in every lane, pickups lying about): the changed regions drawn again and the
-// frame presented. Under SDL's dummy video driver, or in a real window on the display in DISPLAY
+// frame presented. And the first frame of a menu screen opened again, its pictures let go of
+// (cold) or still kept among the unused (warm). Under SDL's dummy video driver, or in a real window on the display in DISPLAY
 // when LANE_BENCH_DISPLAY is set, with the renderer the game would choose there.
 #include <SDL.h>
 #include <SDL_ttf.h>
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 #include "battle/field_cell.h"
@@ -72,6 +74,61 @@ BENCHMARK(draw_busiest_battle)
     ->Args({800, 1})
     ->Args({1600, 1})
     ->Args({1280, 0})
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime();
+
+// range(0): which screen (0 level select, 1 army, 2 quests); range(1): 1 warm, 0 cold.
+void draw_screen_opened_again(benchmark::State& state) {
+    const bool warm = state.range(1) != 0;
+    const double scale = 1.6;  // a 1280x768 window
+    if (!std::getenv("LANE_BENCH_DISPLAY")) SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
+    SDL_Init(SDL_INIT_VIDEO);
+    TTF_Init();
+    SDL_Window* window = SDL_CreateWindow("bench", 0, 0, 1280, 768, 0);
+    std::string chosen;
+    SDL_Renderer* r = sdl::create_renderer(window, chosen);
+    {
+        game_harness h;
+        h.doc->tutorial_03_shown = h.doc->tutorial_05_shown = h.doc->tutorial_01_shown = true;
+        h.start();
+        h.dismiss_sponsor();
+        auto open = [&] {
+            auto* shown = h.doc->shown_screen();
+            switch (state.range(0)) {
+                case 0: h.doc->add_level_select(shown); break;
+                case 1: h.doc->add_army_screen(shown); break;
+                default: h.doc->add_quests_screen(shown); break;
+            }
+            h.advance(2000);  // slid in
+        };
+        for (auto _ : state) {
+            state.PauseTiming();
+            auto draw = std::make_unique<sdl::renderer>(r, scale, LANE_SOURCE_DIR "/data/fonts/DejaVuSans-Bold.ttf");
+            if (warm) {
+                open();
+                draw->draw(*h.stage);
+                h.doc->add_main_menu(h.doc->shown_screen());
+                h.dismiss_sponsor();
+                draw->draw(*h.stage);
+            }
+            open();
+            state.ResumeTiming();
+            draw->draw(*h.stage);
+            draw->present();
+            state.PauseTiming();
+            draw.reset();
+            h.doc->add_main_menu(h.doc->shown_screen());
+            state.ResumeTiming();
+        }
+        state.SetLabel(chosen);
+    }
+    SDL_DestroyRenderer(r);
+    SDL_DestroyWindow(window);
+    TTF_Quit();
+    SDL_Quit();
+}
+BENCHMARK(draw_screen_opened_again)
+    ->ArgsProduct({{0, 1, 2}, {0, 1}})
     ->Unit(benchmark::kMillisecond)
     ->MeasureProcessCPUTime();
 

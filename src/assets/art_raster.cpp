@@ -1,6 +1,6 @@
 #include "assets/art_raster.h"
 
-#include <cstring>
+#include <cstddef>
 #include <string>
 #include <system_error>
 #include <thread>
@@ -37,35 +37,29 @@ cairo_surface_t* rasterise_picture(const layout::picture_decl& p, int variant, i
     cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pw, ph);
     if (pw * ph < banded_from_px) {
         draw_rows(s, p, variant, frame, pw, ph, 0);
-    } else {
-        // Each band draws into an image of its own and is copied in afterwards: bands drawing
-        // into one shared image touch each other's edge pixels, and the picture came out
-        // differently from run to run.
-        cairo_surface_t* bands[band_count];
-        std::vector<std::thread> threads;
-        for (int i = 0; i < band_count; ++i) {
-            int y0 = ph * i / band_count, y1 = ph * (i + 1) / band_count;
-            bands[i] = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pw, y1 - y0);
-            try {
-                threads.emplace_back(draw_rows, bands[i], std::cref(p), variant, frame, pw, ph, y0);
-            } catch (const std::system_error&) {
-                // No thread to be had (none left, or a build without threads): this band here.
-                draw_rows(bands[i], p, variant, frame, pw, ph, y0);
-            }
-        }
-        for (auto& t : threads) t.join();
-        cairo_surface_flush(s);
-        unsigned char* out = cairo_image_surface_get_data(s);
-        const int stride = cairo_image_surface_get_stride(s);
-        for (int i = 0; i < band_count; ++i) {
-            const int y0 = ph * i / band_count, rows = cairo_image_surface_get_height(bands[i]);
-            const int band_stride = cairo_image_surface_get_stride(bands[i]);
-            const unsigned char* in = cairo_image_surface_get_data(bands[i]);
-            for (int r = 0; r < rows; ++r)
-                std::memcpy(out + (y0 + r) * stride, in + r * band_stride, static_cast<std::size_t>(pw) * 4);
-            cairo_surface_destroy(bands[i]);
+        return s;
+    }
+    // Each band draws into an image of its own, over its own rows of the picture's pixels: bands
+    // drawing into one shared image touch each other's edge pixels, and the picture came out
+    // differently from run to run.
+    cairo_surface_flush(s);
+    unsigned char* data = cairo_image_surface_get_data(s);
+    const int stride = cairo_image_surface_get_stride(s);
+    cairo_surface_t* bands[band_count];
+    std::vector<std::thread> threads;
+    for (int i = 0; i < band_count; ++i) {
+        int y0 = ph * i / band_count, y1 = ph * (i + 1) / band_count;
+        bands[i] = cairo_image_surface_create_for_data(data + static_cast<std::ptrdiff_t>(y0) * stride,
+                                                       CAIRO_FORMAT_ARGB32, pw, y1 - y0, stride);
+        try {
+            threads.emplace_back(draw_rows, bands[i], std::cref(p), variant, frame, pw, ph, y0);
+        } catch (const std::system_error&) {
+            // No thread to be had (none left, or a build without threads): this band here.
+            draw_rows(bands[i], p, variant, frame, pw, ph, y0);
         }
     }
+    for (auto& t : threads) t.join();
+    for (auto* band : bands) cairo_surface_destroy(band);
     cairo_surface_mark_dirty(s);
     return s;
 }

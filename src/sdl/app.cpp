@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 #include <SDL_ttf.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <chrono>
@@ -426,6 +429,11 @@ std::vector<renderer::variant_key_owned> first_screen_pictures() {
 
 int start(int argc, char** argv, const shell::screen_makers& screens) {
     install_signal_handlers();
+#ifdef __GLIBC__
+    // Pictures are big blocks: each is mapped on its own and goes back to the system when it is
+    // let go of, instead of staying in the heap for good once the heap has grown around it.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
     auto g = std::make_unique<game>();
     std::string error;
     if (!parse_options(argc, argv, g->opt, error)) {

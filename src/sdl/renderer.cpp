@@ -132,19 +132,44 @@ renderer::held_variant* renderer::rasterise(const layout::picture_decl& decl, in
     return &held;
 }
 
-void renderer::let_go_of_unused() {
-    std::erase_if(variants_, [this](auto& entry) {
-        if (frame_ - entry.second.last_drawn <= unused_frames_kept) return false;
-        for (SDL_Texture* t : entry.second.drawings)
+void renderer::list_stage(const engine::item& stage) {
+    next_.clear();
+    for (auto& c : stage.children()) list_item(*c, 0, 0, {});
+}
+
+bool renderer::let_go_of_unused() {
+    std::vector<std::pair<std::uint64_t, variant_key>> unused;
+    for (const auto& [key, held] : variants_)
+        if (held.last_drawn != frame_) unused.emplace_back(held.last_drawn, key);
+    std::sort(unused.begin(), unused.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::size_t kept = 0;
+    bool let_go = false;
+    for (const auto& [when, key] : unused) {
+        auto it = variants_.find(key);
+        kept += it->second.bytes();
+        if (kept <= unused_bytes_kept) continue;
+        for (SDL_Texture* t : it->second.drawings)
             if (t) SDL_DestroyTexture(t);
-        return true;
-    });
+        variants_.erase(it);
+        let_go = true;
+    }
+    return let_go;
 }
 
 SDL_Texture* renderer::picture_texture(const engine::item& it, int& tw, int& th) {
     const auto* decl = layout::find_picture(it.pic.art);
     if (!decl) return nullptr;
-    held_variant* held = rasterise(*decl, it.pic.variant);
+    held_variant* held = nullptr;
+    if (auto at = variants_.find({decl->art, std::clamp(it.pic.variant, decl->first, decl->variants)});
+        at != variants_.end()) {
+        held = &at->second;
+        held->last_drawn = frame_;
+    } else if (rasterising_) {
+        held = rasterise(*decl, it.pic.variant);
+    } else {
+        missing_ = true;
+        return nullptr;
+    }
     int drawing = decl->drawing_of(std::clamp(it.pic.frame, 0, decl->frames - 1));
     tw = held->w;
     th = held->h;
@@ -152,15 +177,21 @@ SDL_Texture* renderer::picture_texture(const engine::item& it, int& tw, int& th)
 }
 
 bool renderer::draw(const engine::item& stage) {
-    // Textures are let go of before this frame is listed, so no listed copy names a freed one.
-    if (++frame_ % unused_frames_kept == 0) let_go_of_unused();
+    ++frame_;
     if (texts_.size() > 600) {
         for (auto& [k, t] : texts_) SDL_DestroyTexture(t.tex);
         texts_.clear();
         whole_ = true;  // the last frame's list names textures that are gone
     }
-    next_.clear();
-    for (auto& c : stage.children()) list_item(*c, 0, 0, {});
+    list_stage(stage);
+    if (missing_) {
+        // Pictures not held yet: what this frame does not show is let go of first (beyond what the
+        // unused may keep), so that a screen left and the one opened are never held whole at once.
+        if (let_go_of_unused()) whole_ = true;  // the last frame's list may name a texture let go of
+        rasterising_ = true;
+        list_stage(stage);
+        rasterising_ = missing_ = false;
+    }
     if (!whole_ && next_ == drawn_) return false;
 
     find_changed_regions();
@@ -168,6 +199,8 @@ bool renderer::draw(const engine::item& stage) {
     for (const region& r : regions_) paint(r);
     SDL_SetRenderTarget(r_, nullptr);
     std::swap(drawn_, next_);
+    // Only once this frame's list is the one kept, so that no list names a texture let go of.
+    let_go_of_unused();
     whole_ = false;
     ++stats_.frames;
     return true;

@@ -36,10 +36,12 @@ public:
 
     static constexpr int stage_w = 800, stage_h = 480;
 
-    // Each picture variant is rasterised when it is first drawn, and let go once it has not been
-    // drawn for a while, so memory holds what the screens in play show rather than every
-    // picture of the game (all of them at a density of 1.6 would take some 85 MB).
-    static constexpr int unused_frames_kept = 600;
+    // Each picture variant is rasterised when it is first drawn. Once no frame shows it any more
+    // it waits among the unused, the latest shown first, up to this many bytes of pixels, so that
+    // a screen opened again soon finds its pictures ready; beyond that it is let go. Memory holds
+    // what is on screen and a little more, rather than every picture of the screens passed
+    // through (all of the game's at a density of 1.6 would take some 85 MB).
+    static constexpr std::size_t unused_bytes_kept = 6u << 20;
     // Brings the stage texture up to date with the stage; false when nothing had changed.
     bool draw(const engine::item& stage);
     // The next draw repaints the whole stage (its texture's contents were lost, or a test compares).
@@ -70,6 +72,8 @@ public:
         std::uint64_t pixels = 0;         // area of the regions drawn again
     };
     const counters& stats() const { return stats_; }
+    // Picture variants held now, shown or waiting among the unused.
+    std::size_t pictures_held() const { return variants_.size(); }
 
 private:
     using variant_key = std::pair<std::string_view, int>;
@@ -77,6 +81,7 @@ private:
         std::vector<SDL_Texture*> drawings;
         int w = 0, h = 0;  // every drawing's pixel size
         std::uint64_t last_drawn = 0;
+        std::size_t bytes() const { return drawings.size() * static_cast<std::size_t>(w) * h * 4; }
     };
     // One copy into the stage texture.
     struct piece {
@@ -94,7 +99,9 @@ private:
         int x, y, w, h;
     };
     held_variant* rasterise(const layout::picture_decl& decl, int variant);
-    void let_go_of_unused();
+    // Lets go of the unused pictures beyond what they may keep; true when any went.
+    bool let_go_of_unused();
+    void list_stage(const engine::item& stage);
     SDL_Texture* picture_texture(const engine::item& it, int& tw, int& th);
     // How an item and its children are drawn beyond their own pictures: faded by opacity, sunk
     // and shaded while pressed, washed white by a hit's flash.
@@ -139,6 +146,8 @@ private:
     std::vector<region> regions_;
     int stage_px_w_ = 0, stage_px_h_ = 0;
     bool whole_ = true;
+    bool missing_ = false;      // this frame's list lacks a picture not yet held
+    bool rasterising_ = false;  // the listing rasterises what is not held
     counters stats_;
 };
 
