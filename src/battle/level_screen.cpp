@@ -31,6 +31,8 @@ level_screen::level_screen(documentClass& d, const level_def& def, unit_source u
     build_field();
     shell::bind(*this, "add_btn", [this] { add_btn_click(); });
     shell::bind(*this, "pause_btn", [this] { pause(); });
+    // The HUD only shows numbers: a touch at its edge belongs to the buttons beside it.
+    child("hud_mc")->takes_taps = false;
 }
 
 // The layout marks where the cells, the slot bar, the counter and the gem indicator go; the

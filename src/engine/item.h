@@ -65,6 +65,10 @@ public:
     // Whether a held press that would tap this item shows it pressed; off for items tapped as a
     // whole page (a dialog closed by a tap anywhere), which would otherwise sink as one.
     bool shows_press = true;
+    // For a button: the least width and height of the area a touch reaches it by, centred on its
+    // box, so that a small picture still takes a fingertip's touch around it. The picture stays
+    // as it is; a touch on another button's own picture still goes to that one.
+    double touch_min = 0;
     // Set by the stage while a held press would tap this item: drawn sunk and shaded, children too.
     bool pressed = false;
     // 0..1: how far the picture (and its children's) is washed towards white, a unit just hit.

@@ -71,24 +71,35 @@ void stage::hidden() {
         if (!s->removed) s->fn();
 }
 
-std::shared_ptr<item> stage::hit_in(const std::shared_ptr<item>& at, double px, double py) {
+std::shared_ptr<item> stage::hit_in(const std::shared_ptr<item>& at, double px, double py, bool by_touch_area) {
     if (!at->visible) return nullptr;
     if (at->children_take_taps) {
         auto kids = at->children();
         for (auto it = kids.rbegin(); it != kids.rend(); ++it)
-            if (auto found = hit_in(*it, px - at->x, py - at->y)) return found;
+            if (auto found = hit_in(*it, px - at->x, py - at->y, by_touch_area)) return found;
     }
-    if (at->takes_taps && at->w > 0 && at->h > 0 &&
-        rect{at->x + at->box_x, at->y + at->box_y, at->w, at->h}.contains(px, py))
-        return at;
+    if (!at->takes_taps || !(at->w > 0) || !(at->h > 0)) return nullptr;
+    rect box{at->x + at->box_x, at->y + at->box_y, at->w, at->h};
+    if (by_touch_area) {
+        const double grow_x = std::max(0.0, at->touch_min - box.w) / 2;
+        const double grow_y = std::max(0.0, at->touch_min - box.h) / 2;
+        box = {box.x - grow_x, box.y - grow_y, box.w + 2 * grow_x, box.h + 2 * grow_y};
+    }
+    return box.contains(px, py) ? at : nullptr;
+}
+
+std::shared_ptr<item> stage::hit_front(double px, double py, bool by_touch_area) {
+    auto kids = children();
+    for (auto it = kids.rbegin(); it != kids.rend(); ++it)
+        if (auto found = hit_in(*it, px, py, by_touch_area)) return found;
     return nullptr;
 }
 
 std::shared_ptr<item> stage::hit(double px, double py) {
-    auto kids = children();
-    for (auto it = kids.rbegin(); it != kids.rend(); ++it)
-        if (auto found = hit_in(*it, px, py)) return found;
-    return nullptr;
+    auto exact = hit_front(px, py, false);
+    for (item* at = exact.get(); at && at != this; at = at->parent())
+        if (at->touch_min > 0) return exact;  // on a button's own picture
+    return hit_front(px, py, true);
 }
 
 std::vector<std::shared_ptr<item>> stage::chain_at(double px, double py) {

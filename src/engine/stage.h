@@ -49,7 +49,8 @@ public:
     handler_id add_hidden_handler(std::function<void()> fn);
     void remove_handler(handler_id which);
 
-    // The item a tap at this point would reach, or null.
+    // The item a tap at this point would reach, or null: the front-most under it by the boxes;
+    // unless that is no button's, then the front-most by the buttons' touch areas.
     std::shared_ptr<item> hit(double px, double py);
     // Advances by one frame every playing picture on the stage.
     void advance_animations();
@@ -70,7 +71,8 @@ private:
     };
     template <class F>
     static handler_id add(std::vector<std::shared_ptr<slot<F>>>& list, F fn, handler_id key);
-    std::shared_ptr<item> hit_in(const std::shared_ptr<item>& at, double px, double py);
+    std::shared_ptr<item> hit_in(const std::shared_ptr<item>& at, double px, double py, bool by_touch_area);
+    std::shared_ptr<item> hit_front(double px, double py, bool by_touch_area);
     std::vector<std::shared_ptr<item>> chain_at(double px, double py);
 
     handler_id next_handler_ = 1;

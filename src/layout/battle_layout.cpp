@@ -55,7 +55,7 @@ node battle_screen(bool quest) {
          txt("gems_txt", 282, 0, 66, 40, 19, align::left)}));
     if (quest) kids.push_back(pic("add_btn", "btn_add_money", 402, 4));
     // For phones without a back key: it opens the same pause.
-    kids.push_back(pic("pause_btn", "btn_pause", 354, 4));
+    kids.push_back(pic("pause_btn", "btn_pause", 358, 4));
     kids.push_back(with_class(group("some_mc", 0, 0, {}), "some_menu"));
     return pic("", "battle_bg", 0, 0, std::move(kids));
 }

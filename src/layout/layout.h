@@ -34,6 +34,10 @@ const node* of_class(std::string_view cls);
 void populate(engine::item& self, std::string_view cls);
 std::shared_ptr<engine::item> build(const node& n);
 
+// The least touch area of a button, in stage units: 44 CSS pixels where the stage is smallest on
+// the phones played on, a 740x360 one, which shows the 800x480 stage 600x360 pixels (0.75 a unit).
+constexpr double fingertip = 59;
+
 // Where a sliding dialog panel comes to rest, and where it starts.
 constexpr double panel_rest_y = 15;
 constexpr double panel_start_y = 465;

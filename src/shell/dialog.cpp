@@ -6,7 +6,18 @@
 namespace shell {
 
 void bind(engine::item& root, std::string_view path, std::function<void()> fn) {
-    if (auto it = root.find(path)) it->on_tap = std::move(fn);
+    auto it = root.find(path);
+    if (!it) return;
+    it->on_tap = std::move(fn);
+    make_button(*it);
+}
+
+void make_button(engine::item& it) {
+    // A button drawn as a group of pictures is touched through them.
+    if (it.w > 0 && it.h > 0)
+        it.touch_min = layout::fingertip;
+    else
+        for (auto& c : it.children()) c->touch_min = layout::fingertip;
 }
 
 engine::scheduler::id slide_panel_in(engine::scheduler& clock, engine::item& panel, double stop_y,

@@ -10,8 +10,10 @@ class documentClass;
 
 namespace shell {
 
-// Gives the named descendant its tap handler.
+// Gives the named descendant its tap handler, and makes it a button (make_button).
 void bind(engine::item& root, std::string_view path, std::function<void()> fn);
+// Gives a button a fingertip's touch area at the least, however small its picture.
+void make_button(engine::item& it);
 
 // From now on, every display tick moves the panel up 75 until it rests at stop_y; the slide stops
 // by itself once the owner leaves the stage.
