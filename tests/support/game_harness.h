@@ -44,6 +44,6 @@ struct game_harness {
     }
     // Closes the sponsor popup of the first main menu.
     void dismiss_sponsor() {
-        while (doc->shown_screen()->child("sponsor_mc")) tap_at(400, 240);
+        while (doc->shown_screen()->optional_child("sponsor_mc")) tap_at(400, 240);
     }
 };
