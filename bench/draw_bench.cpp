@@ -45,8 +45,8 @@ void draw_busiest_battle(benchmark::State& state) {
         game_harness h;
         h.doc->unlocked_soldiers = 6;
         h.doc->exp_tutorial_shown = true;
-        h.doc->add_level(3, nullptr);
-        auto* b = dynamic_cast<battle::level_screen*>(h.doc->shown_screen());
+        h.doc->screens.add_level(3, nullptr);
+        auto* b = dynamic_cast<battle::level_screen*>(h.doc->screens.shown_screen());
         b->money = 1e6;
         fill_field(*b);
         h.advance(60000);  // zombies on the field, money makers' coins lying about
@@ -93,11 +93,11 @@ void draw_screen_opened_again(benchmark::State& state) {
         h.start();
         h.dismiss_sponsor();
         auto open = [&] {
-            auto* shown = h.doc->shown_screen();
+            auto* shown = h.doc->screens.shown_screen();
             switch (state.range(0)) {
-                case 0: h.doc->add_level_select(shown); break;
-                case 1: h.doc->add_army_screen(shown); break;
-                default: h.doc->add_quests_screen(shown); break;
+                case 0: h.doc->screens.add_level_select(shown); break;
+                case 1: h.doc->screens.add_army_screen(shown); break;
+                default: h.doc->screens.add_quests_screen(shown); break;
             }
             h.advance(2000);  // slid in
         };
@@ -107,7 +107,7 @@ void draw_screen_opened_again(benchmark::State& state) {
             if (warm) {
                 open();
                 draw->draw(*h.stage);
-                h.doc->add_main_menu(h.doc->shown_screen());
+                h.doc->screens.add_main_menu(h.doc->screens.shown_screen());
                 h.dismiss_sponsor();
                 draw->draw(*h.stage);
             }
@@ -117,7 +117,7 @@ void draw_screen_opened_again(benchmark::State& state) {
             draw->present();
             state.PauseTiming();
             draw.reset();
-            h.doc->add_main_menu(h.doc->shown_screen());
+            h.doc->screens.add_main_menu(h.doc->screens.shown_screen());
             state.ResumeTiming();
         }
         state.SetLabel(chosen);

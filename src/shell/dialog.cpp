@@ -6,10 +6,13 @@
 namespace shell {
 
 void bind(engine::item& root, std::string_view path, std::function<void()> fn) {
-    auto it = root.find(path);
-    if (!it) return;
+    auto it = root.descendant(path);
     it->on_tap = std::move(fn);
     make_button(*it);
+}
+
+void bind_optional(engine::item& root, std::string_view path, std::function<void()> fn) {
+    if (root.find(path)) bind(root, path, std::move(fn));
 }
 
 void make_button(engine::item& it) {

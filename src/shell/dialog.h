@@ -10,8 +10,11 @@ class documentClass;
 
 namespace shell {
 
-// Gives the named descendant its tap handler, and makes it a button (make_button).
+// Gives the named descendant, a part the layout declares, its tap handler, and makes it a button
+// (make_button).
 void bind(engine::item& root, std::string_view path, std::function<void()> fn);
+// The same for a part some layouts leave out (the quest battles' money button): nothing when absent.
+void bind_optional(engine::item& root, std::string_view path, std::function<void()> fn);
 // Gives a button a fingertip's touch area at the least, however small its picture.
 void make_button(engine::item& it);
 

@@ -89,7 +89,7 @@ TEST_P(tap_targets, every_button_takes_a_fingertip_all_around) {
 void to_battle(game_harness& h, int level) {
     h.doc->exp_tutorial_shown = true;
     extras::to_level_select(h);
-    h.doc->add_level(level, h.doc->shown_screen());
+    h.doc->screens.add_level(level, h.doc->screens.shown_screen());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -140,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(
         place{"battle_tutorial",
               [](game_harness& h) {
                   extras::to_level_select(h);
-                  h.doc->add_level(1, h.doc->shown_screen());
+                  h.doc->screens.add_level(1, h.doc->screens.shown_screen());
                   h.advance(3100);
               }},
         place{"pause",
@@ -151,12 +151,12 @@ INSTANTIATE_TEST_SUITE_P(
         place{"quest_battle",
               [](game_harness& h) {
                   extras::to_level_select(h);
-                  h.doc->add_level_quest(shell::quest_battle_of(1), h.doc->shown_screen());
+                  h.doc->screens.add_level_quest(shell::quest_battle_of(1), h.doc->screens.shown_screen());
               }},
         place{"battle_money",
               [](game_harness& h) {
                   extras::to_level_select(h);
-                  h.doc->add_level_quest(shell::quest_battle_of(1), h.doc->shown_screen());
+                  h.doc->screens.add_level_quest(shell::quest_battle_of(1), h.doc->screens.shown_screen());
                   h.tap("add_btn");
               }}),
     [](const auto& info) { return std::string(info.param.name); });
