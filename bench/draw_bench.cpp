@@ -1,8 +1,8 @@
 // CPU to bring one frame of a crowded battle to the window (a full field of soldiers of every
 // type, a zombie in every lane, pickups lying about): the changed regions drawn again and the
 // frame presented. And the first frame of a menu screen opened again, its pictures let go of
-// (cold) or still kept among the unused (warm). Under SDL's dummy video driver, or in a real window on the display in DISPLAY
-// when LANE_BENCH_DISPLAY is set, with the renderer the game would choose there.
+// (cold) or still kept among the unused (warm). Under SDL's dummy video driver, or in a real window on the
+// display in DISPLAY when LANE_BENCH_DISPLAY is set, with the renderer the game would choose there.
 #include <SDL.h>
 #include <SDL_ttf.h>
 #include <benchmark/benchmark.h>
@@ -95,15 +95,22 @@ void draw_screen_opened_again(benchmark::State& state) {
         auto open = [&] {
             auto* shown = h.doc->screens.shown_screen();
             switch (state.range(0)) {
-                case 0: h.doc->screens.add_level_select(shown); break;
-                case 1: h.doc->screens.add_army_screen(shown); break;
-                default: h.doc->screens.add_quests_screen(shown); break;
+                case 0:
+                    h.doc->screens.add_level_select(shown);
+                    break;
+                case 1:
+                    h.doc->screens.add_army_screen(shown);
+                    break;
+                default:
+                    h.doc->screens.add_quests_screen(shown);
+                    break;
             }
             h.advance(2000);  // slid in
         };
         for (auto _ : state) {
             state.PauseTiming();
-            auto draw = std::make_unique<sdl::renderer>(r, scale, LANE_SOURCE_DIR "/data/fonts/DejaVuSans-Bold.ttf");
+            auto draw =
+                std::make_unique<sdl::renderer>(r, scale, LANE_SOURCE_DIR "/data/fonts/DejaVuSans-Bold.ttf");
             if (warm) {
                 open();
                 draw->draw(*h.stage);

@@ -71,7 +71,8 @@ void stage::hidden() {
         if (!s->removed) s->fn();
 }
 
-std::shared_ptr<item> stage::hit_in(const std::shared_ptr<item>& at, double px, double py, bool by_touch_area) {
+std::shared_ptr<item> stage::hit_in(const std::shared_ptr<item>& at, double px, double py,
+                                    bool by_touch_area) {
     if (!at->visible) return nullptr;
     if (at->children_take_taps) {
         auto kids = at->children();

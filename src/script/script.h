@@ -55,9 +55,9 @@ struct window_shown {
 struct quit {};
 }  // namespace step
 
-using script_step =
-    std::variant<step::wait, step::tap_at, step::tap_item, step::slide, step::key, step::focus, step::clock,
-                 step::shot, step::dump, step::set, step::quest, step::window, step::window_shown, step::quit>;
+using script_step = std::variant<step::wait, step::tap_at, step::tap_item, step::slide, step::key,
+                                 step::focus, step::clock, step::shot, step::dump, step::set, step::quest,
+                                 step::window, step::window_shown, step::quit>;
 
 struct script_line {
     int number = 0;

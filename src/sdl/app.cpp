@@ -545,7 +545,7 @@ int start(int argc, char** argv, const shell::screen_makers& screens) {
 #endif
 
     g->clock.on_tick_while([st = g->stage.get()] { st->advance_animations(); },
-                            [st = g->stage.get()] { return st->animating(); });
+                           [st = g->stage.get()] { return st->animating(); });
     documentClass::settings config;
     if (!o.rating_url.empty()) config.rating_url = o.rating_url;
     g->doc = std::make_unique<documentClass>(*g->services, g->clock, g->stage, screens, config);

@@ -63,41 +63,40 @@ TEST_P(holders, keep_the_battle_and_get_no_pause_on_top) {
     EXPECT_FALSE(b->game_running);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    battle, holders,
-    ::testing::Values(holder_case{"a_pause_already_up_stays_the_only_one",
-                                  [](leaving& t) {
-                                      t.open_level(2);
-                                      t.h.stage->key_down(engine::key::back);
-                                  },
-                                  "pause_screen", 1},
-                      holder_case{"the_placing_tutorial_of_level_1",
-                                  [](leaving& t) {
-                                      t.open_level(1);
-                                      t.seconds(3);
-                                  },
-                                  "tutorial_04", 0},
-                      holder_case{"the_battle_money_dialog_of_the_quest_battle",
-                                  [](leaving& t) {
-                                      t.open_quest(1);
-                                      t.tap("add_btn");
-                                  },
-                                  "buy_screen_coins", 0},
-                      holder_case{"the_level_done_board_of_a_won_battle",
-                                  [](leaving& t) {
-                                      t.doc.unlocked_soldiers = 6;
-                                      t.open_level(6);
-                                      t.win();
-                                  },
-                                  "level_done_mc", 0},
-                      holder_case{"the_board_of_a_lost_battle",
-                                  [](leaving& t) {
-                                      t.open_level(2);
-                                      t.b->lives = 1;
-                                      t.b->decrease_life();
-                                  },
-                                  "game_over_screen", 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(battle, holders,
+                         ::testing::Values(holder_case{"a_pause_already_up_stays_the_only_one",
+                                                       [](leaving& t) {
+                                                           t.open_level(2);
+                                                           t.h.stage->key_down(engine::key::back);
+                                                       },
+                                                       "pause_screen", 1},
+                                           holder_case{"the_placing_tutorial_of_level_1",
+                                                       [](leaving& t) {
+                                                           t.open_level(1);
+                                                           t.seconds(3);
+                                                       },
+                                                       "tutorial_04", 0},
+                                           holder_case{"the_battle_money_dialog_of_the_quest_battle",
+                                                       [](leaving& t) {
+                                                           t.open_quest(1);
+                                                           t.tap("add_btn");
+                                                       },
+                                                       "buy_screen_coins", 0},
+                                           holder_case{"the_level_done_board_of_a_won_battle",
+                                                       [](leaving& t) {
+                                                           t.doc.unlocked_soldiers = 6;
+                                                           t.open_level(6);
+                                                           t.win();
+                                                       },
+                                                       "level_done_mc", 0},
+                                           holder_case{"the_board_of_a_lost_battle",
+                                                       [](leaving& t) {
+                                                           t.open_level(2);
+                                                           t.b->lives = 1;
+                                                           t.b->decrease_life();
+                                                       },
+                                                       "game_over_screen", 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(leaving, mere_focus_loss_pauses_nothing) {
     open_level(2);

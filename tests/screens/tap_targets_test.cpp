@@ -94,71 +94,72 @@ void to_battle(game_harness& h, int level) {
 
 INSTANTIATE_TEST_SUITE_P(
     screens_and_dialogs, tap_targets,
-    ::testing::Values(
-        place{"main_menu", [](game_harness& h) { extras::to_main_menu(h); }},
-        place{"facebook_popup",
-              [](game_harness& h) {
-                  extras::to_main_menu(h);
-                  h.tap("fb_btn");
-              }},
-        place{"level_select", [](game_harness& h) { extras::to_level_select(h); }},
-        place{"level_locked",
-              [](game_harness& h) {
-                  extras::to_level_select(h);
-                  h.doc->energy = 0;
-                  h.tap("icon_1");
-              }},
-        place{"gem_shop",
-              [](game_harness& h) {
-                  extras::to_level_select(h);
-                  h.tap("gems_btn");
-              }},
-        place{"army_screen",
-              [](game_harness& h) {
-                  h.doc->tutorial_03_shown = true;
-                  extras::to_level_select(h);
-                  h.tap("army_btn");
-              }},
-        place{"army_tutorial",
-              [](game_harness& h) {
-                  extras::to_level_select(h);
-                  h.tap("army_btn");
-              }},
-        place{"quests_screen",
-              [](game_harness& h) {
-                  extras::to_level_select(h);
-                  h.tap("quests_btn");
-              }},
-        place{"quest_deny",
-              [](game_harness& h) {
-                  extras::to_level_select(h);
-                  h.tap("quests_btn");
-                  h.advance(2000);
-                  h.tap("mc/quest_02");
-              }},
-        place{"battle", [](game_harness& h) { to_battle(h, 2); }},
-        place{"battle_tutorial",
-              [](game_harness& h) {
-                  extras::to_level_select(h);
-                  h.doc->screens.add_level(1, h.doc->screens.shown_screen());
-                  h.advance(3100);
-              }},
-        place{"pause",
-              [](game_harness& h) {
-                  to_battle(h, 2);
-                  h.stage->key_down(engine::key::back);
-              }},
-        place{"quest_battle",
-              [](game_harness& h) {
-                  extras::to_level_select(h);
-                  h.doc->screens.add_level_quest(shell::quest_battle_of(1), h.doc->screens.shown_screen());
-              }},
-        place{"battle_money",
-              [](game_harness& h) {
-                  extras::to_level_select(h);
-                  h.doc->screens.add_level_quest(shell::quest_battle_of(1), h.doc->screens.shown_screen());
-                  h.tap("add_btn");
-              }}),
+    ::testing::Values(place{"main_menu", [](game_harness& h) { extras::to_main_menu(h); }},
+                      place{"facebook_popup",
+                            [](game_harness& h) {
+                                extras::to_main_menu(h);
+                                h.tap("fb_btn");
+                            }},
+                      place{"level_select", [](game_harness& h) { extras::to_level_select(h); }},
+                      place{"level_locked",
+                            [](game_harness& h) {
+                                extras::to_level_select(h);
+                                h.doc->energy = 0;
+                                h.tap("icon_1");
+                            }},
+                      place{"gem_shop",
+                            [](game_harness& h) {
+                                extras::to_level_select(h);
+                                h.tap("gems_btn");
+                            }},
+                      place{"army_screen",
+                            [](game_harness& h) {
+                                h.doc->tutorial_03_shown = true;
+                                extras::to_level_select(h);
+                                h.tap("army_btn");
+                            }},
+                      place{"army_tutorial",
+                            [](game_harness& h) {
+                                extras::to_level_select(h);
+                                h.tap("army_btn");
+                            }},
+                      place{"quests_screen",
+                            [](game_harness& h) {
+                                extras::to_level_select(h);
+                                h.tap("quests_btn");
+                            }},
+                      place{"quest_deny",
+                            [](game_harness& h) {
+                                extras::to_level_select(h);
+                                h.tap("quests_btn");
+                                h.advance(2000);
+                                h.tap("mc/quest_02");
+                            }},
+                      place{"battle", [](game_harness& h) { to_battle(h, 2); }},
+                      place{"battle_tutorial",
+                            [](game_harness& h) {
+                                extras::to_level_select(h);
+                                h.doc->screens.add_level(1, h.doc->screens.shown_screen());
+                                h.advance(3100);
+                            }},
+                      place{"pause",
+                            [](game_harness& h) {
+                                to_battle(h, 2);
+                                h.stage->key_down(engine::key::back);
+                            }},
+                      place{"quest_battle",
+                            [](game_harness& h) {
+                                extras::to_level_select(h);
+                                h.doc->screens.add_level_quest(shell::quest_battle_of(1),
+                                                               h.doc->screens.shown_screen());
+                            }},
+                      place{"battle_money",
+                            [](game_harness& h) {
+                                extras::to_level_select(h);
+                                h.doc->screens.add_level_quest(shell::quest_battle_of(1),
+                                                               h.doc->screens.shown_screen());
+                                h.tap("add_btn");
+                            }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
