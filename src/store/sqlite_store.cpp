@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <sqlite3.h>
-#include <stdlib.h>
 #include <unistd.h>
 
 #include <cmath>
@@ -40,6 +39,8 @@ constexpr const char* played_suffixes[] = {"-journal", "-wal"};
 // A damaged save's values are written into this file beside it before it takes the save's place;
 // while it exists, a carry-over is under way or was cut short.
 constexpr const char* carry_suffix = ".carry";
+// The folder beside the save where a journal or WAL found with it is tried on copies.
+constexpr const char* check_suffix = ".check";
 // Another copy of the game may hold the file for the few milliseconds of its own commit.
 constexpr int busy_wait_ms = 1000;
 constexpr int max_aside_names = 10000;
@@ -293,9 +294,13 @@ void sqlite_store::check_strays() {
     bool belongs = false;
     if (taken(file_)) {
         std::error_code ec;
-        std::string pattern = (fs::temp_directory_path(ec) / "lane-save-check-XXXXXX").string();
-        if (ec || mkdtemp(pattern.data()) == nullptr) return;  // no way to look: as SQLite would
-        const fs::path check = fs::path(pattern) / file_.filename();
+        // A folder of its own beside the save, on the same disk; one left by a start cut short
+        // goes first.
+        const fs::path folder = with_suffix(file_, check_suffix);
+        fs::remove_all(folder, ec);
+        fs::create_directory(folder, ec);
+        if (ec) return;  // no way to look: as SQLite would
+        const fs::path check = folder / file_.filename();
         fs::copy_file(file_, check, ec);
         for (const fs::path& stray : strays) {
             if (ec) break;
@@ -309,7 +314,7 @@ void sqlite_store::check_strays() {
                 belongs =
                     holds_healthy_table(db.get()) || (is_blank(db.get()) && salvage_values(file_).empty());
         bool looked = !ec;
-        fs::remove_all(pattern, ec);
+        fs::remove_all(folder, ec);
         if (!looked) return;
     }
     if (belongs) return;
