@@ -399,10 +399,14 @@ sqlite_store::outcome sqlite_store::connect(bool existed, std::string& why) {
         values_.clear();
         return result;
     }
-    // After reading, so that a file left in WAL mode by hand is folded back into one file.
+    // After reading, so that a file left in WAL mode by hand is folded back into one file. A
+    // file that reads but refuses these (its header names a format this SQLite does not write,
+    // say) is no save to write in place: its values move into a new file.
     if (!set_pragmas()) {
+        int rc = sqlite3_extended_errcode(raw);
         why = sqlite3_errmsg(raw);
-        return outcome::unusable;
+        if (!is_damage(rc) && (rc & 0xff) != SQLITE_ERROR) return outcome::unusable;
+        return values_.empty() ? outcome::damaged : outcome::salvaged;
     }
     return outcome::ready;
 }
@@ -423,11 +427,14 @@ sqlite_store::outcome sqlite_store::read_all(std::string& why) {
     };
 
     // One read transaction, so the checks and the rows all see the same state of the file.
-    if (!exec("BEGIN")) return failed(sqlite3_errcode(db));
     statement s;
-    int rc = prepare(db, "PRAGMA application_id", s);
+    int rc = sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK) rc = prepare(db, "PRAGMA application_id", s);
     if (rc == SQLITE_OK) rc = sqlite3_step(s.get());
-    if (rc != SQLITE_ROW && !is_damage(rc)) return failed(rc);
+    // These first steps may load the file's schema: a plain error here (such as "unsupported file
+    // format") comes from the file, never from these fixed statements, so it is damage too.
+    const bool schema_refused = (rc & 0xff) == SQLITE_ERROR;
+    if (rc != SQLITE_ROW && !is_damage(rc) && !schema_refused) return failed(rc);
     if (rc != SQLITE_ROW) damaged(sqlite3_errmsg(db));
     // A first start killed before it wrote its table leaves a blank database (or an empty file):
     // nothing in it to keep, so it simply becomes the save.
@@ -447,8 +454,10 @@ sqlite_store::outcome sqlite_store::read_all(std::string& why) {
         rc = prepare(db, "SELECT sql FROM sqlite_master WHERE type = 'table' AND name = 'entries'", s);
         if (rc == SQLITE_OK) rc = sqlite3_step(s.get());
         if (rc == SQLITE_ROW) ours = column_string(s.get(), 0) == create_table;
-        if (rc != SQLITE_ROW && rc != SQLITE_DONE && !is_damage(rc)) return failed(rc);
-        if (is_damage(rc)) damaged(sqlite3_errmsg(db));
+        // The schema is read here at the latest: a plain error is the file's, as above.
+        const bool refused = (rc & 0xff) == SQLITE_ERROR;
+        if (rc != SQLITE_ROW && rc != SQLITE_DONE && !is_damage(rc) && !refused) return failed(rc);
+        if (is_damage(rc) || refused) damaged(sqlite3_errmsg(db));
         s.reset();
     }
     if (!bad_file) rc = prepare(db, "SELECT key, kind, value FROM entries ORDER BY key", s);
