@@ -16,11 +16,16 @@ execute_process(COMMAND gzip -9n INPUT_FILE "${page_dir}/installed/lane-defence.
     OUTPUT_FILE "${page_dir}/installed/lane-defence.6.gz" COMMAND_ERROR_IS_FATAL ANY)
 file(INSTALL "${page_dir}/installed/lane-defence.6.gz" DESTINATION "${lane_man_dir}/man6")
 
-# The font, where the system has its own copy: a link to it, relative as Debian wants links
-# within /usr to be.
+# The font, where the system has its own copy: a link to it, relative within one top folder as
+# Debian wants (/usr/share/games/... to /usr/share/fonts/...), absolute across them.
 if(lane_system_font)
     set(fonts_dir "${lane_data_dir}/fonts")
-    file(RELATIVE_PATH target "${fonts_dir}" "${lane_system_font}")
+    set(target "${lane_system_font}")
+    string(REGEX MATCH "^/[^/]+/" font_top "${lane_system_font}")
+    string(FIND "${fonts_dir}" "${font_top}" at)
+    if(at EQUAL 0)
+        file(RELATIVE_PATH target "${fonts_dir}" "${lane_system_font}")
+    endif()
     message(STATUS "Linking: $ENV{DESTDIR}${fonts_dir}/DejaVuSans-Bold.ttf -> ${target}")
     file(MAKE_DIRECTORY "$ENV{DESTDIR}${fonts_dir}")
     file(CREATE_LINK "${target}" "$ENV{DESTDIR}${fonts_dir}/DejaVuSans-Bold.ttf" SYMBOLIC)
