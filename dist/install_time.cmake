@@ -10,7 +10,7 @@ endforeach()
 
 # The manual page, naming the data folder the game reads.
 get_filename_component(page_dir "${lane_page}" DIRECTORY)
-set(LANE_DATA_FULL_DIR "${lane_data_dir}")
+string(REPLACE "-" "\\-" LANE_DATA_FULL_DIR "${lane_data_dir}")
 configure_file("${lane_page}" "${page_dir}/installed/lane-defence.6" @ONLY)
 execute_process(COMMAND gzip -9n INPUT_FILE "${page_dir}/installed/lane-defence.6"
     OUTPUT_FILE "${page_dir}/installed/lane-defence.6.gz" COMMAND_ERROR_IS_FATAL ANY)
