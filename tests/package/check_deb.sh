@@ -79,11 +79,16 @@ debian_deb=$(ls "$work"/debian/lane-defence_"${version}"_*.deb)
 # The same paths, kinds, modes, owners and link targets; the same control fields but the size,
 # which each tool estimates its own way.
 contents() { dpkg-deb -c "$1" | awk '$6 != "./" { print $1, $2, $6, $7, $8 }' | sort; }
-fields() { dpkg-deb -f "$1" | grep -v '^Installed-Size:'; }
+fields() {
+    local name
+    for name in $(dpkg-deb -f "$1" | sed -n 's/^\([A-Za-z-]*\):.*/\1/p' | grep -vx Installed-Size | sort); do
+        echo "$name: $(dpkg-deb -f "$1" "$name")"
+    done
+}
 diff -u <(contents "$deb") <(contents "$debian_deb") || fail "dpkg-buildpackage's package holds other files"
 diff -u <(fields "$deb") <(fields "$debian_deb") || fail "dpkg-buildpackage's package has other control fields"
 
-echo "== lintian"
+echo "== lintian (built in ${SECONDS}s)"
 lintian --pedantic --display-info --fail-on error,warning "$deb" || fail "lintian reports errors or warnings"
 lintian --pedantic --display-info --fail-on error,warning "$work"/debian/lane-defence_"${version}"_*.changes ||
     fail "lintian reports errors or warnings on dpkg-buildpackage's packages"
@@ -102,7 +107,7 @@ reserved='[a-z]+://([^/ ]*\.)?example(\.(com|net|org))?([/:" <>]|$)|[a-z]+://[^/
 } >"$work/metadata"
 if grep -E -n "$reserved" "$work/metadata"; then fail "the package links to a reserved example address"; fi
 
-echo "== install, play, remove"
+echo "== install, play, remove (checked in ${SECONDS}s)"
 # Every path the package brings, and a listing of the folders they go into, to compare after removal.
 dpkg-deb -c "$deb" | awk '{ print substr($6, 2) }' | sed 's:/$::' | grep . | sort -u >"$work/paths"
 while read -r p; do
@@ -176,4 +181,4 @@ diff -u "$work/folders-before" "$work/folders-after" || fail "the folders the pa
 ! dpkg-query -W lane-defence 2>/dev/null | grep -q . || fail "dpkg still knows lane-defence"
 ! compgen -G "/var/lib/dpkg/info/lane-defence.*" >/dev/null || fail "dpkg's records of lane-defence remain"
 ! compgen -G "/var/cache/apt/archives/lane-defence_*" >/dev/null || fail "apt kept a copy of the package"
-echo "check_deb: lane-defence $version installs, plays and leaves nothing behind"
+echo "check_deb: lane-defence $version installs, plays and leaves nothing behind (${SECONDS}s)"
