@@ -86,6 +86,8 @@ fields() {
     done
 }
 diff -u <(contents "$deb") <(contents "$debian_deb") || fail "dpkg-buildpackage's package holds other files"
+not_root=$(dpkg-deb -c "$deb" | awk '$2 != "root/root"')
+[ -z "$not_root" ] || fail "files in the package not owned by root: $not_root"
 diff -u <(fields "$deb") <(fields "$debian_deb") || fail "dpkg-buildpackage's package has other control fields"
 
 echo "== lintian (built in ${SECONDS}s)"
