@@ -69,9 +69,12 @@ git archive "${snapshot:-HEAD}" | tar -x -C "$debian_tree"
 (cd "$debian_tree" && DEB_BUILD_OPTIONS="nocheck parallel=$(nproc)" dpkg-buildpackage -b -us -uc) \
     >"$work/dpkg-buildpackage.log" 2>&1 &
 debian_build=$!
-wait "$reproducible" || { cat "$work/reproducible.log" >&2; fail "the package does not build the same twice"; }
+reproducible_status=0 debian_status=0
+wait "$reproducible" || reproducible_status=$?
+wait "$debian_build" || debian_status=$?
 cat "$work/reproducible.log"
-wait "$debian_build" || { tail -n 40 "$work/dpkg-buildpackage.log" >&2; fail "dpkg-buildpackage failed"; }
+[ "$reproducible_status" -eq 0 ] || fail "the package does not build the same twice"
+[ "$debian_status" -eq 0 ] || { tail -n 40 "$work/dpkg-buildpackage.log" >&2; fail "dpkg-buildpackage failed"; }
 deb=$(tail -n 1 "$work/reproducible.out")
 version=$(dpkg-deb -f "$deb" Version)
 debian_deb=$(ls "$work"/debian/lane-defence_"${version}"_*.deb)
