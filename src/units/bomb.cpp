@@ -16,7 +16,7 @@ constexpr double swell = 1.003;
 // The layout draws the blast area; the bomb's own range_mc takes its place so that it fades.
 void adopt_blast_area(engine::item& bomb, std::shared_ptr<blast_area> area) {
     area->name = "range";
-    auto drawn = bomb.child("range");
+    auto drawn = bomb.optional_child("range");
     if (!drawn) {
         bomb.add_child_at(std::move(area), 0);
         return;
@@ -58,13 +58,12 @@ void bomb::on_add() {
     area.y -= more / 2;
     area.w += more;
     area.h += more;
-    ticking_ = each_tick([this] { on_tick(); });
+    ticking_ = each_tick(when_halted::stands_still, [this] { on_tick(); });
 }
 
 void bomb::on_tick() {
     auto* b = battle_or_stop(ticking_);
     if (!b) return;
-    if (!b->game_running) return;
     timer += 1;
     grow_on_feet(part("mc"), swell);
     if (timer > fuse_ticks) explode();

@@ -38,7 +38,7 @@ void enemy::on_add() {
         game.profile.new_zombie = true;
         game.profile.unlocked_zombies = 2;
     }
-    ticking_ = each_tick([this] { on_tick(); });
+    ticking_ = each_tick(when_halted::stands_still, [this] { on_tick(); });
 }
 
 void enemy::on_tick() {
@@ -47,7 +47,7 @@ void enemy::on_tick() {
         remove_me();
         return;
     }
-    if (b->game_running) enemy_move();
+    enemy_move();
 }
 
 void enemy::enemy_move() {
@@ -92,7 +92,7 @@ std::string enemy::walk_or_attack() {
     for (std::size_t i = 0; i < b->soldiers_array.size(); ++i) {
         auto s = b->soldiers_array[i];
         if (!s || s->parent() != b || s->type == "bomb") continue;
-        auto marker = s->child("point_mc");
+        auto marker = s->optional_child("point_mc");  // a soldier without one cannot be bitten
         if (marker && touches(me, bounds(*s, *marker)) && y == s->y && s->alive && x + reach_past > s->x) {
             soldier_obj = s;
             result = "attack";
@@ -107,7 +107,7 @@ void enemy::damage_me(double n) {
         alive = false;
         stop(ticking_);
         show(dying);
-        ticking_ = each_tick([this] { wait_to_die(); });
+        ticking_ = each_tick(when_halted::goes_on, [this] { wait_to_die(); });
     }
 }
 
