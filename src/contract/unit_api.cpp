@@ -4,11 +4,10 @@
 
 #include "contract/battle_screen.h"
 #include "layout/layout.h"
-#include "shell/document_class.h"
 
 namespace units {
 
-unit::unit(documentClass& d, std::string cls) : engine::item(std::move(cls)), doc(d) {
+unit::unit(const unit_services& services, std::string cls) : engine::item(std::move(cls)), game(services) {
     layout::populate(*this, this->cls);
     takes_taps = false;
     children_take_taps = false;
@@ -29,15 +28,15 @@ void unit::added_to_stage() {
 }
 
 unit::job unit::every(int period_ms, std::function<void()> fn) {
-    return doc.clock.every(period_ms, std::move(fn), weak_from_this());
+    return game.clock.every(period_ms, std::move(fn), weak_from_this());
 }
 
 unit::job unit::each_tick(std::function<void()> fn) {
-    return doc.clock.on_tick(std::move(fn), weak_from_this());
+    return game.clock.on_tick(std::move(fn), weak_from_this());
 }
 
 void unit::stop(job& j) {
-    if (j) doc.clock.cancel(j);
+    if (j) game.clock.cancel(j);
     j = 0;
 }
 

@@ -5,10 +5,9 @@
 #include <string_view>
 #include <vector>
 
+#include "contract/unit_services.h"
 #include "engine/item.h"
 #include "engine/scheduler.h"
-
-class documentClass;
 
 namespace battle {
 class battle_screen;
@@ -16,15 +15,15 @@ class battle_screen;
 
 namespace units {
 
-// What every unit on the battlefield shares: the game it belongs to and the battle it stands on
+// What every unit on the battlefield shares: what it may ask of the game and the battle it stands on
 // (its parent; null once it has left the battle screen). A unit is built from the layout of its
 // class and takes no taps, so that taps reach the field cells below it.
 class unit : public engine::item {
 public:
-    unit(documentClass& d, std::string cls);
+    unit(const unit_services& services, std::string cls);
     battle::battle_screen* battle() const;
 
-    documentClass& doc;
+    const unit_services game;
 
     // A blow landed on this unit: its pictures flash white for three display ticks. Only looks:
     // nothing the rules read changes, so the fight goes exactly as it would without.

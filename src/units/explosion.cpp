@@ -1,14 +1,13 @@
 #include "units/explosion.h"
 
 #include "contract/battle_screen.h"
-#include "shell/document_class.h"
 
 namespace units {
 
-explosion::explosion(documentClass& d) : unit(d, "explosion_mc") {}
+explosion::explosion(const unit_services& d) : unit(d, "explosion_mc") {}
 
 void explosion::on_add() {
-    doc.play(shell::sound::bomb);
+    game.play(shell::sound::bomb);
     hold_while_halted();
     ticking_ = each_tick([this] { on_tick(); });
 }

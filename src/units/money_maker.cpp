@@ -1,7 +1,6 @@
 #include "units/money_maker.h"
 
 #include "contract/battle_screen.h"
-#include "shell/document_class.h"
 #include "units/pickup.h"
 
 namespace units {
@@ -15,7 +14,7 @@ constexpr double dimmed = 0.7;
 
 }  // namespace
 
-money_maker::money_maker(documentClass& d) : soldier(d, "soldier_07") {
+money_maker::money_maker(const unit_services& d) : soldier(d, "soldier_07") {
     type = "bomb";
     part("mc").pic.playing = true;
 }
@@ -34,9 +33,9 @@ void money_maker::on_second() {
         shine_ = every(period_ms, [this] { shine_timer(); });
     }
     if (gold_timer > drop_after) {
-        doc.play(shell::sound::fruit);
+        game.play(shell::sound::fruit);
         gold_timer = 0;
-        auto cash = std::make_shared<money_anim>(doc);
+        auto cash = std::make_shared<money_anim>(game);
         cash->money = drop_money;
         opacity = dimmed;
         b->add_child(cash);

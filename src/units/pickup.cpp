@@ -1,7 +1,6 @@
 #include "units/pickup.h"
 
 #include "contract/battle_screen.h"
-#include "shell/document_class.h"
 
 namespace units {
 
@@ -15,7 +14,7 @@ constexpr double max_x = 800, back_x = 750, max_y = 450, back_y = 400;
 
 }  // namespace
 
-pickup::pickup(documentClass& d, std::string cls) : unit(d, std::move(cls)) {
+pickup::pickup(const unit_services& d, std::string cls) : unit(d, std::move(cls)) {
     takes_taps = true;
     children_take_taps = true;
     on_tap = [this] { on_pointer_over(); };
@@ -44,7 +43,7 @@ void pickup::on_tick() {
 
 void pickup::on_pointer_over() {
     if (already_rolled) return;
-    doc.play(shell::sound::cash);
+    game.play(shell::sound::cash);
     already_rolled = true;
     credit();
     leave();
@@ -66,7 +65,7 @@ void money_anim::credit() {
 }
 
 void gem_anim::credit() {
-    doc.gems += quantity;
+    game.profile.gems += quantity;
 }
 
 }  // namespace units

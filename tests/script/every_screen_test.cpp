@@ -81,14 +81,14 @@ TEST(every_screen, each_screen_and_dialog_opens_with_every_part_it_names) {
 
     // Each campaign battle and each quest battle, halted and left again.
     for (int n = 1; n <= shell::level_count; ++n) {
-        game.doc.add_level(n, game.doc.shown_screen());
+        game.doc.screens.add_level(n, game.doc.screens.shown_screen());
         game.run("wait 400\nkey back\nwait 400\n");
         game.note_classes();
     }
     for (int q = 1; q <= 20; ++q) game.run("quest " + std::to_string(q) + "\nwait 400\n");
 
     // The boards at a battle's end, over the battle that is up.
-    auto* battle = dynamic_cast<battle::level_screen*>(game.doc.shown_screen());
+    auto* battle = dynamic_cast<battle::level_screen*>(game.doc.screens.shown_screen());
     ASSERT_NE(battle, nullptr);
     using board_maker = std::function<std::shared_ptr<engine::item>()>;
     documentClass& doc = game.doc;
@@ -108,7 +108,7 @@ TEST(every_screen, each_screen_and_dialog_opens_with_every_part_it_names) {
     }
 
     // The one popup the tour leaves out, and back.
-    game.doc.add_main_menu(game.doc.shown_screen());
+    game.doc.screens.add_main_menu(game.doc.screens.shown_screen());
     game.run("wait 400\ntap fb_btn\nwait 400\ntap 400 240\nwait 400\n");
 
     const char* every[] = {
