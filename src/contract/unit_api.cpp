@@ -27,11 +27,28 @@ void unit::added_to_stage() {
     on_add();
 }
 
-unit::job unit::every(int period_ms, std::function<void()> fn) {
+std::function<void()> unit::unless_halted(std::function<void()> fn, std::function<void()> on_halted) {
+    return [this, fn = std::move(fn), on_halted = std::move(on_halted)] {
+        auto* b = battle();
+        if (b && !b->running()) {
+            if (on_halted) on_halted();
+            return;
+        }
+        fn();
+    };
+}
+
+unit::job unit::every(int period_ms, when_halted h, std::function<void()> fn) {
+    if (h == when_halted::stands_still) fn = unless_halted(std::move(fn), nullptr);
     return game.clock.every(period_ms, std::move(fn), weak_from_this());
 }
 
-unit::job unit::each_tick(std::function<void()> fn) {
+unit::job unit::every(int period_ms, std::function<void()> fn, std::function<void()> on_halted) {
+    return game.clock.every(period_ms, unless_halted(std::move(fn), std::move(on_halted)), weak_from_this());
+}
+
+unit::job unit::each_tick(when_halted h, std::function<void()> fn) {
+    if (h == when_halted::stands_still) fn = unless_halted(std::move(fn), nullptr);
     return game.clock.on_tick(std::move(fn), weak_from_this());
 }
 
@@ -50,7 +67,7 @@ void unit::flash_hit() {
     flash = 1;
     flash_left_ = flash_ticks;
     if (fading_) return;
-    fading_ = each_tick([this] {
+    fading_ = each_tick(when_halted::goes_on, [this] {
         if (--flash_left_ > 0) return;
         flash = 0;
         stop(fading_);

@@ -58,13 +58,12 @@ void bomb::on_add() {
     area.y -= more / 2;
     area.w += more;
     area.h += more;
-    ticking_ = each_tick([this] { on_tick(); });
+    ticking_ = each_tick(when_halted::stands_still, [this] { on_tick(); });
 }
 
 void bomb::on_tick() {
     auto* b = battle_or_stop(ticking_);
     if (!b) return;
-    if (!b->game_running) return;
     timer += 1;
     grow_on_feet(part("mc"), swell);
     if (timer > fuse_ticks) explode();

@@ -38,7 +38,7 @@ void enemy::on_add() {
         game.profile.new_zombie = true;
         game.profile.unlocked_zombies = 2;
     }
-    ticking_ = each_tick([this] { on_tick(); });
+    ticking_ = each_tick(when_halted::stands_still, [this] { on_tick(); });
 }
 
 void enemy::on_tick() {
@@ -47,7 +47,7 @@ void enemy::on_tick() {
         remove_me();
         return;
     }
-    if (b->game_running) enemy_move();
+    enemy_move();
 }
 
 void enemy::enemy_move() {
@@ -107,7 +107,7 @@ void enemy::damage_me(double n) {
         alive = false;
         stop(ticking_);
         show(dying);
-        ticking_ = each_tick([this] { wait_to_die(); });
+        ticking_ = each_tick(when_halted::goes_on, [this] { wait_to_die(); });
     }
 }
 

@@ -10,7 +10,7 @@ impact_spark::impact_spark(const unit_services& d, int variant) : unit(d, "impac
 }
 
 void impact_spark::on_add() {
-    ticking_ = each_tick([this] {
+    ticking_ = each_tick(when_halted::goes_on, [this] {
         auto& mc = part("mc");
         if (mc.pic.frame >= mc.pic.frames - 1) {
             stop(ticking_);

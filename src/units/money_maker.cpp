@@ -20,17 +20,16 @@ money_maker::money_maker(const unit_services& d) : soldier(d, "soldier_07") {
 }
 
 void money_maker::on_add() {
-    timer_ = every(period_ms, [this] { on_second(); });
+    timer_ = every(period_ms, when_halted::stands_still, [this] { on_second(); });
 }
 
 void money_maker::on_second() {
     auto* b = battle_or_stop(timer_);
     if (!b) return;
-    if (!b->game_running) return;
     gold_timer += 1;
     if (gold_timer == shine_starts) {
         stop(shine_);
-        shine_ = every(period_ms, [this] { shine_timer(); });
+        shine_ = every(period_ms, when_halted::goes_on, [this] { shine_timer(); });
     }
     if (gold_timer > drop_after) {
         game.play(shell::sound::fruit);

@@ -24,18 +24,18 @@ pickup::pickup(const unit_services& d, std::string cls) : unit(d, std::move(cls)
 // The timer starts when the pickup joins the battle; every creator adds it straight away.
 void pickup::on_add() {
     if (auto* b = battle()) b->money_array.push_back(shared_from_this());
-    timer_ = every(period_ms, [this] { on_tick(); });
-    picture_ = each_tick([this] { step_picture(); });
+    timer_ = every(
+        period_ms, [this] { on_tick(); },
+        [this] {
+            credit();
+            leave();
+        });
+    picture_ = each_tick(when_halted::goes_on, [this] { step_picture(); });
 }
 
 void pickup::on_tick() {
     auto* b = battle_or_stop(timer_);
     if (!b) return;
-    if (!b->game_running) {
-        credit();
-        leave();
-        return;
-    }
     b->set_child_index(this, b->children().size());
     if (x > max_x) x = back_x;
     if (y > max_y) y = back_y;

@@ -32,7 +32,7 @@ shooter::shooter(const unit_services& d, int type)
 
 void shooter::on_add() {
     check_upgrades();
-    timer_ = every(shooter_period_ms, [this] { on_second(); });
+    timer_ = every(shooter_period_ms, when_halted::stands_still, [this] { on_second(); });
 }
 
 void shooter::check_upgrades() {
@@ -44,7 +44,7 @@ void shooter::check_upgrades() {
 void shooter::on_second() {
     auto* b = battle_or_stop(timer_);
     if (!b) return;
-    if (b->game_running && alive) {
+    if (alive) {
         check_enemy_in_sight();
         check_shoot();
     }
@@ -82,7 +82,7 @@ void shooter::shoot() {
     shot->x = x;
     shot->y = y;
     show(firing);
-    tracking_ = each_tick([this] { track_shooting(); });
+    tracking_ = each_tick(when_halted::goes_on, [this] { track_shooting(); });
 }
 
 // Runs whether or not the battle runs: a shot under way always finishes.
@@ -106,7 +106,7 @@ void shooter::die() {
     show(dying);
     stop(timer_);
     stop(tracking_);
-    dying_ = each_tick([this] { check_death(); });
+    dying_ = each_tick(when_halted::goes_on, [this] { check_death(); });
 }
 
 void shooter::check_death() {
