@@ -291,7 +291,9 @@ bool is_gesture(const SDL_Event& e) {
 int on_event(void*, SDL_Event* e) {
     if (e->type == SDL_WINDOWEVENT && e->window.event == SDL_WINDOWEVENT_HIDDEN && saves.unwritten)
         write_back();
-    if (!loop.running) return 1;
+    // SDL marks the end of each poll with an event of its own: that is no news, and waking for it
+    // would ask for a display frame after every frame.
+    if (!loop.running || e->type == SDL_POLLSENTINEL) return 1;
     if (is_gesture(*e) && !loop.in_frame && !holding()) {
         SDL_PeepEvents(e, 1, SDL_ADDEVENT, 0, 0);
         run_frame();
