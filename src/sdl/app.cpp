@@ -32,6 +32,7 @@
 #include "sdl/web.h"
 #include "shell/document_class.h"
 #include "store/sqlite_store.h"
+#include "store/store_lock.h"
 
 namespace sdl {
 
@@ -54,6 +55,7 @@ using script::script_line;
 using script::shown_item_centre;
 using script::usage;
 using store::sqlite_store;
+using store::store_lock;
 
 namespace {
 
@@ -113,6 +115,7 @@ struct game {
     bool window_stale = true;   // the window lost its picture (exposed, resized): present again
     bool shown_turned = false;  // the last presented frame showed the notice to turn the window
     std::unique_ptr<mixer_audio> sound;
+    std::unique_ptr<store_lock> save_lock;
     std::unique_ptr<platform::store> save;
     std::unique_ptr<system_device> dev;
     std::unique_ptr<platform::local_clock> local;
@@ -494,7 +497,16 @@ int start(int argc, char** argv, const shell::screen_makers& screens) {
 #ifdef __EMSCRIPTEN__
     g->save = std::make_unique<web::kept_store>(std::make_unique<sqlite_store>(web::save_folder, log));
 #else
-    g->save = std::make_unique<sqlite_store>(o.store_dir.empty() ? default_store_dir() : o.store_dir, log);
+    const std::string store_dir = o.store_dir.empty() ? default_store_dir() : o.store_dir;
+    // Taken before the save is opened, so that only the copy that holds it repairs a damaged file.
+    g->save_lock = std::make_unique<store_lock>(store_dir);
+    auto access = sqlite_store::access::read_write;
+    if (g->save_lock->status() == store_lock::state::held_elsewhere) {
+        access = sqlite_store::access::read_only;
+        log("Another copy of the game holds the save in " + store_dir +
+            ": this one plays without saving, for its whole run.");
+    }
+    g->save = std::make_unique<sqlite_store>(store_dir, log, access);
 #endif
     if (scripted) {
         auto c = std::make_unique<script_clock>([gp = g.get()] { return gp->clock.now(); });

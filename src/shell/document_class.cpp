@@ -1,6 +1,13 @@
 #include "shell/document_class.h"
 
+#include "shell/save_notice.h"
+
 using platform::stored_value;
+
+namespace {
+// How long the notice that this copy keeps nothing stands over the first main menu: 8 s.
+constexpr int read_only_notice_ticks = 240;
+}  // namespace
 
 documentClass::documentClass(platform::services& services, engine::scheduler& scheduler,
                              std::shared_ptr<engine::stage> stage_root, const shell::screen_makers& makers,
@@ -18,11 +25,7 @@ documentClass::~documentClass() {
 }
 
 void documentClass::start() {
-    auto stored = device.save.get("totalTimesGameStarted");
-    double n = stored.number;
-    bool counts = stored.is_number() && n == std::trunc(n) && n >= 0 && n <= 999;
-    total_times_game_started = counts ? n + 1 : 0;
-
+    save_ready();
     device.dev.keep_awake();
 
     stage.add_key_handler([this](engine::key k) { return key_down(k); });
@@ -33,12 +36,30 @@ void documentClass::start() {
     stage.add_child(code_holder_);
 
     add_main_menu(nullptr);
+    if (!device.save.writable())
+        shown_->add_child(
+            std::make_shared<shell::save_notice>(*this, shell::read_only_words, read_only_notice_ticks));
+}
+
+// A save still held by another program is counted from once it has been read, so that the
+// counter never starts again from 0 over a save that was simply busy.
+void documentClass::count_start() {
+    auto stored = device.save.get("totalTimesGameStarted");
+    double n = stored.number;
+    bool counts = stored.is_number() && n == std::trunc(n) && n >= 0 && n <= 999;
+    total_times_game_started = counts ? n + 1 : 0;
+    start_counted_ = true;
+}
+
+bool documentClass::save_ready() {
+    if (!device.save.readable()) return false;
+    if (!start_counted_) count_start();
+    return true;
 }
 
 // ---- save file ----
 
 void documentClass::save_game() {
-    log("Game saved.");
     for (auto& f : saved_fields()) {
         stored_value v;
         if (f.how == save_as::always_true)
@@ -51,7 +72,9 @@ void documentClass::save_game() {
             v = stored_value::of_flag(*std::get<bool*>(f.ptr));
         device.save.set(f.key, v);
     }
-    device.save.commit();
+    // Said only once the save is on the device: a commit that fails, waits or writes nothing (a
+    // second copy of the game) is not a save.
+    if (device.save.commit()) log("Game saved.");
 }
 
 void documentClass::load_game() {

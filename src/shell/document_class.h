@@ -28,6 +28,9 @@ public:
     void save_game();
     void load_game();
     void delete_save();
+    // Whether the save can be read now; false while another program holds the file. The start
+    // counter is taken from the save the first time it can be read.
+    bool save_ready();
 
     // Screen switches; `old` is the screen being left, or null.
     void add_main_menu(shell::screen* old);
@@ -84,9 +87,11 @@ private:
     void show(std::shared_ptr<shell::screen> s);
     void log(const std::string& line) { device.dev.log(line); }
     void play(const char* asset, double volume) { device.sound.play(asset, volume, 0, 0); }
+    void count_start();
 
     const shell::screen_makers make_;
     std::shared_ptr<engine::stage> stage_ref_;
     std::shared_ptr<shell::screen> shown_;
     std::shared_ptr<engine::item> code_holder_;
+    bool start_counted_ = false;
 };

@@ -46,6 +46,11 @@ int prepare(sqlite3* db, const char* sql, statement& out) {
     return rc;
 }
 
+bool is_busy(int rc) {
+    int primary = rc & 0xff;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+}
+
 bool is_damage(int rc) {
     int primary = rc & 0xff;
     return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
@@ -131,8 +136,10 @@ void sqlite_store::closer::operator()(sqlite3* db) const {
     sqlite3_close(db);
 }
 
-sqlite_store::sqlite_store(const fs::path& folder, log_function log) : log_(std::move(log)) {
+sqlite_store::sqlite_store(const fs::path& folder, log_function log, access how)
+    : log_(std::move(log)), read_only_(how == access::read_only), busy_ms_(busy_wait_ms) {
     try {
+        folder_ = folder;
         file_ = folder / "aca.sqlite";
         open(folder);
     } catch (const std::exception& e) {
@@ -148,6 +155,10 @@ sqlite_store::~sqlite_store() = default;
 
 void sqlite_store::open(const fs::path& folder) {
     std::error_code ec;
+    if (read_only_) {
+        open_to_read();
+        return;
+    }
     fs::create_directories(folder, ec);
     if (ec) {
         note("Save folder " + folder.string() + " cannot be used (" + ec.message() +
@@ -163,6 +174,10 @@ void sqlite_store::open(const fs::path& folder) {
 
     std::string why;
     outcome result = connect(existed, why);
+    if (result == outcome::unusable && busy_) {
+        wait_for_file();
+        return;
+    }
     if (result == outcome::salvaged) {
         carry_over(why);
         return;
@@ -185,6 +200,66 @@ void sqlite_store::open(const fs::path& folder) {
         note("Save file " + file_.string() + " cannot be used (" + why +
              "); progress is kept for this run only.");
     }
+}
+
+// A second copy reads what it can and leaves the file, damaged or not, to the copy that holds it.
+void sqlite_store::open_to_read() {
+    std::error_code ec;
+    if (!fs::exists(file_, ec)) return;
+    std::string why;
+    outcome result = connect(true, why);
+    if (result == outcome::unusable && busy_) {
+        wait_for_file();
+        return;
+    }
+    if (result == outcome::ready) return;
+    db_.reset();
+    note("Save file " + file_.string() + " could not be read whole (" + why + "); " +
+         std::to_string(values_.size()) + " values were read and it is left as it is.");
+}
+
+// Someone else holds the file past the busy timeout. Nothing of it is known yet, so nothing may
+// be written over it: the next tries do not wait, and a commit meanwhile stays staged.
+void sqlite_store::wait_for_file() {
+    db_.reset();
+    values_.clear();
+    waiting_ = true;
+    busy_ms_ = 0;
+    if (!waiting_reported_)
+        note("Save file " + file_.string() +
+             " is held by another program; the game reads it as soon as it is free.");
+    waiting_reported_ = true;
+}
+
+bool sqlite_store::readable() {
+    if (!waiting_) return true;
+    try {
+        // Only what was staged meanwhile is in memory; it stands over what the file holds.
+        auto staged_values = std::move(values_);
+        values_.clear();
+        waiting_ = false;
+        open(folder_);
+        if (waiting_) {
+            values_ = std::move(staged_values);
+            return false;
+        }
+        busy_ms_ = busy_wait_ms;
+        if (db_) sqlite3_busy_timeout(db_.get(), busy_ms_);
+        if (wipe_staged_) values_.clear();
+        for (const std::string& key : staged_) {
+            auto it = staged_values.find(key);
+            if (it == staged_values.end())
+                values_.erase(key);
+            else
+                values_.insert_or_assign(key, it->second);
+        }
+        note("Save file " + file_.string() + " is free again and read.");
+        if ((!staged_.empty() || wipe_staged_) && db_ && !read_only_ && write_staged())
+            failure_reported_ = false;
+    } catch (const std::exception& e) {
+        report_failure(e.what());
+    }
+    return true;
 }
 
 // The file is damaged but some of its values could be read: they move into a new file, and the
@@ -215,15 +290,17 @@ void sqlite_store::carry_over(const std::string& why) {
 
 sqlite_store::outcome sqlite_store::connect(bool existed, std::string& why) {
     sqlite3* raw = nullptr;
+    busy_ = false;
     int rc = sqlite3_open_v2(reinterpret_cast<const char*>(file_.u8string().c_str()), &raw,
-                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+                             read_only_ ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                             nullptr);
     db_.reset(raw);
     if (rc != SQLITE_OK) {
         why = raw != nullptr ? sqlite3_errmsg(raw) : sqlite3_errstr(rc);
         return outcome::unusable;
     }
     sqlite3_extended_result_codes(raw, 1);
-    sqlite3_busy_timeout(raw, busy_wait_ms);
+    sqlite3_busy_timeout(raw, busy_ms_);
     // Whatever else a file holds stays inert: its triggers never run on our writes, its views
     // and schema functions are never trusted.
     sqlite3_db_config(raw, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
@@ -242,6 +319,7 @@ sqlite_store::outcome sqlite_store::connect(bool existed, std::string& why) {
         values_.clear();
         return result;
     }
+    if (read_only_) return outcome::ready;
     // After reading, so that a file left in WAL mode by hand is folded back into one file.
     if (!set_pragmas()) {
         why = sqlite3_errmsg(raw);
@@ -254,6 +332,7 @@ sqlite_store::outcome sqlite_store::read_all(std::string& why) {
     sqlite3* db = db_.get();
     auto failed = [&](int rc) {
         why = sqlite3_errmsg(db);
+        busy_ = is_busy(rc);
         return is_damage(rc) ? outcome::damaged : outcome::unusable;
     };
 
@@ -268,6 +347,7 @@ sqlite_store::outcome sqlite_store::read_all(std::string& why) {
     if (sqlite3_column_int64(s.get(), 0) == 0 && is_blank()) {
         s.reset();
         exec("COMMIT");
+        if (read_only_) return outcome::ready;
         return create_schema() ? outcome::ready : failed(sqlite3_errcode(db));
     }
     s.reset();
@@ -405,17 +485,29 @@ void sqlite_store::set(const std::string& key, const stored_value& v) {
     }
 }
 
-void sqlite_store::commit() {
+bool sqlite_store::commit() {
     try {
-        if (staged_.empty() && !wipe_staged_) return;
+        if (read_only_) {
+            staged_.clear();
+            wipe_staged_ = false;
+            return false;
+        }
+        if (staged_.empty() && !wipe_staged_) return db_ != nullptr;
+        if (!readable()) {
+            report_failure("it is held by another program; the save is written once it is free");
+            return false;
+        }
+        if (staged_.empty() && !wipe_staged_) return true;  // written as the file came free
         if (!db_) {
             report_failure("the save file could not be opened");
-            return;
+            return false;
         }
-        if (!write_staged()) return;
+        if (!write_staged()) return false;
         failure_reported_ = false;
+        return true;
     } catch (const std::exception& e) {
         report_failure(e.what());
+        return false;
     }
 }
 
@@ -424,7 +516,11 @@ void sqlite_store::clear() {
         values_.clear();
         staged_.clear();
         wipe_staged_ = true;
-        if (!db_) return;
+        if (read_only_) {
+            wipe_staged_ = false;
+            return;
+        }
+        if (!db_ || !readable()) return;
         if (write_staged()) failure_reported_ = false;
     } catch (const std::exception& e) {
         report_failure(e.what());

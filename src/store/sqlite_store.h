@@ -18,19 +18,26 @@ namespace store {
 // with things in it this code did not write is used as it is, a damaged one is set aside and its
 // values carried into a new file, and only a file with no readable value at all leaves the store
 // empty. A folder that cannot be used leaves the store working in memory for this run.
+// A file another program holds past the busy timeout is read as soon as it is free: until then
+// the store knows nothing of it (readable() is false) and commits wait.
 class sqlite_store : public platform::store {
 public:
     using log_function = std::function<void(const std::string&)>;
+    // read_only: a second copy of the game, which reads the save another copy holds and never
+    // writes anything into the folder, damaged files and commits included.
+    enum class access { read_write, read_only };
 
-    sqlite_store(const std::filesystem::path& folder, log_function log);
+    sqlite_store(const std::filesystem::path& folder, log_function log, access how = access::read_write);
     ~sqlite_store() override;
     sqlite_store(const sqlite_store&) = delete;
     sqlite_store& operator=(const sqlite_store&) = delete;
 
     platform::stored_value get(const std::string& key) const override;
     void set(const std::string& key, const platform::stored_value& v) override;
-    void commit() override;
+    bool commit() override;
     void clear() override;
+    bool writable() const override { return !read_only_; }
+    bool readable() override;
 
 private:
     struct closer {
@@ -41,6 +48,8 @@ private:
     enum class outcome { ready, salvaged, damaged, unusable };
 
     void open(const std::filesystem::path& folder);
+    void open_to_read();
+    void wait_for_file();
     outcome connect(bool existed, std::string& why);
     outcome read_all(std::string& why);
     bool table_in_place(std::string& damage);
@@ -55,8 +64,16 @@ private:
     void report_failure(const std::string& what);
     void note(const std::string& line) const noexcept;
 
+    std::filesystem::path folder_;
     std::filesystem::path file_;
     log_function log_;
+    bool read_only_ = false;
+    // The file was busy when it was to be read; every readable() and commit() tries again.
+    bool waiting_ = false;
+    bool waiting_reported_ = false;
+    // The last read failed because another program held the file.
+    bool busy_ = false;
+    int busy_ms_;
     std::unique_ptr<sqlite3, closer> db_;
     std::unordered_map<std::string, platform::stored_value> values_;
     // Keys set since the last commit; a key staged and missing from values_ is to be removed.
