@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <future>
@@ -404,6 +405,15 @@ std::vector<renderer::variant_key_owned> first_screen_pictures() {
     return out;
 }
 
+// A stop signal during start-up ends the run at once: there is nothing to save yet, and the
+// workers still drawing pictures or making sounds are not waited for.
+void end_if_stopped() {
+    if (int sig = stop_signal()) {
+        std::cerr.flush();
+        std::_Exit(128 + sig);
+    }
+}
+
 int start(int argc, char** argv, const shell::screen_makers& screens) {
     install_signal_handlers();
     auto g = std::make_unique<game>();
@@ -434,6 +444,7 @@ int start(int argc, char** argv, const shell::screen_makers& screens) {
         o.win_h = 480;
         o.fullscreen = false;
     }
+    end_if_stopped();
     std::string& font = g->font = find_font(o);
     if (font.empty()) {
         std::cerr << "lane-defence: the game font data/fonts/DejaVuSans-Bold.ttf is missing"
@@ -456,6 +467,7 @@ int start(int argc, char** argv, const shell::screen_makers& screens) {
                            stage_fit::density(o.win_w, o.win_h));
 #endif
 
+    end_if_stopped();
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -480,6 +492,7 @@ int start(int argc, char** argv, const shell::screen_makers& screens) {
         std::cerr << "lane-defence: cannot open a window: " << SDL_GetError() << '\n';
         return 1;
     }
+    end_if_stopped();
     SDL_SetWindowMinimumSize(g->window, 320, 192);
     std::string chosen;
     g->sdl_renderer = create_renderer(g->window, chosen);
@@ -488,7 +501,11 @@ int start(int argc, char** argv, const shell::screen_makers& screens) {
         return 1;
     }
     g->draw = std::make_unique<renderer>(g->sdl_renderer, g->fit_density(), font);
-    if (ahead.valid()) g->draw->adopt(ahead.get());
+    if (ahead.valid()) {
+        while (ahead.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready) end_if_stopped();
+        g->draw->adopt(ahead.get());
+    }
+    end_if_stopped();
 
     g->dev = std::make_unique<system_device>(!scripted);
     auto log = [dev = g->dev.get()](const std::string& line) { dev->log(line); };
@@ -519,9 +536,10 @@ int start(int argc, char** argv, const shell::screen_makers& screens) {
     g->services = std::make_unique<platform::services>(
         platform::services{*g->sound, *g->save, *g->dev, *g->local, *g->rng});
 #ifndef __EMSCRIPTEN__
-    if (scripted)
+    if (scripted) {
+        while (sounds.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready) end_if_stopped();
         g->sound->load(sounds.get());
-    else
+    } else
         g->pending_sounds = std::move(sounds);
 #endif
 
@@ -540,8 +558,13 @@ int start(int argc, char** argv, const shell::screen_makers& screens) {
                      [running] { return running->sound->loaded() ? running->rest_ms(UINT64_MAX) : 0; }});
     return 0;
 #else
+    end_if_stopped();
     int status = scripted ? g->run_script(lines) : g->main_loop();
-    return stop_signal() ? g->end_by_signal() : status;
+    if (!stop_signal()) return status;
+    // Saved what a key would save; the sounds still being made are not waited for.
+    status = g->end_by_signal();
+    std::cerr.flush();
+    std::_Exit(status);
 #endif
 }
 

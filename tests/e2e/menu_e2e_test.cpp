@@ -58,11 +58,17 @@ TEST(menu_e2e, deleting_the_save_ends_the_game_sixty_ticks_later_with_an_empty_s
     temp_dir dir;
     ASSERT_EQ(run_script(dir.path, play_script).status, 0);
     auto r = run_script(dir.path,
-                        "tap 400 240\ntap 400 240\ntap 400 240\ntap delete_btn\nwait 1950\n"
-                        "dump " +
+                        "tap 400 240\ntap 400 240\ntap 400 240\ntap delete_btn\nwait 500\n"
+                        "shot " +
+                            (dir.path / "confirm.png").string() +
+                            "\nkey other\nwait 100\ntap delete_btn\nwait 500\n"
+                            "tap delete_confirm/mc/delete_btn\nwait 1950\ndump " +
                             (dir.path / "d.json").string() + "\nwait 100\ndump " +
                             (dir.path / "late.json").string() + "\n");
     ASSERT_EQ(r.status, 0) << r.log;
+    EXPECT_TRUE(std::filesystem::exists(dir.path / "confirm.png"));
+    EXPECT_EQ(r.log.find("Game deleted."), r.log.rfind("Game deleted."))
+        << "a key on the question deletes nothing";
     EXPECT_NE(r.log.find("Game deleted."), std::string::npos);
     EXPECT_TRUE(std::filesystem::exists(dir.path / "d.json"));      // 59 ticks: still running
     EXPECT_FALSE(std::filesystem::exists(dir.path / "late.json"));  // the 60th tick ended the run
