@@ -65,8 +65,8 @@ void main_menu::ask_to_delete() {
     // A second copy of the game reads a save another copy holds: there is nothing of its own to
     // delete, and the holder's save is not its to wipe.
     if (!doc.device.save.writable()) {
-        if (!child("save_notice"))
-            add_child(std::make_shared<shell::save_notice>(doc, shell::nothing_deleted_words, 150));
+        if (auto shown = child("save_notice")) shown->remove_from_parent();
+        add_child(std::make_shared<shell::save_notice>(doc, shell::nothing_deleted_words, 150));
         return;
     }
     if (child("delete_confirm")) return;

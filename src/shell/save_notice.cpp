@@ -9,6 +9,9 @@ save_notice::save_notice(documentClass& doc, const std::string& words, int lifet
     : engine::item("save_notice"), doc_(doc), lifetime_(lifetime_ticks) {
     layout::populate(*this, "save_notice");
     name = "save_notice";
+    const auto* n = layout::of_class("save_notice");
+    x = n->x;
+    y = n->y;
     takes_taps = false;
     children_take_taps = false;
     child("info_txt")->text = words;

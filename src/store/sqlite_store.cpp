@@ -30,8 +30,11 @@ constexpr const char* kind_number = "number";
 constexpr const char* kind_other = "other";
 // Siblings that SQLite keeps beside the file and that belong with it when it is set aside.
 constexpr const char* sibling_suffixes[] = {"-journal", "-wal", "-shm"};
-// Another copy of the game may hold the file for the few milliseconds of its own commit.
+// A copy of the game that only reads may find the file in the few milliseconds of a commit.
 constexpr int busy_wait_ms = 1000;
+// At the start the wait is short: a file held longer is read later, and the first frame does not
+// wait for it.
+constexpr int open_wait_ms = 100;
 constexpr int max_aside_names = 10000;
 
 struct finalizer {
@@ -137,11 +140,12 @@ void sqlite_store::closer::operator()(sqlite3* db) const {
 }
 
 sqlite_store::sqlite_store(const fs::path& folder, log_function log, access how)
-    : log_(std::move(log)), read_only_(how == access::read_only), busy_ms_(busy_wait_ms) {
+    : log_(std::move(log)), read_only_(how == access::read_only), busy_ms_(open_wait_ms) {
     try {
         folder_ = folder;
         file_ = folder / "aca.sqlite";
         open(folder);
+        if (db_) sqlite3_busy_timeout(db_.get(), busy_wait_ms);
     } catch (const std::exception& e) {
         db_.reset();
         note("Save store could not be opened (" + std::string(e.what()) +
