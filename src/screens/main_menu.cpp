@@ -32,10 +32,10 @@ void main_menu::play_click() {
         wait_for_save();
         return;
     }
-    doc.play_cash_sound();
+    doc.play(shell::sound::cash);
     doc.load_game();
     clocks::check_to_refill_energy(doc);
-    doc.clickSound();
+    doc.play(shell::sound::click);
     if (rated) doc.gems += 500;
     doc.add_level_select(this);
 }
@@ -45,7 +45,7 @@ void main_menu::play_click() {
 void main_menu::wait_for_save() {
     if (waiting_) return;
     waiting_ = true;
-    doc.clickSound();
+    doc.play(shell::sound::click);
     auto notice = std::make_shared<shell::save_notice>(doc, shell::waiting_words);
     add_child(notice);
     auto tick = std::make_shared<engine::scheduler::id>(0);
@@ -61,7 +61,7 @@ void main_menu::wait_for_save() {
 }
 
 void main_menu::ask_to_delete() {
-    doc.clickSound();
+    doc.play(shell::sound::click);
     // A second copy of the game reads a save another copy holds: there is nothing of its own to
     // delete, and the holder's save is not its to wipe.
     if (!doc.device.save.writable()) {
@@ -74,7 +74,7 @@ void main_menu::ask_to_delete() {
 }
 
 void main_menu::delete_click() {
-    doc.clickSound();
+    doc.play(shell::sound::click);
     doc.delete_save();
     child("delete_btn")->goto_variant(2);
     if (counting_) return;  // a second press must not make the exit come sooner
@@ -87,7 +87,7 @@ void main_menu::delete_click() {
 }
 
 void main_menu::rate_click() {
-    doc.play_cash_sound();
+    doc.play(shell::sound::cash);
     if (doc.device.save.get("game_rated").is_true()) return;
     doc.device.save.set("game_rated", platform::stored_value::of_flag(true));
     doc.game_rated = true;
@@ -113,7 +113,7 @@ bool main_menu::key_down(engine::key) {
 delete_confirm::delete_confirm(documentClass& d, std::function<void()> confirmed)
     : shell::dialog(d, "delete_confirm") {
     shell::bind(*this, "mc/keep_btn", [this] {
-        doc.clickSound();
+        doc.play(shell::sound::click);
         close();
     });
     shell::bind(*this, "mc/delete_btn", [this, confirmed = std::move(confirmed)] {
