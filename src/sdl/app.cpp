@@ -60,7 +60,8 @@ using store::store_lock;
 
 namespace {
 
-std::string find_font(const options& o) {
+// The game's font, or empty; `looked_at` lists where it was looked for.
+std::string find_font(const options& o, std::vector<std::string>& looked_at) {
     namespace fs = std::filesystem;
     std::vector<fs::path> dirs;
     if (!o.data_dir.empty())
@@ -75,6 +76,7 @@ std::string find_font(const options& o) {
     }
     for (auto& d : dirs) {
         auto f = d / "fonts" / "DejaVuSans-Bold.ttf";
+        looked_at.push_back(f.string());
         std::error_code ec;
         if (fs::is_regular_file(f, ec)) return f.string();
     }
@@ -445,10 +447,18 @@ int start(int argc, char** argv, const shell::screen_makers& screens) {
         o.fullscreen = false;
     }
     end_if_stopped();
-    std::string& font = g->font = find_font(o);
+    std::vector<std::string> looked_at;
+    std::string& font = g->font = find_font(o, looked_at);
     if (font.empty()) {
-        std::cerr << "lane-defence: the game font data/fonts/DejaVuSans-Bold.ttf is missing"
-                  << (o.data_dir.empty() ? "" : " from " + o.data_dir) << '\n';
+        std::cerr << "lane-defence: the game font is missing: looked for";
+        for (std::size_t i = 0; i < looked_at.size(); ++i)
+            std::cerr << (i == 0 ? " " : " and ") << script::quoted(looked_at[i]);
+        std::cerr << '\n';
+        return 2;
+    }
+    if (auto why = assets::font_problem(font); !why.empty()) {
+        std::cerr << "lane-defence: the game font " << script::quoted(font) << " cannot be used: " << why
+                  << '\n';
         return 2;
     }
 

@@ -95,6 +95,38 @@ TEST(menu_e2e, bad_input_is_refused_before_the_window_opens) {
     }
 }
 
+// A font in --data-dir that cannot serve ends the game at start, saying which file and why; the
+// game never draws its words in whatever font the system would pick instead.
+TEST(menu_e2e, a_data_dir_whose_font_cannot_serve_ends_the_game_with_status_2) {
+    temp_dir dir;
+    const std::string real_font =
+        read_text(std::filesystem::path(LANE_SOURCE_DIR) / "data" / "fonts" / "DejaVuSans-Bold.ttf");
+    ASSERT_GT(real_font.size(), 10000u);
+    struct case_ {
+        const char* what;
+        std::string bytes, expected;
+    } cases[] = {
+        {"empty", "", "empty"},
+        {"cut short", real_font.substr(0, real_font.size() / 2), "cut short"},
+        {"not a font", std::string(5000, 'x'), "not a TrueType"},
+        {"a header and nothing else", real_font.substr(0, 12), "cut short"},
+    };
+    for (auto& c : cases) {
+        const auto data = dir.path / "data";
+        std::filesystem::create_directories(data / "fonts");
+        std::ofstream(data / "fonts" / "DejaVuSans-Bold.ttf", std::ios::binary) << c.bytes;
+        auto r = run_script(dir.path, "wait 10\n", "--data-dir " + data.string());
+        EXPECT_EQ(r.status, 2) << c.what << ": " << r.log;
+        EXPECT_NE(r.log.find(c.expected), std::string::npos) << c.what << ": " << r.log;
+        EXPECT_NE(r.log.find((data / "fonts" / "DejaVuSans-Bold.ttf").string()), std::string::npos) << r.log;
+    }
+    auto missing = run_script(dir.path, "wait 10\n", "--data-dir " + (dir.path / "nowhere").string());
+    EXPECT_EQ(missing.status, 2);
+    EXPECT_NE(missing.log.find((dir.path / "nowhere" / "fonts" / "DejaVuSans-Bold.ttf").string()),
+              std::string::npos)
+        << "the message names the path it looked at: " << missing.log;
+}
+
 TEST(menu_e2e, a_tap_on_an_item_that_is_not_shown_stops_the_run_with_its_line) {
     temp_dir dir;
     auto r = run_script(dir.path, "wait 10\ntap level_locked/mc/ok_btn\n");
