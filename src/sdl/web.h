@@ -30,6 +30,7 @@ public:
     void set(const std::string& key, const platform::stored_value& v) override { inner_->set(key, v); }
     bool commit() override;
     void clear() override;
+    bool readable() override { return inner_->readable(); }
 
 private:
     std::unique_ptr<platform::store> inner_;
