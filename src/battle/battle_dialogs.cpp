@@ -65,7 +65,7 @@ pause_screen::pause_screen(documentClass& d, level_screen& b)
         battle.resume();
         close();
     });
-    shell::bind(*this, "mc/menu_btn", [this] { doc.add_level_select(&battle); });
+    shell::bind(*this, "mc/menu_btn", [this] { doc.screens.add_level_select(&battle); });
     shell::bind(*this, "mc/gold_btn", [this] {
         battle.add_child(std::make_shared<buy_screen_coins>(doc, battle));
         close();
@@ -80,7 +80,7 @@ void pause_screen::shown() {
 
 game_over_screen::game_over_screen(documentClass& d, level_screen& b)
     : battle_dialog(d, "game_over_screen", b, "Game over", "The zombies broke through!") {
-    on_tap = [this] { doc.add_level_select(&battle); };
+    on_tap = [this] { doc.screens.add_level_select(&battle); };
 }
 
 // ---- level done ----
@@ -88,7 +88,7 @@ game_over_screen::game_over_screen(documentClass& d, level_screen& b)
 level_done_mc::level_done_mc(documentClass& d, level_screen& b)
     : battle_dialog(d, "level_done_mc", b,
                     b.def().branch == end_branch::quest ? "Quest completed!" : "Level complete!", "") {
-    shell::bind(*this, "mc/menu_btn", [this] { doc.add_level_select(&battle); });
+    shell::bind(*this, "mc/menu_btn", [this] { doc.screens.add_level_select(&battle); });
     shell::bind(*this, "mc/restart_btn", [this] { restart_click(); });
     shell::bind(*this, "mc/next_btn", [this] { next_click(); });
 }
@@ -101,12 +101,12 @@ void level_done_mc::shown() {
 }
 
 void level_done_mc::restart_click() {
-    if (int n = campaign_level_number(doc.cur_level)) doc.add_level(n, &battle);
+    if (int n = campaign_level_number(doc.cur_level)) doc.screens.add_level(n, &battle);
 }
 
 void level_done_mc::next_click() {
     int n = campaign_level_number(doc.cur_level);
-    if (n >= 1 && n < 8) doc.add_level(n + 1, &battle);
+    if (n >= 1 && n < 8) doc.screens.add_level(n + 1, &battle);
 }
 
 // ---- unlock ----

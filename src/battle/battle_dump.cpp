@@ -32,7 +32,7 @@ void write_units(json_writer& j, const char* key, const std::vector<std::shared_
 void level_screen::dump_extra(json_writer& j) {
     auto length = [](const auto& list) { return static_cast<double>(list.size()); };
     j.key("battle").begin_object();
-    j.key("level").value(def_.number).key("game_running").value(game_running).key("money").value(money);
+    j.key("level").value(def_.number).key("game_running").value(running()).key("money").value(money);
     j.key("lives")
         .value(lives)
         .key("sel_soldier")

@@ -48,7 +48,7 @@ void card_veil::on_tick() {
     if (!b) return;
     x = b->page() == 1 ? b->card7_x() : out_of_sight_x;
     auto* fight = b->battle();
-    if (!fight || !fight->game_running) return;
+    if (!fight || !fight->running()) return;
     auto& g = gauge();
     g.h += gauge_step;
     stand_on_foot();

@@ -89,7 +89,7 @@ void slot_bar::on_tick() {
     if (!b) return;
     show_prices(b->money);
     const auto& kids = b->children();
-    if (b->game_running) {
+    if (b->running()) {
         if (kids.back().get() != this) b->set_child_index(this, kids.size());
     } else if (kids.front().get() != this) {
         b->set_child_index(this, 0);

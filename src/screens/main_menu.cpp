@@ -28,16 +28,16 @@ void main_menu::added_to_stage() {
 }
 
 void main_menu::play_click() {
-    if (!doc.save_ready()) {
+    if (!doc.save_file.ready()) {
         wait_for_save();
         return;
     }
     doc.play(shell::sound::cash);
-    doc.load_game();
+    doc.save_file.load();
     clocks::check_to_refill_energy(doc);
     doc.play(shell::sound::click);
     if (rated) doc.gems += 500;
-    doc.add_level_select(this);
+    doc.screens.add_level_select(this);
 }
 
 // Play must not load a blank profile over a save it could not read yet: the menu says it waits,
@@ -51,7 +51,7 @@ void main_menu::wait_for_save() {
     auto tick = std::make_shared<engine::scheduler::id>(0);
     *tick = doc.clock.on_tick(
         [this, tick, notice] {
-            if (!doc.save_ready()) return;
+            if (!doc.save_file.ready()) return;
             doc.clock.cancel(*tick);
             notice->remove_from_parent();
             waiting_ = false;
@@ -75,7 +75,7 @@ void main_menu::ask_to_delete() {
 
 void main_menu::delete_click() {
     doc.play(shell::sound::click);
-    doc.delete_save();
+    doc.save_file.erase();
     child("delete_btn")->goto_variant(2);
     if (counting_) return;  // a second press must not make the exit come sooner
     counting_ = true;

@@ -70,4 +70,19 @@ inline void play(platform::audio& audio, sound s) {
     audio.play(r.asset, r.volume, 0, 0);
 }
 
+// The main theme, the one sound whose playback is kept (in the profile's mainThemeChannel) so that
+// its volume can change and it can be stopped.
+class main_theme {
+public:
+    main_theme(platform::audio& audio, platform::playback& channel) : audio_(audio), channel_(channel) {}
+    // play_main_theme: bluesTheme at 0.3, 100 times in a row.
+    void play() { channel_ = audio_.play("bluesTheme", 0.3, 0, 99); }
+    void set_volume(double volume) { audio_.set_volume(channel_, volume); }  // set_main_theme_volume
+    void stop() { audio_.stop(channel_); }                                   // stop_main_theme
+
+private:
+    platform::audio& audio_;
+    platform::playback& channel_;
+};
+
 }  // namespace shell

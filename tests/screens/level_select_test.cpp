@@ -303,7 +303,7 @@ TEST(level_select_tutorial, its_panel_slides_up_to_rest_at_15) {
 TEST(level_select_tutorial, a_profile_that_saw_it_does_not_see_it_again) {
     game_harness h;
     h.doc->tutorial_05_shown = true;
-    h.doc->save_game();
+    h.doc->save_file.save();
     extras::to_main_menu(h);
     h.tap("play_btn");
     EXPECT_EQ(h.screen().child("tutorial_05"), nullptr);

@@ -40,7 +40,7 @@ struct main_menu_test : ::testing::Test {
         doc.energy_added_m = 0;
         doc.energy_added_s = 0;
         doc.training_added_d = 1;
-        doc.save_game();
+        doc.save_file.save();
         doc.energy = 123;
         doc.gems = 0;
         h.fake.dev.lines.clear();

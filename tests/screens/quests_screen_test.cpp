@@ -144,7 +144,7 @@ TEST_F(quests_screen_test, a_press_tests_energy_first_then_the_order) {
             EXPECT_EQ(b.zombies_amount, shell::quest_battle_of(c.quest).zombies_amount) << c.what;
             EXPECT_EQ(doc.cur_level, 100) << c.what;
             b.remove_me();
-            doc.add_level_select(nullptr);
+            doc.screens.add_level_select(nullptr);
         }
     }
 }
@@ -213,7 +213,7 @@ TEST_F(quests_screen_test, back_is_silent_and_saves_and_any_key_saves_and_ends_t
 
     open();
     h.tap(card(1));  // pays 1 energy and leaves: start again
-    doc.add_level_select(&h.screen());
+    doc.screens.add_level_select(&h.screen());
     open();
     commits = h.fake.save.commits;
     extras::press_key(h, key::back);

@@ -74,7 +74,7 @@ std::vector<std::string> expected_save_keys() {
 
 TEST(save_keys, a_save_writes_the_112_keys_in_their_fixed_order_then_commits_once) {
     game_harness h;
-    h.doc->save_game();
+    h.doc->save_file.save();
     auto expected = expected_save_keys();
     ASSERT_EQ(expected.size(), 112u);
     EXPECT_EQ(h.fake.save.order, expected);

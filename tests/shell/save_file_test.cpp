@@ -23,7 +23,7 @@ struct save_file : ::testing::Test {
 
     // A store holding what a save of a fresh profile writes, with the log and counters cleared.
     void write_fresh_save() {
-        doc.save_game();
+        doc.save_file.save();
         store.order.clear();
         store.commits = 0;
         h.fake.dev.lines.clear();
@@ -33,11 +33,11 @@ struct save_file : ::testing::Test {
 TEST_F(save_file, game_saved_is_said_only_once_the_commit_has_put_the_save_on_the_device) {
     store.writes = false;
     doc.gems = 12;
-    doc.save_game();
+    doc.save_file.save();
     EXPECT_EQ(h.fake.dev.lines, strings{}) << "a commit that fails is no save";
     EXPECT_TRUE(store.disk.empty());
     store.writes = true;
-    doc.save_game();
+    doc.save_file.save();
     EXPECT_EQ(h.fake.dev.lines, strings{"Game saved."});
     EXPECT_EQ(store.disk.at("gems").number, 12);
 }
@@ -59,7 +59,7 @@ TEST_F(save_file, a_save_writes_each_field_under_its_own_name_and_kind) {
     doc.total_times_game_started = 41;
     doc.first_refill = true;  // never written as it stands
     doc.game_started_first_time_ever = true;
-    doc.save_game();
+    doc.save_file.save();
 
     EXPECT_EQ(h.fake.dev.lines, strings{"Game saved."});
     auto num = [&](const char* key) {
@@ -144,7 +144,7 @@ TEST_F(save_file, a_load_brings_back_every_saved_field_and_leaves_the_store_as_i
     doc.total_times_game_started = 8;  // read only at start-up
     doc.first_refill = true;           // always false after a load
     doc.cur_level = 3;                 // never saved
-    doc.load_game();
+    doc.save_file.load();
 
     EXPECT_EQ(doc.gems, 77);
     EXPECT_EQ(doc.experience, 40);
@@ -193,11 +193,11 @@ TEST_F(save_file, nothing_is_loaded_unless_the_store_says_a_save_exists) {
     for (const auto& c : cases) {
         game_harness fresh;
         fresh.doc->gems = 500;
-        fresh.doc->save_game();
+        fresh.doc->save_file.save();
         fresh.fake.dev.lines.clear();
         c.mark(fresh.fake.save);
         fresh.doc->gems = 3;
-        fresh.doc->load_game();
+        fresh.doc->save_file.load();
         EXPECT_EQ(fresh.doc->gems, 3) << c.what;
         EXPECT_TRUE(fresh.fake.dev.lines.empty()) << c.what;
     }
@@ -258,12 +258,12 @@ TEST_F(save_file, damaged_numbers_are_repaired_field_by_field) {
     };
     for (const auto& c : cases) {
         game_harness fresh;
-        fresh.doc->save_game();
+        fresh.doc->save_file.save();
         if (c.stored.k == stored_value::kind::absent)
             fresh.fake.save.staged.erase(c.key);
         else
             fresh.fake.save.staged[c.key] = c.stored;
-        fresh.doc->load_game();
+        fresh.doc->save_file.load();
         double got = 0;
         for (auto& fld : fresh.doc->saved_fields())
             if (fld.key == c.key) got = *std::get<double*>(fld.ptr);
@@ -282,12 +282,12 @@ TEST_F(save_file, a_flag_reads_true_only_when_the_store_holds_the_flag_true) {
     for (const char* key : {"game_rated", "level_1_beaten", "new_soldier", "training_received_5"}) {
         for (const auto& c : cases) {
             game_harness fresh;
-            fresh.doc->save_game();
+            fresh.doc->save_file.save();
             if (c.stored.k == stored_value::kind::absent)
                 fresh.fake.save.staged.erase(key);
             else
                 fresh.fake.save.staged[key] = c.stored;
-            fresh.doc->load_game();
+            fresh.doc->save_file.load();
             bool got = !c.loaded;
             for (auto& fld : fresh.doc->saved_fields())
                 if (fld.key == key) got = *std::get<bool*>(fld.ptr);
@@ -300,7 +300,7 @@ TEST_F(save_file, a_save_without_stamps_gets_the_present_time_and_logs_it) {
     h.fake.time.set(3, 14, 25, 36);
     write_fresh_save();  // a fresh profile writes its unset stamps
     store.staged.erase("training_added_h");
-    doc.load_game();
+    doc.save_file.load();
     EXPECT_EQ(h.fake.dev.lines,
               (strings{"Game loaded.", "No recognizable date", "No recognizable training date"}));
     EXPECT_EQ(doc.energy_added_d, 3);
@@ -330,7 +330,7 @@ TEST_F(save_file, a_stamp_is_judged_by_its_weekday_alone) {
     for (const auto& c : cases) {
         game_harness fresh;
         fresh.fake.time.set(3, 14, 25, 36);
-        fresh.doc->save_game();
+        fresh.doc->save_file.save();
         auto& s = fresh.fake.save.staged;
         for (auto [key, v] : {std::pair{"energy_added_d", c.d}, std::pair{"energy_added_h", c.h}}) {
             if (v.k == stored_value::kind::absent)
@@ -341,7 +341,7 @@ TEST_F(save_file, a_stamp_is_judged_by_its_weekday_alone) {
         s["training_added_d"] = n(1);
         s["training_added_h"] = n(2);
         fresh.fake.dev.lines.clear();
-        fresh.doc->load_game();
+        fresh.doc->save_file.load();
         EXPECT_EQ(fresh.fake.dev.lines, (strings{"Game loaded.", c.line, "Data recognized! It's 1"}))
             << c.what;
         EXPECT_TRUE(same(fresh.doc->energy_added_d, c.d_after)) << c.what;
@@ -354,7 +354,7 @@ TEST_F(save_file, delete_wipes_every_key_and_leaves_the_profile_but_its_energy) 
     doc.energy = 4;
     doc.level_beaten[1] = true;
     write_fresh_save();
-    doc.delete_save();
+    doc.save_file.erase();
 
     EXPECT_EQ(h.fake.dev.lines, strings{"Game deleted."});
     EXPECT_TRUE(store.staged.empty());
@@ -365,7 +365,7 @@ TEST_F(save_file, delete_wipes_every_key_and_leaves_the_profile_but_its_energy) 
 
     // After it the next load finds nothing and the next start counts from 0.
     doc.gems = 1;
-    doc.load_game();
+    doc.save_file.load();
     EXPECT_EQ(doc.gems, 1);
     game_harness next;
     next.fake.save = store;
@@ -375,7 +375,7 @@ TEST_F(save_file, delete_wipes_every_key_and_leaves_the_profile_but_its_energy) 
 
 TEST_F(save_file, a_store_damaged_throughout_loads_into_a_playable_profile) {
     h.fake.time.set(2, 9, 0, 0);
-    doc.save_game();
+    doc.save_file.save();
     for (auto& [key, v] : store.staged)
         if (key != "thereIsSave") v = damaged();
     store.staged["level_2_beaten"] = f(true);  // a won level whose stars are damaged

@@ -175,12 +175,12 @@ TEST_F(switches, every_switch_gives_the_keyboard_back_to_the_window) {
     h.tap("play_btn");
     h.tap("tutorial_05");
     auto focus = h.fake.dev.focus_requests;
-    h.doc->add_army_screen(&h.screen());
-    h.doc->add_quests_screen(&h.screen());
-    h.doc->add_level_quest(shell::quest_battle_of(1), &h.screen());
-    h.doc->add_level_select(&h.screen());
-    h.doc->add_level(2, &h.screen());
-    h.doc->add_main_menu(&h.screen());
+    h.doc->screens.add_army_screen(&h.screen());
+    h.doc->screens.add_quests_screen(&h.screen());
+    h.doc->screens.add_level_quest(shell::quest_battle_of(1), &h.screen());
+    h.doc->screens.add_level_select(&h.screen());
+    h.doc->screens.add_level(2, &h.screen());
+    h.doc->screens.add_main_menu(&h.screen());
     EXPECT_EQ(h.fake.dev.focus_requests, focus + 6);
 }
 
