@@ -76,7 +76,8 @@ TEST(hostile_input, a_stop_signal_ends_a_run_promptly_saving_what_a_key_would_sa
         temp_dir dir;
         const fs::path ready = dir.path / "ready.json";
         pid_t pid = start_game(dir.path, c.script + "dump " + ready.string() + "\nwait 86400000\n");
-        ASSERT_TRUE(appears_within(ready, 30s)) << c.what << ": " << read_text(dir.path / "run.log");
+        ASSERT_TRUE(appears_within(ready, slow_machine_limit))
+            << c.what << ": " << read_text(dir.path / "run.log");
         kill(pid, c.signal);
         EXPECT_EQ(wait_for(pid, 5s), 128 + c.signal) << c.what << ": " << read_text(dir.path / "run.log");
         auto gems = stored(dir.path, "gems");
@@ -90,7 +91,7 @@ TEST(hostile_input, a_stop_signal_ends_a_run_promptly_saving_what_a_key_would_sa
 TEST(hostile_input, the_window_ends_promptly_on_a_stop_signal) {
     temp_dir dir;
     pid_t pid = start_game(dir.path, "");
-    ASSERT_TRUE(appears_within(dir.path / "store" / "aca.sqlite", 30s));
+    ASSERT_TRUE(appears_within(dir.path / "store" / "aca.sqlite", slow_machine_limit));
     std::this_thread::sleep_for(300ms);
     kill(pid, SIGTERM);
     EXPECT_EQ(wait_for(pid, 5s), 128 + SIGTERM) << read_text(dir.path / "run.log");
@@ -131,7 +132,7 @@ TEST(hostile_input, a_log_reader_that_goes_away_stops_neither_the_game_nor_its_s
     }
     close(pipe_ends[1]);
     int status = 0;
-    ASSERT_TRUE(ended_within(pid, 60s, status));
+    ASSERT_TRUE(ended_within(pid, slow_machine_limit, status));
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
     EXPECT_EQ(stored(dir.path, "gems").number, 9);
 }

@@ -76,7 +76,7 @@ TEST(save_life, a_second_copy_reads_the_save_and_writes_nothing_even_after_the_f
     ASSERT_EQ(run_script(dir.path, to_level_select + "set gems 40\nkey other\n").status, 0);
 
     pid_t first = start_game(dir.path, "", "first");  // the window, idle on its main menu
-    ASSERT_TRUE(becomes_true([&] { return lock_held_elsewhere(folder); }, 30s))
+    ASSERT_TRUE(becomes_true([&] { return lock_held_elsewhere(folder); }, slow_machine_limit))
         << read_text(dir.path / "first.log");
     const auto before = folder_contents(folder);
 
@@ -86,10 +86,10 @@ TEST(save_life, a_second_copy_reads_the_save_and_writes_nothing_even_after_the_f
                               "dump " + ready.string() + "\nwait 1500\n" + to_level_select + "dump " +
                                   played.string() + "\nset gems 77\nkey other\n",
                               "second", {"--live"});
-    ASSERT_TRUE(appears_within(ready, 30s)) << read_text(dir.path / "second.log");
+    ASSERT_TRUE(appears_within(ready, slow_machine_limit)) << read_text(dir.path / "second.log");
     kill(first, SIGKILL);
     EXPECT_EQ(wait_for(first, 5s), -1);
-    EXPECT_EQ(wait_for(second, 60s), 0) << read_text(dir.path / "second.log");
+    EXPECT_EQ(wait_for(second, slow_machine_limit), 0) << read_text(dir.path / "second.log");
 
     const std::string log = read_text(dir.path / "second.log");
     EXPECT_EQ(count_of(log, "Another copy of the game holds the save"), 1u) << log;
@@ -124,14 +124,14 @@ TEST(save_life, a_save_another_program_holds_is_waited_for_then_loaded_and_saved
                                 waiting.string() + "\nshot " + shot.string() + "\nwait 5000\ndump " +
                                 played.string() + "\nkey other\n",
                             "run", {"--live"});
-    ASSERT_TRUE(appears_within(waiting, 30s)) << read_text(dir.path / "run.log");
+    ASSERT_TRUE(appears_within(waiting, slow_machine_limit)) << read_text(dir.path / "run.log");
     std::this_thread::sleep_for(300ms);
     EXPECT_NE(read_text(waiting).find("\"screen\":\"main_menu\""), std::string::npos)
         << "no blank profile is played over a save not read yet";
     sqlite3_exec(holder, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(holder);
 
-    EXPECT_EQ(wait_for(game, 60s), 0) << read_text(dir.path / "run.log");
+    EXPECT_EQ(wait_for(game, slow_machine_limit), 0) << read_text(dir.path / "run.log");
     const std::string log = read_text(dir.path / "run.log");
     EXPECT_EQ(count_of(log, "is held by another program; the game reads it"), 1u) << log;
     EXPECT_EQ(count_of(log, "the save is written once it is free"), 1u) << log;

@@ -54,6 +54,10 @@ inline game_run run_script(const std::filesystem::path& dir, const std::string& 
     return r;
 }
 
+// How long a test lets the game take to get anywhere at all: only a guard against a hang, long
+// enough for the sanitizer build on a machine loaded to four times its cores.
+inline constexpr std::chrono::seconds slow_machine_limit{180};
+
 // Starts the game without waiting for it, with the store in `dir`/store and its log in
 // `dir`/`name`.log; with a script, in script mode. Extra arguments follow.
 inline pid_t start_game(const std::filesystem::path& dir, const std::string& script,
