@@ -31,8 +31,9 @@ void keep_on_top(engine::item& it) {
 battle_dialog::battle_dialog(documentClass& d, std::string cls, level_screen& b, const std::string& title,
                              const std::string& info, double rest_y)
     : shell::dialog(d, std::move(cls)), battle(b), rest_y_(rest_y) {
-    if (auto t = mc().child("title_txt")) t->text = title;
-    if (auto t = mc().child("info_txt")) t->text = info;
+    // Boards without a heading or a line of text leave those parts out of their layout.
+    if (auto t = mc().optional_child("title_txt")) t->text = title;
+    if (auto t = mc().optional_child("info_txt")) t->text = info;
 }
 
 void battle_dialog::added_to_stage() {
@@ -43,7 +44,7 @@ void battle_dialog::added_to_stage() {
 
 void battle_dialog::show_result() {
     auto set = [this](const char* name, const std::string& text) {
-        if (auto t = mc().child(name)) t->text = text;
+        if (auto t = mc().optional_child(name)) t->text = text;  // a board shows the lines it has
     };
     set("level_txt", battle.title());
     set("exp_txt", "+" + shell::num(battle.earned_experience()));
@@ -97,7 +98,7 @@ void level_done_mc::shown() {
     doc.play(shell::sound::win);
     doc.play(shell::sound::level_start);
     show_result();
-    if (auto stars = mc().child("mc")) stars->goto_variant(shell::clamped_index(battle.lives, 1, 3));
+    mc().child("mc")->goto_variant(shell::clamped_index(battle.lives, 1, 3));  // the stars
 }
 
 void level_done_mc::restart_click() {

@@ -10,7 +10,7 @@ using engine::json_writer;
 void write_place(json_writer& j, const engine::item& it, const engine::item& battle) {
     j.key("class").value(it.cls).key("x").value(it.x).key("y").value(it.y);
     // A unit shows its state on its inner animation `mc`; a plain picture on itself.
-    auto mc = it.child("mc");
+    auto mc = it.optional_child("mc");
     j.key("on_screen").value(it.parent() == &battle).key("variant").value((mc ? *mc : it).pic.variant);
 }
 

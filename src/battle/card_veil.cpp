@@ -19,10 +19,9 @@ constexpr double drawn_full = 62;  // the fill's height when the gauge is full, 
 void card_veil::stand_on_foot() {
     auto& g = gauge();
     g.box_y = -g.h;
-    if (auto fill = child("fill")) {
-        fill->h = std::min(g.h, gauge_full) * drawn_full / gauge_full;
-        fill->box_y = -fill->h;
-    }
+    auto& fill = *child("fill");
+    fill.h = std::min(g.h, gauge_full) * drawn_full / gauge_full;
+    fill.box_y = -fill.h;
 }
 
 card_veil::card_veil(documentClass& d) : engine::item("cover_mc"), doc(d) {

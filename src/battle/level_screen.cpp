@@ -29,7 +29,7 @@ level_screen::level_screen(documentClass& d, const level_def& def, unit_source u
     zombies_amount = def.zombies_amount;
     zombies_in_level.assign(def.zombies_in_level.begin(), def.zombies_in_level.end());
     build_field();
-    shell::bind(*this, "add_btn", [this] { add_btn_click(); });
+    shell::bind_optional(*this, "add_btn", [this] { add_btn_click(); });  // quest battles only
 }
 
 // The layout marks where the cells, the slot bar, the counter and the gem indicator go; the
@@ -305,9 +305,8 @@ void level_screen::experience_anim() {
 }
 
 void level_screen::update_screen() {
-    if (auto l = child("lives_mc")) l->goto_variant(shell::clamped_index(lives, 1, 3));
+    child("lives_mc")->goto_variant(shell::clamped_index(lives, 1, 3));
     auto hud = child("hud_mc");
-    if (!hud) return;
     hud->child("money_txt")->text = shell::num(money);
     hud->child("exp_txt")->text = doc.experience_text();
     hud->child("gems_txt")->text = shell::num(doc.gems);

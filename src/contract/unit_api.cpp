@@ -83,7 +83,7 @@ battle::battle_screen* unit::battle_or_stop(job& j) {
 engine::item& unit::part(std::string_view part_name) {
     for (auto& p : parts_)
         if (p.name == part_name && p.it->parent() == this) return *p.it;
-    auto found = child(part_name);
+    auto found = optional_child(part_name);
     if (!found) {
         found = std::make_shared<engine::item>();
         found->name = std::string(part_name);

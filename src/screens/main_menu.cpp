@@ -65,11 +65,11 @@ void main_menu::ask_to_delete() {
     // A second copy of the game reads a save another copy holds: there is nothing of its own to
     // delete, and the holder's save is not its to wipe.
     if (!doc.device.save.writable()) {
-        if (auto shown = child("save_notice")) shown->remove_from_parent();
+        if (auto shown = optional_child("save_notice")) shown->remove_from_parent();
         add_child(std::make_shared<shell::save_notice>(doc, shell::nothing_deleted_words, 150));
         return;
     }
-    if (child("delete_confirm")) return;
+    if (optional_child("delete_confirm")) return;
     add_child(std::make_shared<delete_confirm>(doc, [this] { delete_click(); }));
 }
 
@@ -102,7 +102,7 @@ void main_menu::fb_click() {
 
 bool main_menu::key_down(engine::key) {
     // While the menu asks whether to delete, a key means no: it closes the question, nothing more.
-    if (auto asking = child("delete_confirm")) {
+    if (auto asking = optional_child("delete_confirm")) {
         asking->remove_from_parent();
         return true;
     }

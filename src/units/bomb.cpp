@@ -16,7 +16,7 @@ constexpr double swell = 1.003;
 // The layout draws the blast area; the bomb's own range_mc takes its place so that it fades.
 void adopt_blast_area(engine::item& bomb, std::shared_ptr<blast_area> area) {
     area->name = "range";
-    auto drawn = bomb.child("range");
+    auto drawn = bomb.optional_child("range");
     if (!drawn) {
         bomb.add_child_at(std::move(area), 0);
         return;

@@ -92,7 +92,7 @@ std::string enemy::walk_or_attack() {
     for (std::size_t i = 0; i < b->soldiers_array.size(); ++i) {
         auto s = b->soldiers_array[i];
         if (!s || s->parent() != b || s->type == "bomb") continue;
-        auto marker = s->child("point_mc");
+        auto marker = s->optional_child("point_mc");  // a soldier without one cannot be bitten
         if (marker && touches(me, bounds(*s, *marker)) && y == s->y && s->alive && x + reach_past > s->x) {
             soldier_obj = s;
             result = "attack";

@@ -241,7 +241,7 @@ TEST_F(battle_fixture, the_gold_button_keeps_the_battle_halted_until_the_money_d
 
 TEST_F(battle_fixture, the_quest_battle_has_a_money_button_that_halts_it) {
     open_level(2);
-    EXPECT_EQ(b->child("add_btn"), nullptr);
+    EXPECT_EQ(b->optional_child("add_btn"), nullptr);
     b->remove_me();
     open_quest(4);
     tap("add_btn");

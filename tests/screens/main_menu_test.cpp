@@ -51,10 +51,10 @@ struct main_menu_test : ::testing::Test {
 
 TEST_F(main_menu_test, the_first_menu_of_a_run_opens_the_sponsor_pages) {
     h.start();
-    EXPECT_NE(h.screen().child("sponsor_mc"), nullptr);
+    EXPECT_NE(h.screen().optional_child("sponsor_mc"), nullptr);
     EXPECT_FALSE(doc.first_play_ever);
     h.dismiss_sponsor();
-    EXPECT_EQ(h.screen().child("sponsor_mc"), nullptr);
+    EXPECT_EQ(h.screen().optional_child("sponsor_mc"), nullptr);
     EXPECT_FALSE(menu().tut_on_screen);
 
     // The next run shows them again: the flag is never saved.
@@ -62,7 +62,7 @@ TEST_F(main_menu_test, the_first_menu_of_a_run_opens_the_sponsor_pages) {
     game_harness next;
     next.fake.save = h.fake.save;
     next.start();
-    EXPECT_NE(next.screen().child("sponsor_mc"), nullptr);
+    EXPECT_NE(next.screen().optional_child("sponsor_mc"), nullptr);
 }
 
 TEST_F(main_menu_test, play_loads_refills_and_opens_the_level_select_in_that_order) {
@@ -176,7 +176,7 @@ TEST_F(main_menu_test, delete_asks_first_and_keep_a_key_or_the_back_key_change_n
     };
     for (auto& c : cases) {
         h.tap("delete_btn");
-        ASSERT_NE(h.screen().child("delete_confirm"), nullptr) << c.what;
+        ASSERT_NE(h.screen().optional_child("delete_confirm"), nullptr) << c.what;
         h.advance(500);  // the panel has slid in
         c.answer();
         h.advance(3000);
@@ -185,10 +185,10 @@ TEST_F(main_menu_test, delete_asks_first_and_keep_a_key_or_the_back_key_change_n
         EXPECT_EQ(extras::variant_of(h, "delete_btn"), 1) << c.what;
         EXPECT_TRUE(h.fake.dev.lines.empty()) << c.what;
         if (std::string(c.what) == "a tap beside the buttons")
-            EXPECT_NE(h.screen().child("delete_confirm"), nullptr)
+            EXPECT_NE(h.screen().optional_child("delete_confirm"), nullptr)
                 << "the question stays until it is answered";
         else
-            EXPECT_EQ(h.screen().child("delete_confirm"), nullptr) << c.what;
+            EXPECT_EQ(h.screen().optional_child("delete_confirm"), nullptr) << c.what;
     }
     extras::press_key(h, key::other);
     EXPECT_EQ(h.fake.dev.exits, 0) << "the first key closes the question";
@@ -205,7 +205,7 @@ TEST_F(main_menu_test, delete_wipes_the_save_shows_it_and_ends_the_game_on_the_6
     h.advance(500);
     auto before = mark();
     h.tap("delete_confirm/mc/delete_btn");
-    EXPECT_EQ(h.screen().child("delete_confirm"), nullptr);
+    EXPECT_EQ(h.screen().optional_child("delete_confirm"), nullptr);
     EXPECT_EQ(extras::sounds_since(h, before), strings{"clicksound"});
     EXPECT_EQ(h.fake.dev.lines, strings{"Game deleted."});
     EXPECT_TRUE(h.fake.save.disk.empty());
@@ -251,7 +251,7 @@ TEST_F(main_menu_test, the_facebook_button_opens_its_popup_without_a_sound) {
     extras::to_main_menu(h);
     auto before = mark();
     h.tap("fb_btn");
-    EXPECT_NE(h.screen().child("facebook_popup"), nullptr);
+    EXPECT_NE(h.screen().optional_child("facebook_popup"), nullptr);
     EXPECT_TRUE(extras::sounds_since(h, before).empty());
 }
 
@@ -269,7 +269,7 @@ TEST_F(main_menu_test, every_menu_asks_the_device_to_stay_awake_and_resets_the_l
 namespace {
 
 std::string notice_words(const game_harness& h) {
-    auto n = h.screen().child("save_notice");
+    auto n = h.screen().optional_child("save_notice");
     return n ? n->child("info_txt")->text : "";
 }
 
@@ -286,7 +286,8 @@ TEST_F(main_menu_test, a_second_copy_says_once_that_it_keeps_nothing_and_its_del
     EXPECT_EQ(notice_words(h), "") << "the notice goes by itself";
 
     h.tap("delete_btn");
-    EXPECT_EQ(h.screen().child("delete_confirm"), nullptr) << "nothing to ask: nothing is deleted here";
+    EXPECT_EQ(h.screen().optional_child("delete_confirm"), nullptr)
+        << "nothing to ask: nothing is deleted here";
     EXPECT_EQ(notice_words(h), shell::nothing_deleted_words);
     h.advance(5000);
     EXPECT_EQ(h.fake.dev.exits, 0);

@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <limits>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "script/dump.h"
+#include "store/sqlite_store.h"
 #include "support/harness_extras.h"
+#include "support/run_game.h"
 
 namespace {
 
@@ -29,6 +34,130 @@ struct save_file : ::testing::Test {
         h.fake.dev.lines.clear();
     }
 };
+
+// The keys every save writes, in the order it writes them: the contract with every save a
+// player already has, written out so that no change of the code can move it.
+const std::vector<std::string> save_keys = {"thereIsSave",
+                                            "firstRefill",
+                                            "kestle_money",
+                                            "game_rated",
+                                            "totalTimesGameStarted",
+                                            "energy_added_d",
+                                            "energy_added_h",
+                                            "energy_added_m",
+                                            "energy_added_s",
+                                            "training_received_0",
+                                            "training_received_1",
+                                            "training_received_2",
+                                            "training_received_3",
+                                            "training_received_4",
+                                            "training_received_5",
+                                            "training_received_6",
+                                            "training_received_7",
+                                            "training_received_8",
+                                            "training_received_9",
+                                            "training_received_10",
+                                            "training_received_11",
+                                            "training_received_12",
+                                            "training_received_13",
+                                            "training_received_14",
+                                            "training_received_15",
+                                            "training_received_16",
+                                            "training_received_17",
+                                            "training_received_18",
+                                            "training_received_19",
+                                            "training_received_20",
+                                            "training_received_21",
+                                            "training_received_22",
+                                            "training_received_23",
+                                            "training_added_d",
+                                            "training_added_h",
+                                            "training_allowed",
+                                            "energy",
+                                            "game_started_first_time_ever",
+                                            "player_level",
+                                            "reward_shown_lvl5",
+                                            "reward_shown_lvl7",
+                                            "new_soldier",
+                                            "new_zombie",
+                                            "gems",
+                                            "gem_exp_needed",
+                                            "experience",
+                                            "exp_tutorial_shown",
+                                            "unlocked_zombies",
+                                            "zombie_02_shown",
+                                            "tutorial_01_shown",
+                                            "tutorial_03_shown",
+                                            "tutorial_05_shown",
+                                            "quest_1_beaten",
+                                            "quest_2_beaten",
+                                            "quest_3_beaten",
+                                            "quest_4_beaten",
+                                            "quest_5_beaten",
+                                            "quest_6_beaten",
+                                            "quest_7_beaten",
+                                            "quest_8_beaten",
+                                            "quest_9_beaten",
+                                            "quest_10_beaten",
+                                            "quest_11_beaten",
+                                            "quest_12_beaten",
+                                            "quest_13_beaten",
+                                            "quest_14_beaten",
+                                            "quest_15_beaten",
+                                            "quest_16_beaten",
+                                            "quest_17_beaten",
+                                            "quest_18_beaten",
+                                            "quest_19_beaten",
+                                            "quest_20_beaten",
+                                            "level_1_beaten",
+                                            "level_2_beaten",
+                                            "level_3_beaten",
+                                            "level_4_beaten",
+                                            "level_5_beaten",
+                                            "level_6_beaten",
+                                            "level_7_beaten",
+                                            "level_8_beaten",
+                                            "level_9_beaten",
+                                            "level_10_beaten",
+                                            "level_1_stars",
+                                            "level_2_stars",
+                                            "level_3_stars",
+                                            "level_4_stars",
+                                            "level_5_stars",
+                                            "level_6_stars",
+                                            "level_7_stars",
+                                            "level_8_stars",
+                                            "level_9_stars",
+                                            "level_10_stars",
+                                            "unlocked_soldiers",
+                                            "level1_item_unlocked",
+                                            "soldier_01_health",
+                                            "soldier_01_range",
+                                            "soldier_01_damage",
+                                            "soldier_02_health",
+                                            "soldier_02_range",
+                                            "soldier_02_damage",
+                                            "soldier_03_health",
+                                            "soldier_03_range",
+                                            "soldier_03_damage",
+                                            "soldier_04_health",
+                                            "soldier_04_range",
+                                            "soldier_04_damage",
+                                            "soldier_05_health",
+                                            "soldier_05_range",
+                                            "soldier_05_damage",
+                                            "soldier_06_health",
+                                            "soldier_06_range",
+                                            "soldier_06_damage"};
+
+TEST(save_keys, a_save_writes_the_112_keys_in_their_fixed_order_then_commits_once) {
+    game_harness h;
+    h.doc->save_file.save();
+    ASSERT_EQ(save_keys.size(), 112u);
+    EXPECT_EQ(h.fake.save.order, save_keys);
+    EXPECT_EQ(h.fake.save.commits, 1);
+    EXPECT_EQ(h.fake.save.disk.size(), 112u);
+}
 
 TEST_F(save_file, game_saved_is_said_only_once_the_commit_has_put_the_save_on_the_device) {
     store.writes = false;
@@ -398,6 +527,44 @@ TEST_F(save_file, a_store_damaged_throughout_loads_into_a_playable_profile) {
     EXPECT_EQ(extras::text_of(h, "energy_txt"), "100/10");
     EXPECT_EQ(extras::variant_of(h, "icon_2"), 1);
     EXPECT_EQ(extras::variant_of(h, "icon_3"), 4);
+}
+
+// The value a dump gives a profile field, as the dump writes it; empty when it has none.
+std::string dumped(const std::string& dump, const std::string& key) {
+    const auto profile = dump.find("\"profile\"");
+    auto at = dump.find("\"" + key + "\":", profile);
+    if (profile == std::string::npos || at == std::string::npos) return "";
+    at += key.size() + 3;
+    while (dump[at] == ' ') ++at;
+    return dump.substr(at, dump.find_first_of(",}\n", at) - at);
+}
+
+// A save as the game's first release wrote it (tests/fixtures/save_1.0: written by its
+// write.sh through a script run): the store loads to the profile that build had saved.
+TEST(save_keys, a_store_written_by_an_earlier_build_loads_to_the_profile_it_saved) {
+    const auto fixture = std::filesystem::path(LANE_SOURCE_DIR) / "tests/fixtures/save_1.0";
+    temp_dir dir;
+    std::filesystem::copy_file(fixture / "aca.sqlite", dir.path / "aca.sqlite");
+    std::vector<std::string> log;
+    store::sqlite_store saved(dir.path, [&](const std::string& line) { log.push_back(line); });
+    fakes::platform_set fake;
+    platform::services services{fake.sound, saved, fake.dev, fake.time, fake.rng};
+    engine::scheduler clock;
+    documentClass doc(services, clock, engine::stage::create(), wiring::switchboard(), {});
+    doc.save_file.load();
+
+    const std::string expected = read_text(fixture / "profile.json"), loaded = script::dump_game(doc);
+    EXPECT_EQ(dumped(expected, "gems"), "1234");  // what the fixture's script set
+    // Every saved field comes back as that build had it, but the two a load does not read: the
+    // first-ever flag, which every save writes false, and the count of starts, read only at start-up.
+    EXPECT_EQ(dumped(loaded, "game_started_first_time_ever"), "false");
+    for (const auto& key : save_keys) {
+        if (key == "thereIsSave" || key == "game_started_first_time_ever" || key == "totalTimesGameStarted")
+            continue;
+        EXPECT_NE(dumped(expected, key), "") << key;
+        EXPECT_EQ(dumped(loaded, key), dumped(expected, key)) << key;
+    }
+    EXPECT_TRUE(log.empty());
 }
 
 }  // namespace

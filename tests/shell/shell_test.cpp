@@ -125,7 +125,7 @@ TEST_F(switches, the_way_back_to_the_menu_keeps_the_volume_and_the_theme_playing
     EXPECT_EQ(extras::sounds_since(h, before), strings{"clicksound"});
     EXPECT_EQ(extras::theme_volume(h), 0.45);
     EXPECT_FALSE(extras::theme_stopped(h));
-    EXPECT_EQ(h.screen().child("sponsor_mc"), nullptr);  // only the first menu of a run shows it
+    EXPECT_EQ(h.screen().optional_child("sponsor_mc"), nullptr);  // only the first menu of a run shows it
     EXPECT_EQ(h.doc->cur_level, 0);
 }
 

@@ -46,6 +46,6 @@ struct game_harness {
     }
     // Closes the sponsor popup of the first main menu.
     void dismiss_sponsor() {
-        while (doc->screens.shown_screen()->child("sponsor_mc")) tap_at(400, 240);
+        while (doc->screens.shown_screen()->optional_child("sponsor_mc")) tap_at(400, 240);
     }
 };
