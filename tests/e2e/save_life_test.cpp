@@ -16,18 +16,15 @@
 
 #include "store/sqlite_store.h"
 #include "support/run_game.h"
+#include "support/script_checks.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
-const std::string to_level_select = "tap 400 240\ntap 400 240\ntap 400 240\ntap play_btn\nwait 500\n";
-
-platform::stored_value stored(const fs::path& dir, const std::string& key) {
-    store::sqlite_store store(dir / "store", [](const std::string&) {});
-    return store.get(key);
-}
+using script_checks::stored;
+using script_checks::through_play;
 
 std::size_t count_of(const std::string& text, const std::string& what) {
     std::size_t n = 0;
@@ -73,7 +70,7 @@ std::vector<std::string> names_of(const std::map<std::string, std::string>& cont
 TEST(save_life, a_second_copy_reads_the_save_and_writes_nothing_even_after_the_first_is_killed) {
     temp_dir dir;
     const fs::path folder = dir.path / "store";
-    ASSERT_EQ(run_script(dir.path, to_level_select + "set gems 40\nkey other\n").status, 0);
+    ASSERT_EQ(run_script(dir.path, through_play + "set gems 40\nkey other\n").status, 0);
 
     pid_t first = start_game(dir.path, "", "first");  // the window, idle on its main menu
     ASSERT_TRUE(becomes_true([&] { return lock_held_elsewhere(folder); }, slow_machine_limit))
@@ -83,7 +80,7 @@ TEST(save_life, a_second_copy_reads_the_save_and_writes_nothing_even_after_the_f
     // The second copy plays in real time, so that the first can be killed while it runs.
     const fs::path ready = dir.path / "ready.json", played = dir.path / "played.json";
     pid_t second = start_game(dir.path,
-                              "dump " + ready.string() + "\nwait 1500\n" + to_level_select + "dump " +
+                              "dump " + ready.string() + "\nwait 1500\n" + through_play + "dump " +
                                   played.string() + "\nset gems 77\nkey other\n",
                               "second", {"--live"});
     ASSERT_TRUE(appears_within(ready, slow_machine_limit)) << read_text(dir.path / "second.log");
@@ -101,7 +98,7 @@ TEST(save_life, a_second_copy_reads_the_save_and_writes_nothing_even_after_the_f
     EXPECT_EQ(stored(dir.path, "gems").number, 40);
 
     // The first copy is gone for good: the next copy holds the save again.
-    auto third = run_script(dir.path, to_level_select + "set gems 77\nkey other\n");
+    auto third = run_script(dir.path, through_play + "set gems 77\nkey other\n");
     ASSERT_EQ(third.status, 0) << third.log;
     EXPECT_EQ(count_of(third.log, "Another copy"), 0u) << third.log;
     EXPECT_EQ(stored(dir.path, "gems").number, 77);
@@ -109,7 +106,7 @@ TEST(save_life, a_second_copy_reads_the_save_and_writes_nothing_even_after_the_f
 
 TEST(save_life, a_save_another_program_holds_is_waited_for_then_loaded_and_saved) {
     temp_dir dir;
-    ASSERT_EQ(run_script(dir.path, to_level_select + "set gems 55\nkey other\n").status, 0);
+    ASSERT_EQ(run_script(dir.path, through_play + "set gems 55\nkey other\n").status, 0);
 
     sqlite3* holder = nullptr;
     ASSERT_EQ(sqlite3_open((dir.path / "store" / "aca.sqlite").c_str(), &holder), SQLITE_OK);
