@@ -66,15 +66,20 @@ TEST(idle_time, a_count_of_ticks_begun_after_a_long_rest_runs_from_then_on) {
     extras::to_main_menu(h);
     h.advance(5000);
     EXPECT_TRUE(h.clock.idle());
-    const std::int64_t ticks = h.clock.ticks();
-    EXPECT_EQ(ticks, h.clock.now() * 30 / 1000) << "the ticks passed meanwhile are all counted";
-    h.tap("delete_btn");  // the game ends on the 60th display tick from here
+    EXPECT_EQ(h.clock.ticks(), h.clock.now() * 30 / 1000) << "the ticks passed meanwhile are all counted";
+    h.tap("delete_btn");
+    h.advance(1000);  // the question slid in and standing still
+    EXPECT_TRUE(h.clock.idle());
+    const std::int64_t asked = h.clock.ticks();
+    h.tap("delete_confirm/mc/delete_btn");  // the game ends on the 60th display tick from here
     EXPECT_FALSE(h.clock.idle());
-    for (int i = 0; i < 59; ++i) h.advance(h.clock.next_due() - h.clock.now());
+    // Tick by tick, and never past a clock gone idle, which would have nothing due.
+    for (int i = 0; i < 59 && !h.clock.idle(); ++i) h.advance(h.clock.next_tick_due() - h.clock.now());
     EXPECT_EQ(h.fake.dev.exits, 0);
+    ASSERT_FALSE(h.clock.idle());
     h.advance(h.clock.next_due() - h.clock.now());
     EXPECT_EQ(h.fake.dev.exits, 1);
-    EXPECT_EQ(h.clock.ticks(), ticks + 60);
+    EXPECT_EQ(h.clock.ticks(), asked + 60);
 }
 
 }  // namespace

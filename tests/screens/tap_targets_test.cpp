@@ -100,6 +100,11 @@ INSTANTIATE_TEST_SUITE_P(
                                 extras::to_main_menu(h);
                                 h.tap("fb_btn");
                             }},
+                      place{"delete_confirm",
+                            [](game_harness& h) {
+                                extras::to_main_menu(h);
+                                h.tap("delete_btn");
+                            }},
                       place{"level_select", [](game_harness& h) { extras::to_level_select(h); }},
                       place{"level_locked",
                             [](game_harness& h) {
