@@ -62,12 +62,14 @@ void battle_dialog::tap_leads_to_level_done() {
 pause_screen::pause_screen(documentClass& d, level_screen& b)
     : battle_dialog(d, "pause_screen", b, "Paused", "The zombies are waiting.") {
     shell::bind(*this, "mc/cont_btn", [this] {
+        doc.focus();
         battle.resume();
         close();
     });
     shell::bind(*this, "mc/menu_btn", [this] { doc.add_level_select(&battle); });
     shell::bind(*this, "mc/gold_btn", [this] {
         battle.add_child(std::make_shared<buy_screen_coins>(doc, battle));
+        doc.focus();
         close();
     });
 }

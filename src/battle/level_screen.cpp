@@ -350,9 +350,9 @@ void level_screen::set_character_depths() {
 
 bool level_screen::key_down(engine::key k) {
     if (k != engine::key::back) return false;
-    // Once the battle is over there is nothing to pause; and while a dialog of its own holds it
-    // (the pause, the money shop, a tutorial) a pause on top would let the battle run under it.
-    if (!ended_ && !showing<shell::dialog>()) {
+    // Once the battle is over there is nothing to pause, and one pause dialog is enough. Over a
+    // tutorial or the money shop the pause comes on top; its Continue sets the battle running.
+    if (!ended_ && !showing<pause_screen>()) {
         game_running = false;
         add_child(std::make_shared<pause_screen>(doc, *this));
     }
