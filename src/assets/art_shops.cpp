@@ -8,6 +8,7 @@
 #include "assets/art_quests.h"
 #include "assets/art_text.h"
 #include "assets/art_widgets.h"
+#include "layout/layout.h"
 
 namespace assets {
 
@@ -113,7 +114,15 @@ void rating_prize(cairo_t* cr, double cx, double cy) {
 
 // A trade button: the price in cash on a green buy button.
 void trade_button(cairo_t* cr, const picture_box& b, std::string_view price) {
-    labelled_button(cr, b, palette::grass, icon_cash, 44, price, 32);
+    if (b.variant != layout::variant_unaffordable) {
+        labelled_button(cr, b, palette::grass, icon_cash, 44, price, 32);
+        return;
+    }
+    const point c = button_body(cr, {2, 2, b.w - 4, b.h - 7}, dimmed(palette::grass));
+    cairo_push_group(cr);
+    button_label(cr, c, b.w - 24, icon_cash, 44, price, 32, hex(layout::price_short_color & 0xffffff));
+    cairo_pop_group_to_source(cr);
+    cairo_paint_with_alpha(cr, 0.85);
 }
 
 }  // namespace

@@ -154,10 +154,11 @@ buy_screen_coins::buy_screen_coins(documentClass& d, level_screen& b)
 
 void buy_screen_coins::shown() {
     mc().child("info_txt")->text = "You have " + shell::num(doc.premium_cash);
+    show_trade_price(coins_price);
 }
 
 void buy_screen_coins::refil_click() {
-    if (!(doc.premium_cash + 1 > coins_price)) {
+    if (!shell::pays(doc.premium_cash, coins_price)) {
         // The notice stands over this dialog, which waits beneath it with the battle halted.
         add_child(std::make_shared<shell::cash_menu>(doc));
         return;

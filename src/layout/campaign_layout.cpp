@@ -121,7 +121,8 @@ void add_campaign_pictures(std::vector<picture_decl>& pictures) {
         {"army_page", 720, 400, 6},
         // Upgrade level 0..5: that many of five segments lit; 0 reads as "no upgrades".
         {"upgrade_bar", 230, 30, 5, 1, 0, 0},
-        {"btn_plus", 56, 56},
+        // 1 the gems can pay the step, 2 they cannot (dimmed).
+        {"btn_plus", 56, 56, 2},
         // Page arrows: 1 active, 2 inactive.
         {"arrow_left", 56, 84, 2},
         {"arrow_right", 56, 84, 2},
@@ -143,9 +144,9 @@ void add_campaign_pictures(std::vector<picture_decl>& pictures) {
         {"panel_shop_gems", 480, 450},
         {"panel_shop_refill", 480, 450},
         {"panel_cash", 480, 450},
-        // Trade buttons carrying their price in cash.
-        {"btn_trade_20", 190, 64},
-        {"btn_trade_35", 190, 64},
+        // Trade buttons carrying their price in cash: 1 the cash can pay it, 2 it cannot (dimmed).
+        {"btn_trade_20", 190, 64, 2},
+        {"btn_trade_35", 190, 64, 2},
         // The rating reward: 1 offered (+500 gems), 2 already taken.
         {"btn_rate_reward", 190, 64, 2},
         // The cash bundle shown on the cash notice; it takes no taps.

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -33,6 +34,11 @@ const node* of_class(std::string_view cls);
 // Gives `self` the box and picture of its class and builds its declared children.
 void populate(engine::item& self, std::string_view cls);
 std::shared_ptr<engine::item> build(const node& n);
+
+// A price the balance cannot pay is written in this red, on the soldier cards, the army page and
+// the shops' trade buttons alike; such a button shows its picture's variant 2, dimmed.
+constexpr std::uint32_t price_short_color = 0xffff5a4a;
+constexpr int variant_affordable = 1, variant_unaffordable = 2;
 
 // Where a sliding dialog panel comes to rest, and where it starts.
 constexpr double panel_rest_y = 15;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/json_writer.h"
+#include "layout/layout.h"
 #include "screens/shop_dialogs.h"
 #include "shell/document_class.h"
 
@@ -50,6 +51,7 @@ army_screen::army_screen(documentClass& d) : menu_screen(d, "army_screen") {
     shell::bind(page(), "arrow_right", [this] { right_click(); });
     shell::bind(*this, "gems_btn", [this] { gems_click(); });
     shell::bind(*this, "back_btn", [this] { back_click(); });
+    price_color_ = page().child(price_names[0])->style.color;
     show_soldier(1);
 }
 
@@ -58,6 +60,7 @@ void army_screen::added_to_stage() {
     doc.new_soldier = false;
     update_screen();
     if (!ticking_) ticking_ = doc.clock.on_tick([this] { count_tick(); }, weak_from_this());
+    if (!watching_) watching_ = doc.clock.on_tick([this] { watch_gems(); }, weak_from_this());
 }
 
 void army_screen::count_tick() {
@@ -87,7 +90,31 @@ void army_screen::update_screen() {
         // A step that no balance could pay (N/A, or the top reached) shows its plus at rest.
         page().child(plus_names[i])->opacity = in_gems ? 1 : idle_plus_opacity;
     }
+    show_affordable();
     update_arrows();
+}
+
+// Each plus and its price show whether the gems pay the next step, as the tap would decide it.
+void army_screen::show_affordable() {
+    shown_gems_ = doc.gems;
+    const int type = static_cast<int>(cur_sol);
+    for (int i = 0; i < 3; ++i) {
+        const double level = level_of(doc, type, attributes[i]);
+        const auto& price = next_price(type, attributes[i], level);
+        const bool in_gems = price.k == upgrade_price::kind::gems && !(level >= max_level);
+        const bool paid = !in_gems || shell::pays(doc.gems, price.gems);
+        auto& plus = *page().child(plus_names[i]);
+        const int v = paid ? layout::variant_affordable : layout::variant_unaffordable;
+        if (plus.pic.variant != v) plus.goto_variant(v);
+        page().child(price_names[i])->style.color = paid ? price_color_ : layout::price_short_color;
+    }
+}
+
+// The gem balance may change under the screen (a shop over it): the looks follow it.
+void army_screen::watch_gems() {
+    if (doc.gems == shown_gems_) return;
+    child("money_txt")->text = num(doc.gems);
+    show_affordable();
 }
 
 void army_screen::update_arrows() {
@@ -102,7 +129,7 @@ void army_screen::upgrade_click(attribute a) {
     // Only a whole level below the top has a next step; anything else a damaged save left is refused.
     if (!(level >= 0 && level < max_level && level == std::trunc(level))) return;
     const auto& price = next_price(static_cast<int>(cur_sol), a, level);
-    if (price.k != upgrade_price::kind::gems || !(doc.gems + 1 > price.gems)) return;
+    if (price.k != upgrade_price::kind::gems || !shell::pays(doc.gems, price.gems)) return;
     doc.play_cash_sound();
     doc.gems -= price.gems;
     level += 1;

@@ -29,9 +29,14 @@ protected:
 private:
     void count_tick();
     void show_soldier(int type);
+    void show_affordable();
+    void watch_gems();
     engine::item& page() { return *child("mc"); }
 
     std::uint64_t ticking_ = 0;
+    std::uint64_t watching_ = 0;
+    double shown_gems_ = 0;
+    std::uint32_t price_color_ = 0;  // the prices' ink while the gems pay them
 };
 
 // The army screen's three pages on upgrades, shown once per profile.
