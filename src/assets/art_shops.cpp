@@ -128,14 +128,14 @@ void trade_button(cairo_t* cr, const picture_box& b, std::string_view price) {
 }  // namespace
 
 void draw_panel_shop_coins(cairo_t* cr, const picture_box& b) {
-    shop_panel(cr, palette::orange, icon_coin, "Battle money");
+    shop_panel(cr, palette::orange, icon_coin, "Coins");
     glow(cr, 170, showcase_y + 10, 70);
     coin_heap(cr, 170, showcase_y + 48);
     amount(cr, "+250", 270, showcase_y - 14, 48, align::left);
-    draw_text(cr, "battle money", 272, showcase_y + 30, ink_text(20, align::left));
+    draw_text(cr, "coins", 272, showcase_y + 30, ink_text(20, align::left));
     // the game writes the balance, centred, on this band
     balance_band(cr);
-    caption(cr, "250 battle money for 20 cash", b.w / 2);
+    caption(cr, "250 coins for 20 cash", b.w / 2);
 }
 
 void draw_panel_shop_gems(cairo_t* cr, const picture_box&) {

@@ -15,6 +15,20 @@ const char* soldier_title(int type) {
     return names[shell::clamped_index(type, 1, 7)];
 }
 
+// What a newly unlocked soldier does, told on its unlock dialog (types 2 to 6).
+const char* soldier_deed(int type) {
+    static const char* const deeds[] = {
+        "",
+        "",
+        "It goes off two seconds after\nyou place it, hurting every\nzombie in its red circle.",
+        "Frail, but it hits hard\nfrom far down its lane.",
+        "Its frost shots slow\nthe zombies down.",
+        "It goes off two seconds after\nyou place it, slowing every\nzombie in its red circle.",
+        "It hits the hardest of all.",
+    };
+    return deeds[shell::clamped_index(type, 2, 6)];
+}
+
 // cur_level as a campaign level number, or 0 when it is none (the quest battle's 100, damage).
 int campaign_level_number(double cur_level) {
     bool whole = cur_level == std::trunc(cur_level);
@@ -116,7 +130,7 @@ void level_done_mc::next_click() {
 unlocked_mc::unlocked_mc(documentClass& d, level_screen& b, int item)
     : battle_dialog(
           d, "unlocked_mc", b, "New soldier!",
-          std::string("A new soldier joins your army:\n") + soldier_title(item) + "\n\nTap to go on."),
+          std::string(soldier_title(item)) + " joins your army!\n" + soldier_deed(item) + "\nTap to go on."),
       item_number(item) {
     tap_leads_to_level_done();
 }
@@ -153,7 +167,7 @@ buy_screen_coins::buy_screen_coins(documentClass& d, level_screen& b)
 }
 
 void buy_screen_coins::shown() {
-    mc().child("info_txt")->text = "You have " + shell::num(doc.premium_cash);
+    mc().child("info_txt")->text = "You have " + shell::num(doc.premium_cash) + " cash";
     show_trade_price(coins_price);
 }
 

@@ -164,7 +164,7 @@ void add_battle_pictures(std::vector<picture_decl>& pictures) {
         {"stars", 240, 76, 3},
         {"btn_continue", 150, 60},    // "Continue"
         {"btn_menu", 150, 60},        // "Menu"
-        {"btn_gold", 150, 60},        // "Gold" with a coin
+        {"btn_gold", 150, 60},        // "Coins" with a coin
         {"btn_restart", 150, 60},     // circular arrow
         {"btn_next_level", 150, 60},  // "Next" with an arrow
         // Tutorial boards; each variant one page: 02 about experience and gems, 04 about placing soldiers.

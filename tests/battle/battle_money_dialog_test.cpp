@@ -22,7 +22,7 @@ TEST_F(money_dialog, twenty_cash_buy_250_battle_money_and_let_the_battle_run) {
     doc.premium_cash = 20;
     auto shop = open_shop();
     ASSERT_NE(shop, nullptr);
-    EXPECT_EQ(shop->find("mc/info_txt")->text, "You have 20");
+    EXPECT_EQ(shop->find("mc/info_txt")->text, "You have 20 cash");
     const double money = b->money;
     auto before = mark();
     auto commits = h.fake.save.commits;
