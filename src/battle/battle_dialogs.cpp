@@ -110,8 +110,8 @@ level_done_mc::level_done_mc(documentClass& d, level_screen& b)
 }
 
 void level_done_mc::shown() {
-    doc.play_win_sound();
-    doc.play_level_start_sound();
+    doc.play(shell::sound::win);
+    doc.play(shell::sound::level_start);
     show_result();
     if (auto stars = mc().child("mc")) stars->goto_variant(shell::clamped_index(battle.lives, 1, 3));
 }
@@ -158,7 +158,7 @@ constexpr double coins_price = 20, coins_bought = 250;
 buy_screen_coins::buy_screen_coins(documentClass& d, level_screen& b)
     : shell::shop_dialog(d, "buy_screen_coins"), battle(b) {
     shell::bind(*this, "mc/ok_btn", [this] {
-        doc.clickSound();
+        doc.play(shell::sound::click);
         doc.focus();
         battle.resume();
         close();
@@ -178,10 +178,10 @@ void buy_screen_coins::refil_click() {
         return;
     }
     battle.resume();
-    doc.clickSound();
+    doc.play(shell::sound::click);
     battle.money += coins_bought;
     doc.premium_cash -= coins_price;
-    doc.play_gem_sound();
+    doc.play(shell::sound::gem);
     close();
 }
 

@@ -97,7 +97,7 @@ void level_screen::added_to_stage() {
     if (started_) return;
     started_ = true;
     listen_for_keys();
-    doc.playLevelSound();
+    doc.play(shell::sound::battle_shown);
     clock_ = doc.clock.every(
         1000, [this] { on_second(); }, weak_from_this());
     update_screen();
@@ -111,7 +111,7 @@ void level_screen::on_second() {
             add_child(std::make_shared<tutorial_04>(doc, *this));
         }
         if (able_timer == def_.gate_second) {
-            doc.playZombieSound();
+            doc.play(shell::sound::zombie);
             able_to_spawn = true;
         }
     }
@@ -186,8 +186,8 @@ void level_screen::last_enemy_on_stage() {
     }
     if (any_zombie_on_screen() || !(lives > 0)) return;
     doc.clock.cancel(watch_);
-    doc.play_level_start_sound();
-    doc.play_win_sound();
+    doc.play(shell::sound::level_start);
+    doc.play(shell::sound::win);
     run_end_branch();
 }
 
@@ -277,7 +277,7 @@ void level_screen::decrease_life() {
 }
 
 void level_screen::game_over() {
-    doc.play_loss_sound();
+    doc.play(shell::sound::loss);
     doc.clock.cancel(clock_);
     game_running = false;
     ended_ = true;
@@ -296,7 +296,7 @@ void level_screen::add_experience(double amount) {
     using kind = shell::player_profile::battle_kind;
     if (doc.level_up_check(quest ? kind::quest : kind::campaign)) {
         experience_anim();
-        doc.play_gem_sound();
+        doc.play(shell::sound::gem);
     }
 }
 

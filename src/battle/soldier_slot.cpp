@@ -57,7 +57,7 @@ void soldier_slot::check_if_able_to_select() {
         bar()->update_slots();
     } else {
         b->sel_soldier = 0;
-        doc.play_error_sound();
+        doc.play(shell::sound::error);
     }
 }
 

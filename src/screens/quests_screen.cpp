@@ -43,7 +43,7 @@ void quest_card::added_to_stage() {
 }
 
 void quest_card::press() {
-    doc.clickSound();
+    doc.play(shell::sound::click);
     if (pic.variant == 2) return;
     const int n = quest_num();
     const double cost = doc.quest_energy[n];
@@ -111,12 +111,12 @@ void quests_screen::show_page(int n) {
 }
 
 void quests_screen::up_click() {
-    doc.clickSound();
+    doc.play(shell::sound::click);
     if (page_ > 1) show_page(page_ - 1);
 }
 
 void quests_screen::down_click() {
-    doc.clickSound();
+    doc.play(shell::sound::click);
     if (page_ < pages()) show_page(page_ + 1);
 }
 
@@ -134,7 +134,7 @@ void quests_screen::dump_fields(engine::json_writer& j) const {
 quest_deny::quest_deny(documentClass& d, int n) : shell::dialog(d, "quest_deny"), num(n) {
     mc().goto_variant(num);
     shell::bind(*this, "mc/ok_btn", [this] {
-        doc.clickSound();
+        doc.play(shell::sound::click);
         close();
     });
     // Only energy can be bought; an unwon quest leaves nothing to offer.

@@ -130,7 +130,7 @@ void documentClass::add_level_select(shell::screen* old) {
 
 void documentClass::add_level(int n, shell::screen* old) {
     cur_level = n;
-    play_level_start_sound();
+    play(shell::sound::level_start);
     set_main_theme_volume(0.15);
     obj_to_remove(old);
     show(make_.level(*this, n));
@@ -161,55 +161,6 @@ void documentClass::exit_game() {
 }
 
 // ---- sounds ----
-
-void documentClass::clickSound() {
-    play("clicksound", 1);
-}
-void documentClass::play_cash_sound() {
-    play("cashSound", 1);
-}
-void documentClass::play_cash_sound_02() {
-    play("cashSound", 1);
-}
-void documentClass::play_gem_sound() {
-    play("gemSound", 0.3);
-}
-void documentClass::play_error_sound() {
-    play("errorSound2", 1);
-}
-void documentClass::play_level_start_sound() {
-    play("LevelStartSound", 1);
-}
-void documentClass::playLevelSound() {
-    play("levelSound", 0.5);
-}
-void documentClass::play_win_sound() {
-    play("winSound", 1);
-}
-void documentClass::play_loss_sound() {
-    play("lossSound", 1);
-}
-void documentClass::play_soldier_deploy() {
-    play("soldierDeploy", 0.15);
-}
-void documentClass::play_shovel_sound() {
-    play("shovelSound", 0.35);
-}
-void documentClass::playShoot01() {
-    play("shotSound1", 0.2);
-}
-void documentClass::playShoot02() {
-    play("sniperSound", 0.2);
-}
-void documentClass::play_bomb_sound() {
-    play("bombSound", 0.5);
-}
-void documentClass::playZombieSound() {
-    play("zombieSound", 0.5);
-}
-void documentClass::play_attack_sound_01() {
-    play("attachSound", 0.35);
-}
 
 void documentClass::play_main_theme() {
     main_theme_channel = device.sound.play("bluesTheme", 0.3, 0, 99);

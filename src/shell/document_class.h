@@ -9,6 +9,7 @@
 #include "shell/quest_table.h"
 #include "shell/screen.h"
 #include "shell/screen_makers.h"
+#include "shell/sounds.h"
 
 // The application object: the player profile, the save store, the screen switches and every sound.
 class documentClass : public shell::player_profile {
@@ -42,23 +43,10 @@ public:
     void add_quest_deny(shell::screen& holder, int num);
     void obj_to_remove(shell::screen* old);
 
-    // Sounds.
-    void clickSound();
-    void play_cash_sound();
-    void play_cash_sound_02();
-    void play_gem_sound();
-    void play_error_sound();
-    void play_level_start_sound();
-    void playLevelSound();
-    void play_win_sound();
-    void play_loss_sound();
-    void play_soldier_deploy();
-    void play_shovel_sound();
-    void playShoot01();
-    void playShoot02();
-    void play_bomb_sound();
-    void playZombieSound();
-    void play_attack_sound_01();
+    // Sound effects: one table of asset and volume (shell/sounds.h).
+    void play(shell::sound s) { shell::play(device.sound, s); }
+
+    // The main theme.
     void play_main_theme();
     void set_main_theme_volume(double volume);
     void stop_main_theme();
@@ -83,7 +71,6 @@ public:
 private:
     void show(std::shared_ptr<shell::screen> s);
     void log(const std::string& line) { device.dev.log(line); }
-    void play(const char* asset, double volume) { device.sound.play(asset, volume, 0, 0); }
 
     const shell::screen_makers make_;
     std::shared_ptr<engine::stage> stage_ref_;

@@ -23,7 +23,7 @@ void paged_tutorial::show_page(int n) {
 }
 
 void paged_tutorial::next_click() {
-    doc.clickSound();
+    doc.play(shell::sound::click);
     if (page_ < pages()) {
         show_page(page_ + 1);
         return;

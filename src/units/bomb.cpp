@@ -72,7 +72,7 @@ void bomb::on_tick() {
 }
 
 void bomb::explode() {
-    doc.play_bomb_sound();
+    doc.play(shell::sound::bomb);
     timer = 0;
     stop(ticking_);
     damage_enemies();

@@ -23,7 +23,7 @@ bullet::bullet(documentClass& d, int kind)
 void bullet::on_add() {
     get_enemy();
     flight_ = each_tick([this] { move_right(); });
-    doc.playShoot01();
+    doc.play(shell::sound::shot);
     if (!enemy) leave();
 }
 

@@ -33,7 +33,7 @@ enemy::enemy(documentClass& d, int kind)
 }
 
 void enemy::on_add() {
-    if (std::floor(doc.device.rng.next() * 3) == 2) doc.playZombieSound();
+    if (std::floor(doc.device.rng.next() * 3) == 2) doc.play(shell::sound::zombie);
     if (kind_.news_on_first_add && !doc.zombie_02_shown) {
         doc.zombie_02_shown = true;
         doc.new_zombie = true;
@@ -69,7 +69,7 @@ void enemy::enemy_move() {
             remove_me();
         }
     } else if (part("mc").pic.frame == 0 && soldier_obj) {
-        doc.play_attack_sound_01();
+        doc.play(shell::sound::zombie_attack);
         soldier_obj->damage_me(strike_damage);
         show_hit(*soldier_obj, bite_x, bite_y, 2);
     }

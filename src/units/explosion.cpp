@@ -8,7 +8,7 @@ namespace units {
 explosion::explosion(documentClass& d) : unit(d, "explosion_mc") {}
 
 void explosion::on_add() {
-    doc.play_bomb_sound();
+    doc.play(shell::sound::bomb);
     hold_while_halted();
     ticking_ = each_tick([this] { on_tick(); });
 }

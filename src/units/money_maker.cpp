@@ -34,7 +34,7 @@ void money_maker::on_second() {
         shine_ = every(period_ms, [this] { shine_timer(); });
     }
     if (gold_timer > drop_after) {
-        doc.device.sound.play("fruitSound", 1, 0, 0);
+        doc.play(shell::sound::fruit);
         gold_timer = 0;
         auto cash = std::make_shared<money_anim>(doc);
         cash->money = drop_money;

@@ -44,7 +44,7 @@ void pickup::on_tick() {
 
 void pickup::on_pointer_over() {
     if (already_rolled) return;
-    doc.play_cash_sound_02();
+    doc.play(shell::sound::cash);
     already_rolled = true;
     credit();
     leave();

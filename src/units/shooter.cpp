@@ -75,10 +75,7 @@ void shooter::check_shoot() {
 }
 
 void shooter::shoot() {
-    if (type_.sound == shot_sound::playShoot01)
-        doc.playShoot01();
-    else
-        doc.playShoot02();
+    doc.play(type_.sound);
     auto shot = std::make_shared<bullet>(doc, type_.bullet);
     shot->dmg = dmg;
     shot->soldier = std::static_pointer_cast<soldier>(shared_from_this());
