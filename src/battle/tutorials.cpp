@@ -32,7 +32,7 @@ tutorial_02::tutorial_02(documentClass& d, level_screen& b)
     : battle_tutorial(
           d, "tutorial_02", b,
           {"Every hit on a zombie earns you XP.",
-           "When your XP fills the bar at the top,\nyou reach a new player level\nand earn one gem.",
+           "When your XP fills the bar\nat the top, you reach a new\nplayer level and earn one gem.",
            "Spend gems on the army screen\nto make your soldiers stronger."}) {}
 
 }  // namespace battle

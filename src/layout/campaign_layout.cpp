@@ -24,7 +24,7 @@ void gem_hud(std::vector<node>& kids, bool pill_is_button) {
 
 void exp_hud(std::vector<node>& kids) {
     kids.push_back(pic("exp_bg", "hud_exp", 190, 10));
-    kids.push_back(txt("exp_txt", 232, 10, 108, 44, 18));
+    kids.push_back(txt("exp_txt", 232, 10, 108, 44, 16));
 }
 
 node army_screen() {
@@ -66,7 +66,7 @@ node quest_card() {
     return pic("", "quest_card", 0, 0,
                {txt("num_txt", 80, 8, 200, 32, 22, align::left, ink),
                 txt("info_txt", 80, 42, 200, 26, 16, align::left, brown),
-                txt("reward_txt", 284, 18, 180, 42, 18, align::center, ink),
+                txt("reward_txt", 284, 18, 180, 42, 16, align::center, ink),
                 txt("energy_txt", 492, 18, 40, 42, 22)});
 }
 
