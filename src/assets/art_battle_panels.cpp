@@ -443,7 +443,7 @@ void draw_stars(cairo_t* cr, const picture_box& b) {
 }
 
 void draw_btn_continue(cairo_t* cr, const picture_box& b) {
-    labelled_button(cr, b, palette::grass, icon_play, 26, "Continue", 24);
+    labelled_button(cr, b, palette::grass, icon_play, 26, "Continue", 25);
 }
 
 void draw_btn_menu(cairo_t* cr, const picture_box& b) {

@@ -4,6 +4,7 @@
 
 #include "battle/level_screen.h"
 #include "shell/document_class.h"
+#include "shell/sound_switch_buttons.h"
 
 namespace battle {
 
@@ -86,6 +87,7 @@ pause_screen::pause_screen(documentClass& d, level_screen& b)
         doc.focus();
         close();
     });
+    shell::bind_sound_switches(mc(), doc);
 }
 
 void pause_screen::shown() {

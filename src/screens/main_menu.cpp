@@ -5,6 +5,7 @@
 #include "screens/info_popups.h"
 #include "shell/dialog.h"
 #include "shell/document_class.h"
+#include "shell/sound_switch_buttons.h"
 
 namespace screens {
 
@@ -15,6 +16,7 @@ main_menu::main_menu(documentClass& d) : shell::screen(d, "main_menu") {
     shell::bind(*this, "delete_btn", [this] { delete_click(); });
     shell::bind(*this, "rate_btn", [this] { rate_click(); });
     shell::bind(*this, "fb_btn", [this] { fb_click(); });
+    shell::bind_sound_switches(*this, doc);
 }
 
 void main_menu::added_to_stage() {

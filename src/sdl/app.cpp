@@ -32,6 +32,7 @@
 #include "sdl/web.h"
 #include "shell/document_class.h"
 #include "store/sqlite_store.h"
+#include "store/switches_file.h"
 
 namespace sdl {
 
@@ -54,6 +55,7 @@ using script::script_line;
 using script::shown_item_centre;
 using script::usage;
 using store::sqlite_store;
+using store::switches_file;
 
 namespace {
 
@@ -114,6 +116,7 @@ struct game {
     bool shown_turned = false;  // the last presented frame showed the notice to turn the window
     std::unique_ptr<mixer_audio> sound;
     std::unique_ptr<platform::store> save;
+    std::unique_ptr<platform::switches_file> switches;
     std::unique_ptr<system_device> dev;
     std::unique_ptr<platform::local_clock> local;
     script_clock* scripted_clock = nullptr;
@@ -493,8 +496,12 @@ int start(int argc, char** argv, const shell::screen_makers& screens) {
     g->sound = std::make_unique<mixer_audio>(log);
 #ifdef __EMSCRIPTEN__
     g->save = std::make_unique<web::kept_store>(std::make_unique<sqlite_store>(web::save_folder, log));
+    g->switches =
+        std::make_unique<web::kept_switches>(std::make_unique<switches_file>(web::save_folder, log));
 #else
-    g->save = std::make_unique<sqlite_store>(o.store_dir.empty() ? default_store_dir() : o.store_dir, log);
+    const std::string store_dir = o.store_dir.empty() ? default_store_dir() : o.store_dir;
+    g->save = std::make_unique<sqlite_store>(store_dir, log);
+    g->switches = std::make_unique<switches_file>(store_dir, log);
 #endif
     if (scripted) {
         auto c = std::make_unique<script_clock>([gp = g.get()] { return gp->clock.now(); });
@@ -505,7 +512,7 @@ int start(int argc, char** argv, const shell::screen_makers& screens) {
     }
     g->rng = std::make_unique<seeded_random>(o.seeded ? o.seed : std::random_device{}());
     g->services = std::make_unique<platform::services>(
-        platform::services{*g->sound, *g->save, *g->dev, *g->local, *g->rng});
+        platform::services{*g->sound, *g->save, *g->dev, *g->local, *g->rng, g->switches.get()});
 #ifndef __EMSCRIPTEN__
     if (scripted)
         g->sound->load(sounds.get());

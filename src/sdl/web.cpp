@@ -317,6 +317,11 @@ void kept_store::clear() {
     write_back();
 }
 
+void kept_switches::save(const platform::sound_switches& s) {
+    inner_->save(s);
+    write_back();
+}
+
 void run_frames(frame_hooks hooks) {
     loop.hooks = std::move(hooks);
     loop.running = true;

@@ -10,7 +10,8 @@ documentClass::documentClass(platform::services& services, engine::scheduler& sc
       stage(*stage_root),
       config(std::move(cfg)),
       make_(makers),
-      stage_ref_(std::move(stage_root)) {}
+      stage_ref_(std::move(stage_root)),
+      switches_(services.switches ? services.switches->load() : platform::sound_switches{}) {}
 
 documentClass::~documentClass() {
     if (shown_) shown_->remove_from_parent();
@@ -163,13 +164,26 @@ void documentClass::exit_game() {
 // ---- sounds ----
 
 void documentClass::play_main_theme() {
-    main_theme_channel = device.sound.play("bluesTheme", 0.3, 0, 99);
+    theme_volume_ = 0.3;
+    main_theme_channel = device.sound.play("bluesTheme", switches_.music ? theme_volume_ : 0, 0, 99);
 }
 void documentClass::set_main_theme_volume(double volume) {
-    device.sound.set_volume(main_theme_channel, volume);
+    theme_volume_ = volume;
+    device.sound.set_volume(main_theme_channel, switches_.music ? volume : 0);
 }
 void documentClass::stop_main_theme() {
     device.sound.stop(main_theme_channel);
+}
+
+void documentClass::set_music(bool on) {
+    switches_.music = on;
+    device.sound.set_volume(main_theme_channel, on ? theme_volume_ : 0);
+    if (device.switches) device.switches->save(switches_);
+}
+
+void documentClass::set_effects(bool on) {
+    switches_.effects = on;
+    if (device.switches) device.switches->save(switches_);
 }
 
 // ---- window handlers ----

@@ -43,13 +43,21 @@ public:
     void add_quest_deny(shell::screen& holder, int num);
     void obj_to_remove(shell::screen* old);
 
-    // Sound effects: one table of asset and volume (shell/sounds.h).
-    void play(shell::sound s) { shell::play(device.sound, s); }
+    // Sound effects: one table of asset and volume (shell/sounds.h); none while effects are off.
+    void play(shell::sound s) {
+        if (switches_.effects) shell::play(device.sound, s);
+    }
 
-    // The main theme.
+    // The main theme. While music is off it plays on unheard, and the volumes the screens set are
+    // kept for when it comes on again.
     void play_main_theme();
     void set_main_theme_volume(double volume);
     void stop_main_theme();
+
+    // The player's sound switches, kept in their own file beside the save.
+    const platform::sound_switches& sound_switches() const { return switches_; }
+    void set_music(bool on);
+    void set_effects(bool on);
 
     // Window handlers.
     bool key_down(engine::key k);
@@ -76,4 +84,6 @@ private:
     std::shared_ptr<engine::stage> stage_ref_;
     std::shared_ptr<shell::screen> shown_;
     std::shared_ptr<engine::item> code_holder_;
+    platform::sound_switches switches_;
+    double theme_volume_ = 0;  // the volume the screens last set for the main theme
 };
