@@ -25,7 +25,7 @@ battle_screen* field_cell::battle() const {
 }
 
 field_cell::point field_cell::anchor_point() const {
-    auto anchor = child("point_mc");
+    auto anchor = optional_child("point_mc");  // without a marker, the cell's own origin
     return {x + (anchor ? anchor->x : 0), y + (anchor ? anchor->y : 0)};
 }
 

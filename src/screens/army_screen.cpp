@@ -162,7 +162,7 @@ void army_screen::gems_click() {
 
 void army_screen::back_click() {
     doc.play(shell::sound::click);
-    doc.add_level_select(this);
+    doc.screens.add_level_select(this);
 }
 
 void army_screen::dump_fields(engine::json_writer& j) const {

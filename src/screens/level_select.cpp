@@ -75,23 +75,23 @@ void level_select::icon_click(int n) {
         add_child(popup);
     } else {
         doc.energy -= 2;
-        doc.add_level(n, this);
+        doc.screens.add_level(n, this);
     }
 }
 
 void level_select::back_click() {
     doc.play(shell::sound::click);
-    doc.add_main_menu(this);
+    doc.screens.add_main_menu(this);
 }
 
 void level_select::army_click() {
     doc.play(shell::sound::click);
-    doc.add_army_screen(this);
+    doc.screens.add_army_screen(this);
 }
 
 void level_select::quests_click() {
     doc.play(shell::sound::click);
-    doc.add_quests_screen(this);
+    doc.screens.add_quests_screen(this);
 }
 
 void level_select::gems_click() {
@@ -100,7 +100,7 @@ void level_select::gems_click() {
 }
 
 bool level_select::key_down(engine::key) {
-    doc.save_game();
+    doc.save_file.save();
     doc.exit_game();
     return true;
 }

@@ -30,16 +30,16 @@ void main_menu::added_to_stage() {
 
 void main_menu::play_click() {
     doc.play(shell::sound::cash);
-    doc.load_game();
+    doc.save_file.load();
     clocks::check_to_refill_energy(doc);
     doc.play(shell::sound::click);
     if (rated) doc.gems += 500;
-    doc.add_level_select(this);
+    doc.screens.add_level_select(this);
 }
 
 void main_menu::delete_click() {
     doc.play(shell::sound::click);
-    doc.delete_save();
+    doc.save_file.erase();
     child("delete_btn")->goto_variant(2);
     if (counting_) return;  // a second press must not make the exit come sooner
     counting_ = true;

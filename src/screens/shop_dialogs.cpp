@@ -44,7 +44,7 @@ void buy_screen_gems::refil_click() {
     doc.premium_cash -= gems_price;
     doc.gems += gems_bought;
     doc.play(shell::sound::gem);
-    doc.save_game();
+    doc.save_file.save();
     close();
 }
 
@@ -69,7 +69,7 @@ void buy_screen_refill::refil_click() {
     doc.premium_cash -= refill_price;
     doc.energy = full_energy;
     doc.play(shell::sound::gem);
-    doc.save_game();
+    doc.save_file.save();
     close();
 }
 

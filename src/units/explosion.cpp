@@ -1,16 +1,15 @@
 #include "units/explosion.h"
 
 #include "contract/battle_screen.h"
-#include "shell/document_class.h"
 
 namespace units {
 
-explosion::explosion(documentClass& d) : unit(d, "explosion_mc") {}
+explosion::explosion(const unit_services& d) : unit(d, "explosion_mc") {}
 
 void explosion::on_add() {
-    doc.play(shell::sound::bomb);
+    game.play(shell::sound::bomb);
     hold_while_halted();
-    ticking_ = each_tick([this] { on_tick(); });
+    ticking_ = each_tick(when_halted::goes_on, [this] { on_tick(); });
 }
 
 void explosion::cover(const engine::item& area) {
@@ -32,7 +31,7 @@ void explosion::on_tick() {
 
 void explosion::hold_while_halted() {
     auto* b = battle();
-    part("mc").pic.playing = !b || b->game_running;
+    part("mc").pic.playing = !b || b->running();
 }
 
 }  // namespace units

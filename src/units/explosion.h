@@ -7,7 +7,7 @@ namespace units {
 // halted, and the effect goes once the animation reaches its last picture.
 class explosion : public unit {  // explosion_mc
 public:
-    explicit explosion(documentClass& d);
+    explicit explosion(const unit_services& d);
     // Draws the blast over that area, given in the same coordinates as the blast's own origin.
     void cover(const engine::item& area);
 

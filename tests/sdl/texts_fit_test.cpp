@@ -176,7 +176,7 @@ TEST_F(texts_fit, every_text_of_every_screen_and_dialog_fits_its_box) {
     doc.energy = 10;
 
     h.start();
-    while (h.screen().child("sponsor_mc")) {
+    while (h.screen().optional_child("sponsor_mc")) {
         check("sponsor pages");
         h.tap_at(400, 240);
     }
@@ -218,7 +218,7 @@ TEST_F(texts_fit, every_text_of_every_screen_and_dialog_fits_its_box) {
     doc.experience = 9999;
     doc.gem_exp_needed = 9999;
     h.advance(100);
-    doc.add_army_screen(&h.screen());
+    doc.screens.add_army_screen(&h.screen());
     h.advance(3000);
     check("army screen and its how-to");
     auto& army = dynamic_cast<screens::army_screen&>(h.screen());
@@ -231,7 +231,7 @@ TEST_F(texts_fit, every_text_of_every_screen_and_dialog_fits_its_box) {
         }
     }
 
-    doc.add_quests_screen(&h.screen());
+    doc.screens.add_quests_screen(&h.screen());
     h.advance(6000);
     for (int page = 1; page <= 5; ++page) {
         check("quests, page " + std::to_string(page));
@@ -251,7 +251,7 @@ TEST_F(texts_fit, every_text_of_every_screen_and_dialog_fits_its_box) {
 
     doc.energy = 10;
     doc.exp_tutorial_shown = false;
-    doc.add_level(1, &h.screen());
+    doc.screens.add_level(1, &h.screen());
     h.advance(3100);
     check("first battle's how-to");
     battle().money = 9999;

@@ -125,7 +125,7 @@ TEST_F(switches, the_way_back_to_the_menu_keeps_the_volume_and_the_theme_playing
     EXPECT_EQ(extras::sounds_since(h, before), strings{"clicksound"});
     EXPECT_EQ(extras::theme_volume(h), 0.45);
     EXPECT_FALSE(extras::theme_stopped(h));
-    EXPECT_EQ(h.screen().child("sponsor_mc"), nullptr);  // only the first menu of a run shows it
+    EXPECT_EQ(h.screen().optional_child("sponsor_mc"), nullptr);  // only the first menu of a run shows it
     EXPECT_EQ(h.doc->cur_level, 0);
 }
 
@@ -175,12 +175,12 @@ TEST_F(switches, every_switch_gives_the_keyboard_back_to_the_window) {
     h.tap("play_btn");
     h.tap("tutorial_05");
     auto focus = h.fake.dev.focus_requests;
-    h.doc->add_army_screen(&h.screen());
-    h.doc->add_quests_screen(&h.screen());
-    h.doc->add_level_quest(shell::quest_battle_of(1), &h.screen());
-    h.doc->add_level_select(&h.screen());
-    h.doc->add_level(2, &h.screen());
-    h.doc->add_main_menu(&h.screen());
+    h.doc->screens.add_army_screen(&h.screen());
+    h.doc->screens.add_quests_screen(&h.screen());
+    h.doc->screens.add_level_quest(shell::quest_battle_of(1), &h.screen());
+    h.doc->screens.add_level_select(&h.screen());
+    h.doc->screens.add_level(2, &h.screen());
+    h.doc->screens.add_main_menu(&h.screen());
     EXPECT_EQ(h.fake.dev.focus_requests, focus + 6);
 }
 

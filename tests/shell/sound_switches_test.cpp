@@ -22,7 +22,7 @@ struct sound_switches_test : ::testing::Test {
     void into_battle() {
         h.tap("play_btn");
         extras::close_tutorial(h);
-        doc.add_level(2, &h.screen());
+        doc.screens.add_level(2, &h.screen());
     }
     std::shared_ptr<engine::item> pause() {
         extras::press_key(h, engine::key::back);
@@ -45,7 +45,7 @@ TEST_F(sound_switches_test, effects_off_silences_every_effect_and_is_kept) {
     h.tap("army_btn");
     EXPECT_TRUE(sounds(before).empty());
 
-    doc.add_main_menu(&h.screen());
+    doc.screens.add_main_menu(&h.screen());
     before = mark();
     h.tap("effects_btn");
     EXPECT_EQ(sounds(before), std::vector<std::string>{"clicksound"});  // on again, and heard
