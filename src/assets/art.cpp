@@ -108,6 +108,7 @@ constexpr art_entry drawings[] = {
     {"army_bg", draw_army_bg},
     {"army_page", draw_army_page},
     {"upgrade_bar", draw_upgrade_bar},
+    {"upgrade_fill", draw_upgrade_fill},
     {"btn_plus", draw_btn_plus},
     {"arrow_left", draw_arrow_left},
     {"arrow_right", draw_arrow_right},

@@ -121,6 +121,9 @@ void add_campaign_pictures(std::vector<picture_decl>& pictures) {
         {"army_page", 720, 400, 6},
         // Upgrade level 0..5: that many of five segments lit; 0 reads as "no upgrades".
         {"upgrade_bar", 230, 30, 5, 1, 0, 0},
+        // A bought step: its segment fills from the left, then sparks (1 a green step, 2 the gold
+        // top); drawn over the bar, which already shows the new level.
+        {"upgrade_fill", 84, 60, 2, 16, 8},
         // 1 the gems can pay the step, 2 they cannot (dimmed).
         {"btn_plus", 56, 56, 2},
         // Page arrows: 1 active, 2 inactive.

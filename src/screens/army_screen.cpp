@@ -4,6 +4,7 @@
 
 #include "engine/json_writer.h"
 #include "layout/layout.h"
+#include "layout/pictures.h"
 #include "screens/shop_dialogs.h"
 #include "shell/document_class.h"
 
@@ -19,6 +20,11 @@ constexpr int max_level = 5;
 constexpr double tutorial_tick = 45;  // the tutorial comes on the tick that passes this count
 constexpr double tutorial_rest_y = 35;
 constexpr double idle_plus_opacity = 0.4;
+// A bought step shows itself for this many display ticks: the new segment fills and sparks, and
+// the gem balance counts down to what is left.
+constexpr int celebration_ticks = 16;
+// Where segment n (from 0) of an upgrade bar stands inside the bar's picture.
+constexpr double segment_x0 = 4, segment_step = 45.2, segment_w = 41.2, segment_y = 5;
 constexpr attribute attributes[] = {attribute::health, attribute::range, attribute::damage};
 const char* const plus_names[] = {"plus_1", "plus_2", "plus_3"};
 const char* const bar_names[] = {"bar_1", "bar_2", "bar_3"};
@@ -131,13 +137,69 @@ void army_screen::upgrade_click(attribute a) {
     const auto& price = next_price(static_cast<int>(cur_sol), a, level);
     if (price.k != upgrade_price::kind::gems || !shell::pays(doc.gems, price.gems)) return;
     doc.play(shell::sound::cash);
+    const double gems_before = doc.gems;
     doc.gems -= price.gems;
     level += 1;
     update_screen();
+    celebrate(static_cast<int>(a), static_cast<int>(level), gems_before);
+}
+
+// Decoration only: the texts and the bar already hold the new values, and the dump reads those.
+void army_screen::celebrate(int row, int new_level, double gems_before) {
+    end_celebration();
+    auto& bar = *page().child(bar_names[row]);
+    fill_ = std::make_shared<engine::item>("upgrade_fill");
+    fill_->name = "upgrade_fill";
+    fill_->pic.art = "upgrade_fill";
+    const auto* decl = layout::find_picture(fill_->pic.art);
+    fill_->w = decl->w;
+    fill_->h = decl->h;
+    fill_->pic.frames = decl->frames;
+    fill_->pic.playing = true;
+    fill_->pic.variant = new_level >= max_level ? 2 : 1;
+    fill_->x = bar.x + segment_x0 + (new_level - 1) * segment_step + (segment_w - fill_->w) / 2;
+    fill_->y = bar.y + segment_y + (bar.h - 2 * segment_y - fill_->h) / 2;
+    fill_->takes_taps = false;
+    page().add_child(fill_);
+
+    auto& balance = *child("money_txt");
+    count_ = std::make_shared<engine::item>("text");
+    count_->name = "gems_count";
+    count_->is_text = true;
+    count_->x = balance.x;
+    count_->y = balance.y;
+    count_->w = balance.w;
+    count_->h = balance.h;
+    count_->style = balance.style;
+    count_->text = num(gems_before);
+    count_->takes_taps = false;
+    balance.opacity = 0;
+    add_child(count_);
+
+    celebration_tick_ = 0;
+    celebrating_ = doc.clock.on_tick(
+        [this, gems_before] {
+            ++celebration_tick_;
+            const double t = std::min(1.0, celebration_tick_ / (celebration_ticks * 0.75));
+            count_->text = num(std::round(gems_before + (doc.gems - gems_before) * t));
+            if (celebration_tick_ >= celebration_ticks) end_celebration();
+        },
+        weak_from_this());
+}
+
+void army_screen::end_celebration() {
+    if (celebrating_) doc.clock.cancel(celebrating_);
+    celebrating_ = 0;
+    if (fill_) fill_->remove_from_parent();
+    if (count_) count_->remove_from_parent();
+    fill_.reset();
+    count_.reset();
+    child("money_txt")->opacity = 1;
 }
 
 void army_screen::left_click() {
     if (page().child("arrow_left")->pic.variant != 1) return;
+    end_celebration();
     doc.play(shell::sound::click);
     show_soldier(static_cast<int>(cur_sol) - 1);
     update_screen();
@@ -145,6 +207,7 @@ void army_screen::left_click() {
 
 void army_screen::right_click() {
     if (page().child("arrow_right")->pic.variant != 1) return;
+    end_celebration();
     doc.play(shell::sound::click);
     show_soldier(static_cast<int>(cur_sol) + 1);
     update_screen();

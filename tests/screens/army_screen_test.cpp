@@ -278,3 +278,39 @@ TEST_F(army_screen_test, the_affordable_look_follows_the_gem_balance) {
 }
 
 }  // namespace
+
+namespace {
+
+// A bought step shows itself, as decoration only: the balance text and the bar hold the new values
+// at once, a count-down over the text and a filling segment play and then leave.
+TEST_F(army_screen_test, a_bought_step_celebrates_over_texts_that_already_hold_the_new_values) {
+    doc.gems = 250;
+    open();
+    h.tap("mc/plus_1");
+    EXPECT_EQ(doc.gems, 150);
+    EXPECT_EQ(extras::text_of(h, "money_txt"), "150");
+    EXPECT_EQ(bar(1), 2);
+    auto count = h.screen().optional_child("gems_count");
+    ASSERT_NE(count, nullptr);
+    EXPECT_EQ(count->text, "250");
+    ASSERT_NE(h.find("mc/upgrade_fill"), nullptr);
+    h.advance(200);
+    EXPECT_LT(std::stod(count->text), 250);
+    EXPECT_GE(std::stod(count->text), 150);
+    h.advance(1000);
+    EXPECT_EQ(h.screen().optional_child("gems_count"), nullptr);
+    EXPECT_EQ(h.find("mc")->optional_child("upgrade_fill"), nullptr);
+    EXPECT_EQ(h.find("money_txt")->opacity, 1);
+    EXPECT_EQ(doc.gems, 150);
+
+    // Paging away mid-way ends it at once.
+    doc.gems = 1000;
+    doc.unlocked_soldiers = 2;
+    h.advance(40);
+    h.tap("mc/plus_2");
+    h.tap("mc/arrow_right");
+    EXPECT_EQ(h.screen().optional_child("gems_count"), nullptr);
+    EXPECT_EQ(h.find("money_txt")->opacity, 1);
+}
+
+}  // namespace
