@@ -481,6 +481,9 @@ int start(int argc, char** argv, const shell::screen_makers& screens) {
         return 1;
     }
     SDL_SetWindowMinimumSize(g->window, 320, 192);
+#ifndef __EMSCRIPTEN__
+    set_window_icon(g->window);
+#endif
     std::string chosen;
     g->sdl_renderer = create_renderer(g->window, chosen);
     if (!g->sdl_renderer) {

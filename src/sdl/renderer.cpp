@@ -10,6 +10,7 @@
 #include <cstring>
 #include <vector>
 
+#include "assets/art_app_icon.h"
 #include "assets/art_raster.h"
 #include "engine/stage_fit.h"
 #include "layout/pictures.h"
@@ -55,6 +56,24 @@ SDL_Color color_of(std::uint32_t argb) {
 }
 
 }  // namespace
+
+void set_window_icon(SDL_Window* window) {
+    constexpr int px = 64;
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, px, px);
+    cairo_t* cr = cairo_create(s);
+    assets::draw_app_icon(cr, px);
+    cairo_destroy(cr);
+    cairo_surface_flush(s);
+    unsigned char* data = cairo_image_surface_get_data(s);
+    const int stride = cairo_image_surface_get_stride(s);
+    unpremultiply(data, px, px, stride);
+    if (SDL_Surface* icon =
+            SDL_CreateRGBSurfaceWithFormatFrom(data, px, px, 32, stride, SDL_PIXELFORMAT_ARGB8888)) {
+        SDL_SetWindowIcon(window, icon);
+        SDL_FreeSurface(icon);
+    }
+    cairo_surface_destroy(s);
+}
 
 renderer::renderer(SDL_Renderer* r, double scale, std::string font_path)
     : r_(r), scale_(scale), font_path_(std::move(font_path)) {

@@ -12,9 +12,14 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Window;
 typedef struct _TTF_Font TTF_Font;
 
 namespace sdl {
+
+// Gives the window the game's icon, drawn by the same art that renders the desktop icons
+// (assets::draw_app_icon), so task bars and window managers show it.
+void set_window_icon(SDL_Window* window);
 
 // Draws the display list: every picture rasterised once with cairo into a texture, texts through
 // SDL_ttf, the whole stage into one target texture that is then copied, letterboxed, to the window.
