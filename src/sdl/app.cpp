@@ -143,12 +143,16 @@ struct game {
 
     void log(const std::string& line) { std::cerr << line << std::endl; }
 
-    // Window position to stage position, through the letterbox of the window's size now.
+    // Window position to stage position, through the letterbox of the window's size now. A point
+    // in the room around the stage reaches no item (units walking in from off the stage, a panel
+    // sliding up from below it): it goes where nothing stands, and is only a tap on the window.
     void to_stage(double wx, double wy, double& sx, double& sy) {
         int ww = 1, wh = 1;
         SDL_GetWindowSize(window, &ww, &wh);
         stage_fit::of(ww, wh).to_stage(wx, wy, sx, sy);
+        if (sx < 0 || sy < 0 || sx >= renderer::stage_w || sy >= renderer::stage_h) sx = sy = nowhere;
     }
+    static constexpr double nowhere = -1e6;
 
     // While the window stands upright the notice to turn it covers the stage: input goes nowhere
     // and virtual time stands still, as when the game is in the background.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/item.h"
+#include "engine/stage_fit.h"
 #include "layout/pictures.h"
 
 struct SDL_Renderer;
@@ -45,7 +46,8 @@ public:
     // drawn for a while, so memory holds what the screens in play show rather than every
     // picture of the game (all of them at a density of 1.6 would take some 85 MB).
     static constexpr int unused_frames_kept = 600;
-    // Brings the stage texture up to date with the stage; false when nothing had changed.
+    // Brings the stage texture up to date with the stage; false when nothing had changed (and the
+    // blurred copy around the stage shows it too).
     bool draw(const engine::item& stage);
     // The next draw repaints the whole stage (its texture's contents were lost, or a test compares).
     void redraw_all() { whole_ = true; }
@@ -122,11 +124,21 @@ private:
     void add_region(const piece& p);
     void merge_regions();
     void paint(const region& r);
+    void draw_surround(int ow, int oh, const engine::stage_fit& fit);
 
     SDL_Renderer* r_;
     double scale_;
     std::string font_path_;
     SDL_Texture* stage_ = nullptr;
+    // The stage shrunk twice and grown once, for the blurred copy around it (see draw_surround).
+    SDL_Texture* shrunk_ = nullptr;
+    SDL_Texture* blurred_ = nullptr;
+    SDL_Texture* smoothed_ = nullptr;
+    // The blurred copy is made again on every blur_every-th frame only, and on the first frame
+    // after the stage has come to rest, so that it always ends up showing what the stage shows.
+    static constexpr int blur_every = 8;
+    int frames_since_blur_ = blur_every;
+    bool blur_stale_ = false;
     std::map<variant_key, held_variant> variants_;
     std::map<variant_key_owned, std::vector<cairo_surface_t*>> ahead_;
     std::uint64_t frame_ = 0;
