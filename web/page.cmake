@@ -11,7 +11,7 @@ target_link_options(lane-defence PRIVATE
     "-sEXPORTED_RUNTIME_METHODS=UTF8ToString,ccall"
     -lidbfs.js
     --preload-file "${CMAKE_SOURCE_DIR}/data/fonts/DejaVuSans-Bold.ttf@/data/fonts/DejaVuSans-Bold.ttf")
-set(web_page_files index.html)
+set(web_page_files index.html third-party-notices.txt)
 foreach(f ${web_page_files})
     configure_file(${CMAKE_SOURCE_DIR}/web/${f} ${CMAKE_BINARY_DIR}/${f} COPYONLY)
 endforeach()
