@@ -170,6 +170,8 @@ try {
     check("sound starts at the first touch", audioBefore === "suspended" && audioAfter === "running",
           `${audioBefore} -> ${audioAfter}`);
     await shot(page, "02-main-menu");
+    // The music switch, turned off here, must still be off after the reload below.
+    await tap(page, "music_btn");
 
     await tap(page, "play_btn");
     await waitForScreen(page, "level_select");
@@ -230,6 +232,10 @@ try {
     await page.waitForFunction(() => window.laneFirstFrameMs !== undefined, null, { timeout: 30000 });
     figures.reloadFirstFrameMs = await page.evaluate(() => window.laneFirstFrameMs);
     await closeSponsorPages(page);
+    const musicSwitch = JSON.stringify((await dump(page)).tree).match(/"name":"music_btn","class":"[^"]*","variant":(\d)/);
+    check("the music switch is kept across a reload", musicSwitch && musicSwitch[1] === "2",
+          musicSwitch ? `variant ${musicSwitch[1]}` : "no music_btn");
+    await tap(page, "music_btn");
     await tap(page, "play_btn");
     await waitForScreen(page, "level_select");
     const profile = (await dump(page)).profile;
