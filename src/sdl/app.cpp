@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <future>
@@ -32,6 +33,7 @@
 #include "sdl/web.h"
 #include "shell/document_class.h"
 #include "store/sqlite_store.h"
+#include "store/store_lock.h"
 #include "store/switches_file.h"
 
 namespace sdl {
@@ -55,11 +57,13 @@ using script::script_line;
 using script::shown_item_centre;
 using script::usage;
 using store::sqlite_store;
+using store::store_lock;
 using store::switches_file;
 
 namespace {
 
-std::string find_font(const options& o) {
+// The game's font, or empty; `looked_at` lists where it was looked for.
+std::string find_font(const options& o, std::vector<std::string>& looked_at) {
     namespace fs = std::filesystem;
     std::vector<fs::path> dirs;
     if (!o.data_dir.empty())
@@ -74,6 +78,7 @@ std::string find_font(const options& o) {
     }
     for (auto& d : dirs) {
         auto f = d / "fonts" / "DejaVuSans-Bold.ttf";
+        looked_at.push_back(f.string());
         std::error_code ec;
         if (fs::is_regular_file(f, ec)) return f.string();
     }
@@ -115,6 +120,7 @@ struct game {
     bool window_stale = true;   // the window lost its picture (exposed, resized): present again
     bool shown_turned = false;  // the last presented frame showed the notice to turn the window
     std::unique_ptr<mixer_audio> sound;
+    std::unique_ptr<store_lock> save_lock;
     std::unique_ptr<platform::store> save;
     std::unique_ptr<platform::switches_file> switches;
     std::unique_ptr<system_device> dev;
@@ -408,6 +414,15 @@ std::vector<renderer::variant_key_owned> first_screen_pictures() {
     return out;
 }
 
+// A stop signal during start-up ends the run at once: there is nothing to save yet, and the
+// workers still drawing pictures or making sounds are not waited for.
+void end_if_stopped() {
+    if (int sig = stop_signal()) {
+        std::cerr.flush();
+        std::_Exit(128 + sig);
+    }
+}
+
 int start(int argc, char** argv, const shell::screen_makers& screens) {
     install_signal_handlers();
     auto g = std::make_unique<game>();
@@ -438,10 +453,19 @@ int start(int argc, char** argv, const shell::screen_makers& screens) {
         o.win_h = 480;
         o.fullscreen = false;
     }
-    std::string& font = g->font = find_font(o);
+    end_if_stopped();
+    std::vector<std::string> looked_at;
+    std::string& font = g->font = find_font(o, looked_at);
     if (font.empty()) {
-        std::cerr << "lane-defence: the game font data/fonts/DejaVuSans-Bold.ttf is missing"
-                  << (o.data_dir.empty() ? "" : " from " + o.data_dir) << '\n';
+        std::cerr << "lane-defence: the game font is missing: looked for";
+        for (std::size_t i = 0; i < looked_at.size(); ++i)
+            std::cerr << (i == 0 ? " " : " and ") << script::quoted(looked_at[i]);
+        std::cerr << '\n';
+        return 2;
+    }
+    if (auto why = assets::font_problem(font); !why.empty()) {
+        std::cerr << "lane-defence: the game font " << script::quoted(font) << " cannot be used: " << why
+                  << '\n';
         return 2;
     }
 
@@ -460,6 +484,7 @@ int start(int argc, char** argv, const shell::screen_makers& screens) {
                            stage_fit::density(o.win_w, o.win_h));
 #endif
 
+    end_if_stopped();
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -484,6 +509,7 @@ int start(int argc, char** argv, const shell::screen_makers& screens) {
         std::cerr << "lane-defence: cannot open a window: " << SDL_GetError() << '\n';
         return 1;
     }
+    end_if_stopped();
     SDL_SetWindowMinimumSize(g->window, 320, 192);
 #ifndef __EMSCRIPTEN__
     set_window_icon(g->window);
@@ -495,7 +521,11 @@ int start(int argc, char** argv, const shell::screen_makers& screens) {
         return 1;
     }
     g->draw = std::make_unique<renderer>(g->sdl_renderer, g->fit_density(), font);
-    if (ahead.valid()) g->draw->adopt(ahead.get());
+    if (ahead.valid()) {
+        while (ahead.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready) end_if_stopped();
+        g->draw->adopt(ahead.get());
+    }
+    end_if_stopped();
 
     g->dev = std::make_unique<system_device>(!scripted);
     auto log = [dev = g->dev.get()](const std::string& line) { dev->log(line); };
@@ -507,8 +537,18 @@ int start(int argc, char** argv, const shell::screen_makers& screens) {
         std::make_unique<web::kept_switches>(std::make_unique<switches_file>(web::save_folder, log));
 #else
     const std::string store_dir = o.store_dir.empty() ? default_store_dir() : o.store_dir;
-    g->save = std::make_unique<sqlite_store>(store_dir, log);
-    g->switches = std::make_unique<switches_file>(store_dir, log);
+    // Taken before the save is opened, so that only the copy that holds it repairs a damaged file.
+    g->save_lock = std::make_unique<store_lock>(store_dir);
+    auto access = sqlite_store::access::read_write;
+    if (g->save_lock->status() == store_lock::state::held_elsewhere) {
+        access = sqlite_store::access::read_only;
+        log("Another copy of the game holds the save in " + store_dir +
+            ": this one plays without saving, for its whole run.");
+    }
+    g->save = std::make_unique<sqlite_store>(store_dir, log, access);
+    // A copy that only reads the save leaves the switches' file alone too.
+    g->switches = std::make_unique<switches_file>(
+        store_dir, log, [writes = access == sqlite_store::access::read_write] { return writes; });
 #endif
     if (scripted) {
         auto c = std::make_unique<script_clock>([gp = g.get()] { return gp->clock.now(); });
@@ -521,9 +561,10 @@ int start(int argc, char** argv, const shell::screen_makers& screens) {
     g->services = std::make_unique<platform::services>(
         platform::services{*g->sound, *g->save, *g->dev, *g->local, *g->rng, g->switches.get()});
 #ifndef __EMSCRIPTEN__
-    if (scripted)
+    if (scripted) {
+        while (sounds.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready) end_if_stopped();
         g->sound->load(sounds.get());
-    else
+    } else
         g->pending_sounds = std::move(sounds);
 #endif
 
@@ -542,8 +583,13 @@ int start(int argc, char** argv, const shell::screen_makers& screens) {
                      [running] { return running->sound->loaded() ? running->rest_ms(UINT64_MAX) : 0; }});
     return 0;
 #else
+    end_if_stopped();
     int status = scripted ? g->run_script(lines) : g->main_loop();
-    return stop_signal() ? g->end_by_signal() : status;
+    if (!stop_signal()) return status;
+    // Saved what a key would save; the sounds still being made are not waited for.
+    status = g->end_by_signal();
+    std::cerr.flush();
+    std::_Exit(status);
 #endif
 }
 

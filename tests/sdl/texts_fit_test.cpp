@@ -182,6 +182,11 @@ TEST_F(texts_fit, every_text_of_every_screen_and_dialog_fits_its_box) {
     }
     settle();
     check("main menu");
+    h.tap("delete_btn");
+    settle();
+    check("the question before Delete");
+    h.tap("delete_confirm/mc/keep_btn");
+    settle();
     h.tap("play_btn");
     settle();
     check("level select with its welcome");

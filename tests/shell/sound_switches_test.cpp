@@ -74,6 +74,9 @@ TEST_F(sound_switches_test, the_switches_outlive_the_run_and_a_deleted_save) {
     h.tap("music_btn");
     h.tap("effects_btn");
     h.tap("delete_btn");
+    h.advance(400);
+    h.tap("delete_confirm/mc/delete_btn");  // the save is wiped
+    EXPECT_FALSE(h.fake.save.disk.count("gems"));
     EXPECT_EQ(doc.sound_switches(), (sound_switches{false, false}));
     EXPECT_EQ(h.fake.switches.kept, (sound_switches{false, false}));
 
