@@ -32,10 +32,10 @@ struct soldier_page {
 
 const soldier_page pages[] = {
     {"Rifleman", "Tough and quick to fire: good health, short range, steady damage.", 2.5},
-    {"Bomb", "Goes off 2 seconds after it is placed, hurting all in its circle; range widens it.", 3.2},
+    {"Bomb", "Blows up 2 seconds after it is placed, hitting all in its circle.", 3.2},
     {"Sniper", "Frail but deadly: low health, very long range, heavy damage.", 2.6},
     {"Frost gunner", "Slows zombies down: low health, long range; its frost does no damage.", 2.6},
-    {"Frost bomb", "Goes off 2 seconds after it is placed, slowing all in its circle; range widens it.", 3.2},
+    {"Frost bomb", "Goes off 2 seconds after it is placed, slowing all in its circle.", 3.2},
     {"Heavy gunner", "Hits hardest of all: low health, long range, huge damage.", 2.6},
 };
 
