@@ -2,7 +2,7 @@
 // seven types, all nineteen zombies sent, about 200 seconds of play.
 #include <benchmark/benchmark.h>
 
-#include "battle/field_mc.h"
+#include "battle/field_cell.h"
 #include "battle/level_screen.h"
 #include "support/game_harness.h"
 
@@ -14,10 +14,10 @@ constexpr std::int64_t played_ms = 200000;
 void fill_field(battle::level_screen& b) {
     int type = 0;
     for (auto& c : std::vector(b.children()))
-        if (auto* cell = dynamic_cast<battle::field_mc*>(c.get())) {
+        if (auto* cell = dynamic_cast<battle::field_cell*>(c.get())) {
             b.sel_soldier = type % 7 + 1;
             ++type;
-            cell->onClick();
+            cell->on_click();
         }
 }
 

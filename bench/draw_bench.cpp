@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "battle/field_mc.h"
+#include "battle/field_cell.h"
 #include "battle/level_screen.h"
 #include "sdl/renderer.h"
 #include "sdl/renderer_choice.h"
@@ -20,9 +20,9 @@ namespace {
 void fill_field(battle::level_screen& b) {
     int type = 0;
     for (auto& c : std::vector(b.children()))
-        if (auto* cell = dynamic_cast<battle::field_mc*>(c.get())) {
+        if (auto* cell = dynamic_cast<battle::field_cell*>(c.get())) {
             b.sel_soldier = type++ % 7 + 1;
-            cell->onClick();
+            cell->on_click();
         }
 }
 

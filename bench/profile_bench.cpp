@@ -1,7 +1,7 @@
 // save_game with its durable commit, and load_game, on the real SQLite store.
 #include <benchmark/benchmark.h>
 
-#include "sdl/sqlite_store.h"
+#include "store/sqlite_store.h"
 #include "support/game_harness.h"
 #include "support/run_game.h"
 
@@ -10,7 +10,7 @@ namespace {
 struct saved_game {
     temp_dir dir;
     fakes::platform_set fake;
-    sdl::sqlite_store store{dir.path, [](const std::string&) {}};
+    store::sqlite_store store{dir.path, [](const std::string&) {}};
     platform::services services{fake.sound, store, fake.dev, fake.time, fake.rng};
     engine::scheduler clock;
     documentClass doc{services, clock, engine::stage::create(), wiring::switchboard(), {}};

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "sdl/sqlite_store.h"
+#include "store/sqlite_store.h"
 
 namespace {
 
@@ -45,7 +45,7 @@ void fail_on_log(benchmark::State& state, const std::string& line) {
     state.SkipWithError(line.c_str());
 }
 
-void write_save(sdl::sqlite_store& s, const std::vector<std::string>& keys, double generation) {
+void write_save(store::sqlite_store& s, const std::vector<std::string>& keys, double generation) {
     for (int i = 0; i < save_keys; ++i)
         s.set(keys[i],
               i % 2 == 0 ? stored_value::of_number(generation + i) : stored_value::of_flag(i % 4 == 1));
@@ -54,7 +54,7 @@ void write_save(sdl::sqlite_store& s, const std::vector<std::string>& keys, doub
 void commit_of_112_changed_keys(benchmark::State& state) {
     scratch_folder folder;
     const auto keys = key_names();
-    sdl::sqlite_store s(folder.path(), [&](const std::string& line) { fail_on_log(state, line); });
+    store::sqlite_store s(folder.path(), [&](const std::string& line) { fail_on_log(state, line); });
     write_save(s, keys, 0);
     s.commit();
     double generation = 0;
@@ -69,12 +69,12 @@ void open_and_read_112_keys(benchmark::State& state) {
     scratch_folder folder;
     const auto keys = key_names();
     {
-        sdl::sqlite_store s(folder.path(), [&](const std::string& line) { fail_on_log(state, line); });
+        store::sqlite_store s(folder.path(), [&](const std::string& line) { fail_on_log(state, line); });
         write_save(s, keys, 1);
         s.commit();
     }
     for (auto _ : state) {
-        sdl::sqlite_store s(folder.path(), [&](const std::string& line) { fail_on_log(state, line); });
+        store::sqlite_store s(folder.path(), [&](const std::string& line) { fail_on_log(state, line); });
         for (const std::string& key : keys) benchmark::DoNotOptimize(s.get(key));
     }
 }

@@ -8,12 +8,11 @@
 #include <cstdio>
 #include <cstring>
 
-#include "battle/battle_factory.h"
 #include "engine/scheduler.h"
 #include "engine/stage.h"
 #include "fuzz_folder.h"
-#include "sdl/sqlite_store.h"
 #include "shell/document_class.h"
+#include "store/sqlite_store.h"
 #include "support/fake_platform.h"
 #include "wiring/switchboard.h"
 
@@ -41,7 +40,7 @@ struct reader {
 
 // Rows of the table `entries`: keys mostly the save's own, kinds and values of every type.
 void write_rows(const std::filesystem::path& file, reader in) {
-    { sdl::sqlite_store create(file.parent_path(), {}); }
+    { store::sqlite_store create(file.parent_path(), {}); }
     sqlite3* db = nullptr;
     if (sqlite3_open(file.c_str(), &db) != SQLITE_OK) {
         sqlite3_close(db);
@@ -86,7 +85,7 @@ void write_rows(const std::filesystem::path& file, reader in) {
 }
 
 // The road of a player: Play loads the save, then every menu screen and a battle of each kind.
-void play_with(sdl::sqlite_store& store, int level, int quest) {
+void play_with(store::sqlite_store& store, int level, int quest) {
     fakes::platform_set fake;
     platform::services services{fake.sound, store, fake.dev, fake.time, fake.rng};
     engine::scheduler clock;
@@ -104,7 +103,7 @@ void play_with(sdl::sqlite_store& store, int level, int quest) {
     doc.add_level(level, doc.shown_screen());
     clock.advance(4000);
     doc.add_level_select(doc.shown_screen());
-    battle::start_quest(doc, quest);
+    doc.add_level_quest(shell::quest_battle_of(quest), doc.shown_screen());
     clock.advance(4000);
     doc.add_main_menu(doc.shown_screen());
 }
@@ -128,11 +127,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         write_rows(file, in);
     }
 
-    sdl::sqlite_store store(dir, [](const std::string&) {});
+    store::sqlite_store store(dir, [](const std::string&) {});
     play_with(store, level, quest);
 
     // What the screens saved reads back the same from the file.
-    sdl::sqlite_store again(dir, [](const std::string&) {});
+    store::sqlite_store again(dir, [](const std::string&) {});
     shell::player_profile names;
     for (const auto& f : names.saved_fields()) {
         stored_value a = store.get(f.key), b = again.get(f.key);

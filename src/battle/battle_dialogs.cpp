@@ -140,7 +140,7 @@ constexpr double coins_price = 20, coins_bought = 250;
 }
 
 buy_screen_coins::buy_screen_coins(documentClass& d, level_screen& b)
-    : screens::shop_dialog(d, "buy_screen_coins"), battle(b) {
+    : shell::shop_dialog(d, "buy_screen_coins"), battle(b) {
     shell::bind(*this, "mc/ok_btn", [this] {
         doc.clickSound();
         doc.focus();
@@ -151,19 +151,19 @@ buy_screen_coins::buy_screen_coins(documentClass& d, level_screen& b)
 }
 
 void buy_screen_coins::shown() {
-    mc().child("info_txt")->text = "You have " + shell::num(doc.kestle_money);
+    mc().child("info_txt")->text = "You have " + shell::num(doc.premium_cash);
 }
 
 void buy_screen_coins::refil_click() {
-    if (!(doc.kestle_money + 1 > coins_price)) {
+    if (!(doc.premium_cash + 1 > coins_price)) {
         // The notice stands over this dialog, which waits beneath it with the battle halted.
-        add_child(std::make_shared<screens::cash_menu>(doc));
+        add_child(std::make_shared<shell::cash_menu>(doc));
         return;
     }
     battle.resume();
     doc.clickSound();
     battle.money += coins_bought;
-    doc.kestle_money -= coins_price;
+    doc.premium_cash -= coins_price;
     doc.play_gem_sound();
     close();
 }

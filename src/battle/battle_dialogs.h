@@ -2,8 +2,8 @@
 #include <string>
 
 #include "layout/layout.h"
-#include "screens/shop_dialogs.h"
 #include "shell/dialog.h"
+#include "shell/shop_dialog.h"
 
 namespace battle {
 
@@ -78,7 +78,7 @@ public:
 };
 
 // Battle money for premium cash, over a halted battle; closing it lets the battle go on.
-class buy_screen_coins : public screens::shop_dialog {
+class buy_screen_coins : public shell::shop_dialog {
 public:
     buy_screen_coins(documentClass& doc, level_screen& battle);
     void refil_click();

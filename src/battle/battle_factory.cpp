@@ -16,8 +16,4 @@ std::shared_ptr<shell::screen> make_quest_screen(documentClass& doc, const shell
     return s;
 }
 
-void start_quest(documentClass& doc, int n) {
-    doc.add_level_quest(shell::quest_battle_of(n), doc.shown_screen());
-}
-
 }  // namespace battle

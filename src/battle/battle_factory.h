@@ -14,7 +14,4 @@ std::shared_ptr<shell::screen> make_level_screen(documentClass& doc, int n, unit
 std::shared_ptr<shell::screen> make_quest_screen(documentClass& doc, const shell::quest_battle& card,
                                                  unit_source units);
 
-// Starts quest n's battle straight away, as its card on the quests screen would (scripts use it).
-void start_quest(documentClass& doc, int n);
-
 }  // namespace battle

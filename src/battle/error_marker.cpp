@@ -14,10 +14,10 @@ error_01::error_01(documentClass& d) : engine::item("error_01"), doc(d) {
 void error_01::added_to_stage() {
     if (!doc.clock.active(timer_))
         timer_ = doc.clock.every(
-            500, [this] { onTick(); }, weak_from_this());
+            500, [this] { on_tick(); }, weak_from_this());
 }
 
-void error_01::onTick() {
+void error_01::on_tick() {
     if (++ticks_ == 1) {
         opacity = 0.5;
         return;

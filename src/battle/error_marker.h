@@ -16,7 +16,7 @@ protected:
     void added_to_stage() override;
 
 private:
-    void onTick();
+    void on_tick();
 
     documentClass& doc;
     engine::scheduler::id timer_ = 0;

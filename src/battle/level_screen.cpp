@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "battle/battle_dialogs.h"
-#include "battle/field_mc.h"
-#include "battle/level_info_mc.h"
-#include "battle/some_menu.h"
+#include "battle/field_cell.h"
+#include "battle/slot_bar.h"
 #include "battle/tutorials.h"
+#include "battle/zombie_counter.h"
 #include "layout/layout.h"
 #include "shell/dialog.h"
 #include "shell/document_class.h"
@@ -40,12 +40,12 @@ void level_screen::build_field() {
     for (auto& mark : marks) {
         std::shared_ptr<engine::item> real;
         if (mark->cls == "field_mc") {
-            real = std::make_shared<field_mc>(doc, [this](int type) { return units_.soldier(doc, type); });
+            real = std::make_shared<field_cell>(doc, [this](int type) { return units_.soldier(doc, type); });
             real->goto_variant(cell++ % 2 + 1);
         } else if (mark->cls == "some_menu") {
-            real = bar_ = std::make_shared<some_menu>(doc);
+            real = bar_ = std::make_shared<slot_bar>(doc);
         } else if (mark->cls == "level_info_mc") {
-            real = std::make_shared<level_info_mc>(doc);
+            real = std::make_shared<zombie_counter>(doc);
         } else if (mark->cls == "gem_mc") {
             real = gem_ = units_.gem_indicator ? units_.gem_indicator(doc) : nullptr;
             if (gem_) gem_->opacity = 0;  // it shows up with the first level-up of the battle
@@ -99,11 +99,11 @@ void level_screen::added_to_stage() {
     listen_for_keys();
     doc.playLevelSound();
     clock_ = doc.clock.every(
-        1000, [this] { onTickTimer(); }, weak_from_this());
-    updateScreen();
+        1000, [this] { on_second(); }, weak_from_this());
+    update_screen();
 }
 
-void level_screen::onTickTimer() {
+void level_screen::on_second() {
     if (!able_to_spawn && game_running) {
         able_timer += 1;
         if (def_.tutorials && able_timer == tutorial_04_second) {
@@ -116,8 +116,8 @@ void level_screen::onTickTimer() {
         }
     }
     if (game_running && on_stage()) {
-        updateHudDepths();
-        updateScreen();
+        update_hud_depths();
+        update_screen();
         if (able_to_spawn) check_spawn();
     }
 }
@@ -164,13 +164,13 @@ void level_screen::spawn_zombie() {
     z->x = zombie_start_x;
     z->y = lane_y[lane - 1];
     zombies_array.push_back(z);
-    setCharacterDepths();
+    set_character_depths();
 }
 
 // ---- the end ----
 
 void level_screen::start_end_watch() {
-    watch_ = doc.clock.on_tick([this] { lastEnemyOnStage(); }, weak_from_this());
+    watch_ = doc.clock.on_tick([this] { last_enemy_on_stage(); }, weak_from_this());
 }
 
 bool level_screen::any_zombie_on_screen() const {
@@ -179,7 +179,7 @@ bool level_screen::any_zombie_on_screen() const {
     return false;
 }
 
-void level_screen::lastEnemyOnStage() {
+void level_screen::last_enemy_on_stage() {
     if (!on_stage()) {
         doc.clock.cancel(watch_);
         return;
@@ -268,7 +268,7 @@ double level_screen::earned_gems() const {
 
 // ---- lives, experience, HUD ----
 
-void level_screen::decreaseLife() {
+void level_screen::decrease_life() {
     lives -= 1;
     if (lives != 0) return;
     for (auto& z : zombies_array)
@@ -304,7 +304,7 @@ void level_screen::experience_anim() {
     if (gem_) gem_->opacity = 1;
 }
 
-void level_screen::updateScreen() {
+void level_screen::update_screen() {
     if (auto l = child("lives_mc")) l->goto_variant(shell::clamped_index(lives, 1, 3));
     auto hud = child("hud_mc");
     if (!hud) return;
@@ -319,11 +319,11 @@ void level_screen::raise(engine::item* it) {
     if (it && it->parent() == this) set_child_index(it, children().size());
 }
 
-void level_screen::updateHudDepths() {
+void level_screen::update_hud_depths() {
     raise(child("hud_mc").get());
 }
 
-void level_screen::setCharacterDepths() {
+void level_screen::set_character_depths() {
     std::array<std::vector<engine::item*>, lane_y.size()> bands;
     auto sort_in = [&](const auto& list) {
         for (const auto& u : list) {

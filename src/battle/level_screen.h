@@ -10,7 +10,7 @@
 
 namespace battle {
 
-class some_menu;
+class slot_bar;
 
 // The battle screen of one campaign level or of the quest battle (level_1_screen ..
 // level_10_screen, level_quest_screen), configured by its level definition.
@@ -36,8 +36,8 @@ public:
     void resume();
 
     void add_experience(double amount) override;
-    void decreaseLife() override;
-    void setCharacterDepths() override;
+    void decrease_life() override;         // decreaseLife
+    void set_character_depths() override;  // setCharacterDepths
     void add_level_done() override;
     engine::item* some_mc() override;
     void remove_me() override;
@@ -45,14 +45,14 @@ public:
     bool set_field(const std::string& name, double value) override;
 
     // The battle clock, once a second.
-    void onTickTimer();
+    void on_second();  // onTickTimer
     void check_spawn();
     void spawn_zombie();
     // The end watch, every display tick once the schedule is spent.
-    void lastEnemyOnStage();
+    void last_enemy_on_stage();  // lastEnemyOnStage
     void game_over();
-    void updateScreen();
-    void updateHudDepths();
+    void update_screen();      // updateScreen
+    void update_hud_depths();  // updateHudDepths
     void experience_anim();
     bool key_down(engine::key k) override;
     void add_btn_click();
@@ -76,7 +76,7 @@ private:
 
     const level_def& def_;
     unit_source units_;
-    std::shared_ptr<some_menu> bar_;
+    std::shared_ptr<slot_bar> bar_;
     std::shared_ptr<engine::item> gem_;
     bool ended_ = false;
     bool started_ = false;

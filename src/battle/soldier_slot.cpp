@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "battle/some_menu.h"
+#include "battle/slot_bar.h"
 #include "contract/battle_screen.h"
 #include "layout/layout.h"
 #include "shell/document_class.h"
@@ -21,22 +21,22 @@ soldier_slot::soldier_slot(documentClass& d, int t)
     : engine::item(card_class(shell::clamped_index(t, 1, 7))), type(shell::clamped_index(t, 1, 7)), doc(d) {
     layout::populate(*this, cls);
     if (auto price_txt = child("price_txt")) price_txt->text = shell::num(price());
-    on_tap = [this] { checkIfAbleToSelect(); };
+    on_tap = [this] { check_if_able_to_select(); };
 }
 
 double soldier_slot::price() const {
     return doc.soldier_price[type];
 }
 
-some_menu* soldier_slot::bar() const {
-    return dynamic_cast<some_menu*>(parent());
+slot_bar* soldier_slot::bar() const {
+    return dynamic_cast<slot_bar*>(parent());
 }
 
 battle_screen* soldier_slot::battle() const {
     return bar() ? bar()->battle() : nullptr;
 }
 
-void soldier_slot::updateVisibility() {
+void soldier_slot::update_visibility() {
     // A damaged save may hold any number here: read it clamped, leave it as stored.
     bool shown = type == 1 || type == 7 || shell::clamped_index(doc.unlocked_soldiers, 1, 6) > type - 1;
     opacity = shown ? 1 : 0;
@@ -48,12 +48,12 @@ void soldier_slot::show_affordable(double money) {
         price_txt->style.color = affordable(money) ? price_paid_color : price_short_color;
 }
 
-void soldier_slot::checkIfAbleToSelect() {
+void soldier_slot::check_if_able_to_select() {
     auto* b = battle();
     if (!b) return;
     if (affordable(b->money)) {
         b->sel_soldier = type;
-        bar()->updateSlots();
+        bar()->update_slots();
     } else {
         b->sel_soldier = 0;
         doc.play_error_sound();

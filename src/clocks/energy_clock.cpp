@@ -30,7 +30,7 @@ std::string two_digits(int v) {
 
 }  // namespace
 
-void checkToRefillEnergy(documentClass& doc) {
+void check_to_refill_energy(documentClass& doc) {
     auto now = doc.device.clock.now();
     if (!(doc.energy_added_d == now.weekday)) {  // an unset stamp never matches
         stamp_now(doc, now);

@@ -8,7 +8,7 @@ class documentClass;
 namespace clocks {
 
 // Refills energy for the real time passed since the refill stamp; run at each press of Play.
-void checkToRefillEnergy(documentClass& doc);
+void check_to_refill_energy(documentClass& doc);  // checkToRefillEnergy
 
 // The level select's countdown text for the given moment ("09:59s", or "Energy full." from 20 up).
 std::string energy_info_text(const documentClass& doc, const platform::local_time& now);

@@ -32,8 +32,8 @@ public:
     double quest_num = 0;
 
     virtual void add_experience(double amount) = 0;
-    virtual void decreaseLife() = 0;
-    virtual void setCharacterDepths() = 0;
+    virtual void decrease_life() = 0;
+    virtual void set_character_depths() = 0;
     virtual void add_level_done() = 0;
     // The slot bar (some_mc).
     virtual engine::item* some_mc() = 0;

@@ -25,7 +25,7 @@ battle::battle_screen* unit::battle() const {
 void unit::added_to_stage() {
     if (added_) return;
     added_ = true;
-    onAdd();
+    on_add();
 }
 
 unit::job unit::every(int period_ms, std::function<void()> fn) {

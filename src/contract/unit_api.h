@@ -32,7 +32,7 @@ public:
 
 protected:
     // Runs once, the first time the unit joins the stage.
-    virtual void onAdd() {}
+    virtual void on_add() {}  // onAdd
 
     // Repeating timers and display-tick work that run only while the unit is on the stage; the
     // scheduler keeps the unit alive for the whole callback, so it may take itself off the battle.

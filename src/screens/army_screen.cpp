@@ -56,7 +56,7 @@ army_screen::army_screen(documentClass& d) : menu_screen(d, "army_screen") {
 void army_screen::added_to_stage() {
     menu_screen::added_to_stage();
     doc.new_soldier = false;
-    updateScreen();
+    update_screen();
     if (!ticking_) ticking_ = doc.clock.on_tick([this] { count_tick(); }, weak_from_this());
 }
 
@@ -74,7 +74,7 @@ void army_screen::show_soldier(int type) {
     page().goto_variant(type);
 }
 
-void army_screen::updateScreen() {
+void army_screen::update_screen() {
     child("money_txt")->text = num(doc.gems);
     child("exp_txt")->text = doc.experience_text();
     const int type = static_cast<int>(cur_sol);
@@ -87,10 +87,10 @@ void army_screen::updateScreen() {
         // A step that no balance could pay (N/A, or the top reached) shows its plus at rest.
         page().child(plus_names[i])->opacity = in_gems ? 1 : idle_plus_opacity;
     }
-    updateArrows();
+    update_arrows();
 }
 
-void army_screen::updateArrows() {
+void army_screen::update_arrows() {
     page().child("arrow_left")->goto_variant(cur_sol > 1 ? 1 : 2);
     const int viewable = shell::clamped_index(doc.unlocked_soldiers, 1, shell::soldier_types);
     page().child("arrow_right")->goto_variant(viewable > cur_sol ? 1 : 2);
@@ -106,21 +106,21 @@ void army_screen::upgrade_click(attribute a) {
     doc.play_cash_sound();
     doc.gems -= price.gems;
     level += 1;
-    updateScreen();
+    update_screen();
 }
 
 void army_screen::left_click() {
     if (page().child("arrow_left")->pic.variant != 1) return;
     doc.clickSound();
     show_soldier(static_cast<int>(cur_sol) - 1);
-    updateScreen();
+    update_screen();
 }
 
 void army_screen::right_click() {
     if (page().child("arrow_right")->pic.variant != 1) return;
     doc.clickSound();
     show_soldier(static_cast<int>(cur_sol) + 1);
-    updateScreen();
+    update_screen();
 }
 
 void army_screen::gems_click() {
@@ -128,7 +128,7 @@ void army_screen::gems_click() {
     auto shop = std::make_shared<buy_screen_gems>(doc);
     // The screen's texts wait for its next refresh; bought gems show at once.
     shop->on_closed = [self = weak_from_this()] {
-        if (auto me = std::static_pointer_cast<army_screen>(self.lock())) me->updateScreen();
+        if (auto me = std::static_pointer_cast<army_screen>(self.lock())) me->update_screen();
     };
     add_child(shop);
 }

@@ -14,8 +14,8 @@ public:
     double cur_sol = 1;
     double timer = 0;
 
-    void updateScreen();
-    void updateArrows();
+    void update_screen();
+    void update_arrows();  // updateArrows
     void upgrade_click(shell::attribute a);
     void left_click();
     void right_click();

@@ -25,13 +25,13 @@ level_select::level_select(documentClass& d) : shell::screen(d, "level_select") 
 
 void level_select::added_to_stage() {
     doc.clock.every(
-        1000, [this] { updateScreen(); }, weak_from_this());
+        1000, [this] { update_screen(); }, weak_from_this());
     if (!doc.tutorial_05_shown) {
         doc.tutorial_05_shown = true;
         add_child(std::make_shared<tutorial_05>(doc));
     }
     doc.cur_level = 0;
-    updateScreen();
+    update_screen();
     listen_for_keys();
 }
 
@@ -39,7 +39,7 @@ void level_select::update_energy_info() {
     child("info_txt")->text = clocks::energy_info_text(doc, doc.device.clock.now());
 }
 
-void level_select::updateScreen() {
+void level_select::update_screen() {
     update_energy_info();
     child("money_txt")->text = num(doc.gems);
     child("exp_txt")->text = doc.experience_text();

@@ -10,7 +10,7 @@ class level_select : public shell::screen {
 public:
     explicit level_select(documentClass& doc);
 
-    void updateScreen();
+    void update_screen();
     void update_energy_info();
     void icon_click(int n);
     void back_click();

@@ -20,8 +20,8 @@ main_menu::main_menu(documentClass& d) : shell::screen(d, "main_menu") {
 void main_menu::added_to_stage() {
     doc.cur_level = 0;
     listen_for_keys();
-    if (doc.firstPlayEver) {
-        doc.firstPlayEver = false;
+    if (doc.first_play_ever) {
+        doc.first_play_ever = false;
         add_child(std::make_shared<sponsor_mc>(doc, *this));
     }
 }
@@ -29,7 +29,7 @@ void main_menu::added_to_stage() {
 void main_menu::play_click() {
     doc.play_cash_sound();
     doc.load_game();
-    clocks::checkToRefillEnergy(doc);
+    clocks::check_to_refill_energy(doc);
     doc.clickSound();
     if (rated) doc.gems += 500;
     doc.add_level_select(this);

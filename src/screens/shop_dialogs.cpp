@@ -1,6 +1,5 @@
 #include "screens/shop_dialogs.h"
 
-#include "layout/layout.h"
 #include "shell/document_class.h"
 
 namespace screens {
@@ -14,24 +13,9 @@ constexpr double refill_price = 35, full_energy = 10;
 
 }  // namespace
 
-void shop_dialog::added_to_stage() {
-    if (!first_showing()) return;
-    shown();
-    slide_in(layout::panel_rest_y);
-}
-
-void shop_dialog::give_way_to_cash_menu() {
-    if (auto* holder = parent()) {
-        auto notice = std::make_shared<cash_menu>(doc);
-        notice->on_closed = std::move(on_closed);
-        holder->add_child(notice);
-    }
-    close();
-}
-
 // ---- gems ----
 
-buy_screen_gems::buy_screen_gems(documentClass& d) : shop_dialog(d, "buy_screen_gems") {
+buy_screen_gems::buy_screen_gems(documentClass& d) : shell::shop_dialog(d, "buy_screen_gems") {
     shell::bind(*this, "mc/rate_btn", [this] { rate_click(); });
     shell::bind(*this, "mc/refil_btn", [this] { refil_click(); });
     shell::bind(*this, "mc/ok_btn", [this] {
@@ -42,7 +26,7 @@ buy_screen_gems::buy_screen_gems(documentClass& d) : shop_dialog(d, "buy_screen_
 
 void buy_screen_gems::shown() {
     mc().child("rate_btn")->goto_variant(doc.game_rated ? 2 : 1);
-    mc().child("money_txt")->text = num(doc.kestle_money);
+    mc().child("money_txt")->text = num(doc.premium_cash);
 }
 
 void buy_screen_gems::rate_click() {
@@ -54,9 +38,9 @@ void buy_screen_gems::rate_click() {
 
 void buy_screen_gems::refil_click() {
     doc.clickSound();
-    if (!(doc.kestle_money + 1 > gems_price)) return give_way_to_cash_menu();
+    if (!(doc.premium_cash + 1 > gems_price)) return give_way_to_cash_menu();
     doc.clickSound();
-    doc.kestle_money -= gems_price;
+    doc.premium_cash -= gems_price;
     doc.gems += gems_bought;
     doc.play_gem_sound();
     doc.save_game();
@@ -65,7 +49,7 @@ void buy_screen_gems::refil_click() {
 
 // ---- energy refill ----
 
-buy_screen_refill::buy_screen_refill(documentClass& d) : shop_dialog(d, "buy_screen_refill") {
+buy_screen_refill::buy_screen_refill(documentClass& d) : shell::shop_dialog(d, "buy_screen_refill") {
     shell::bind(*this, "mc/refil_btn", [this] { refil_click(); });
     shell::bind(*this, "mc/ok_btn", [this] {
         doc.clickSound();
@@ -74,32 +58,17 @@ buy_screen_refill::buy_screen_refill(documentClass& d) : shop_dialog(d, "buy_scr
 }
 
 void buy_screen_refill::shown() {
-    mc().child("money_txt")->text = num(doc.kestle_money);
+    mc().child("money_txt")->text = num(doc.premium_cash);
 }
 
 void buy_screen_refill::refil_click() {
-    if (!(doc.kestle_money + 1 > refill_price)) return give_way_to_cash_menu();
+    if (!(doc.premium_cash + 1 > refill_price)) return give_way_to_cash_menu();
     doc.clickSound();
-    doc.kestle_money -= refill_price;
+    doc.premium_cash -= refill_price;
     doc.energy = full_energy;
     doc.play_gem_sound();
     doc.save_game();
     close();
-}
-
-// ---- not enough cash ----
-
-cash_menu::cash_menu(documentClass& d) : shop_dialog(d, "cash_menu") {
-    mc().child("info_txt")->text = "This trade costs more cash\nthan you have.\nKeep yours for the next one!";
-    mc().child("refil_btn")->takes_taps = false;
-    shell::bind(*this, "mc/ok_btn", [this] {
-        doc.focus();
-        close();
-    });
-}
-
-void cash_menu::shown() {
-    mc().child("refil_btn")->goto_variant(doc.firstRefill ? 2 : 1);
 }
 
 }  // namespace screens

@@ -13,26 +13,47 @@
 #include <optional>
 #include <utility>
 
+#include "assets/picture_font.h"
 #include "assets/sounds.h"
 #include "engine/scheduler.h"
 #include "engine/stage.h"
+#include "engine/stage_fit.h"
 #include "layout/layout.h"
-#include "sdl/dump.h"
+#include "process/signals.h"
+#include "script/dump.h"
+#include "script/options.h"
+#include "script/script.h"
+#include "script/script_clock.h"
+#include "script/script_runner.h"
 #include "sdl/mixer_audio.h"
-#include "sdl/options.h"
-#include "sdl/picture_font.h"
 #include "sdl/renderer.h"
 #include "sdl/renderer_choice.h"
-#include "sdl/script.h"
-#include "sdl/script_runner.h"
-#include "sdl/signals.h"
-#include "sdl/sqlite_store.h"
 #include "sdl/system_device.h"
 #include "sdl/web.h"
-#include "sdl/window_fit.h"
 #include "shell/document_class.h"
+#include "store/sqlite_store.h"
 
 namespace sdl {
+
+// The rooms the window puts together: the command line and script mode, the stop signals, the
+// stage's fit in the window, the pictures' font.
+using assets::picture_font;
+using engine::stage_fit;
+using engine::upright;
+using process::install_signal_handlers;
+using process::stop_signal;
+using script::option_help;
+using script::options;
+using script::parse_options;
+using script::parse_script;
+using script::read_script_file;
+using script::run_script;
+using script::script_clock;
+using script::script_host;
+using script::script_line;
+using script::shown_item_centre;
+using script::usage;
+using store::sqlite_store;
 
 namespace {
 
@@ -356,7 +377,7 @@ struct game {
             host.play_live = [this](std::int64_t ms) {
                 main_loop(SDL_GetTicks64() + static_cast<Uint64>(ms));
             };
-        return sdl::run_script(lines, host);
+        return script::run_script(lines, host);
     }
 
     // A stop signal ends the game as a key press on the shown screen would: the menus that save

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "assets/art_raster.h"
+#include "engine/stage_fit.h"
 #include "layout/pictures.h"
-#include "sdl/window_fit.h"
 
 namespace sdl {
 
@@ -424,7 +424,7 @@ void renderer::present(bool turn_notice) {
     SDL_GetRendererOutputSize(r_, &ow, &oh);
     SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
     SDL_RenderClear(r_);
-    const auto fit = stage_fit::of(ow, oh);
+    const auto fit = engine::stage_fit::of(ow, oh);
     SDL_FRect dst{static_cast<float>(fit.x), static_cast<float>(fit.y),
                   static_cast<float>(stage_w * fit.scale), static_cast<float>(stage_h * fit.scale)};
     SDL_RenderCopyF(r_, stage_, nullptr, &dst);

@@ -7,20 +7,10 @@
 #include <ctime>
 #include <iostream>
 
+#include "platform/web_address.h"
 #include "sdl/web.h"
 
 namespace sdl {
-
-bool is_web_address(const std::string& address) {
-    std::string lower(address.size(), ' ');
-    std::transform(address.begin(), address.end(), lower.begin(),
-                   [](unsigned char c) { return std::tolower(c); });
-    bool scheme = lower.rfind("https://", 0) == 0 || lower.rfind("http://", 0) == 0;
-    bool plain = std::all_of(address.begin(), address.end(),
-                             [](unsigned char c) { return c > 0x20 && c < 0x7f && c != '"' && c != '\\'; });
-    auto host_at = address.find("://") + 3;
-    return scheme && plain && address.size() > host_at && address[host_at] != '/';
-}
 
 void system_device::keep_awake() {
 #ifdef __EMSCRIPTEN__
@@ -31,7 +21,7 @@ void system_device::keep_awake() {
 }
 
 void system_device::open_web_page(const std::string& address) {
-    if (!is_web_address(address)) {
+    if (!platform::is_web_address(address)) {
         log("Not opening the rating page: not a web address: " + address);
         return;
     }
@@ -62,18 +52,6 @@ platform::local_time system_clock::now() const {
     std::tm local{};
     localtime_r(&t, &local);
     return {local.tm_wday, local.tm_hour, local.tm_min, local.tm_sec};
-}
-
-void script_clock::set(int weekday, int h, int m, int s) {
-    base_seconds_ = static_cast<std::int64_t>(weekday) * 86400 + h * 3600 + m * 60 + s;
-    set_at_ms_ = ms_();
-}
-
-platform::local_time script_clock::now() const {
-    std::int64_t t = base_seconds_ + (ms_() - set_at_ms_) / 1000;
-    t %= 7 * 86400;
-    return {static_cast<int>(t / 86400), static_cast<int>(t % 86400 / 3600), static_cast<int>(t % 3600 / 60),
-            static_cast<int>(t % 60)};
 }
 
 }  // namespace sdl

@@ -21,7 +21,7 @@ void documentClass::start() {
     auto stored = device.save.get("totalTimesGameStarted");
     double n = stored.number;
     bool counts = stored.is_number() && n == std::trunc(n) && n >= 0 && n <= 999;
-    totalTimesGameStarted = counts ? n + 1 : 0;
+    total_times_game_started = counts ? n + 1 : 0;
 
     device.dev.keep_awake();
 
@@ -67,7 +67,7 @@ void documentClass::load_game() {
         else
             *std::get<bool*>(f.ptr) = v.is_true();
     }
-    firstRefill = false;
+    first_refill = false;
 
     auto now = device.clock.now();
     if (std::isnan(energy_added_d)) {
@@ -89,7 +89,7 @@ void documentClass::load_game() {
     if (std::isnan(player_level)) player_level = 1;
     auto whole_in = [](double v, double hi) { return v == std::trunc(v) && v >= 0 && v <= hi; };
     if (!whole_in(energy, 10)) energy = 100;
-    if (!whole_in(kestle_money, 999)) kestle_money = 0;
+    if (!whole_in(premium_cash, 999)) premium_cash = 0;
 }
 
 void documentClass::delete_save() {
@@ -113,8 +113,8 @@ void documentClass::obj_to_remove(shell::screen* old) {
 }
 
 void documentClass::add_main_menu(shell::screen* old) {
-    if (firstPlay) {
-        firstPlay = false;
+    if (first_play) {
+        first_play = false;
         play_main_theme();
     }
     obj_to_remove(old);
@@ -212,13 +212,13 @@ void documentClass::play_attack_sound_01() {
 }
 
 void documentClass::play_main_theme() {
-    mainThemeChannel = device.sound.play("bluesTheme", 0.3, 0, 99);
+    main_theme_channel = device.sound.play("bluesTheme", 0.3, 0, 99);
 }
 void documentClass::set_main_theme_volume(double volume) {
-    device.sound.set_volume(mainThemeChannel, volume);
+    device.sound.set_volume(main_theme_channel, volume);
 }
 void documentClass::stop_main_theme() {
-    device.sound.stop(mainThemeChannel);
+    device.sound.stop(main_theme_channel);
 }
 
 // ---- window handlers ----
@@ -226,7 +226,7 @@ void documentClass::stop_main_theme() {
 bool documentClass::key_down(engine::key k) {
     if (k == engine::key::back && cur_level < 1) {
         stop_main_theme();
-        mainThemeStopped = true;
+        main_theme_stopped = true;
     }
     return false;
 }
@@ -234,13 +234,13 @@ bool documentClass::key_down(engine::key k) {
 void documentClass::focus_off() {
     if (cur_level < 1) {
         stop_main_theme();
-        mainThemeStopped = true;
+        main_theme_stopped = true;
     }
 }
 
 void documentClass::focus_on() {
-    if (mainThemeStopped) {
-        mainThemeStopped = false;
+    if (main_theme_stopped) {
+        main_theme_stopped = false;
         play_main_theme();
     }
 }

@@ -89,10 +89,10 @@ std::string soldier_name(int t, const char* what) {
 std::vector<player_profile::field> player_profile::saved_fields() {
     std::vector<field> f;
     f.push_back({"thereIsSave", static_cast<bool*>(nullptr), save_as::always_true, false});
-    f.push_back({"firstRefill", &firstRefill, save_as::always_false, false});
-    f.push_back({"kestle_money", &kestle_money});
+    f.push_back({"firstRefill", &first_refill, save_as::always_false, false});
+    f.push_back({"kestle_money", &premium_cash});
     f.push_back({"game_rated", &game_rated});
-    f.push_back({"totalTimesGameStarted", &totalTimesGameStarted, save_as::value, false});
+    f.push_back({"totalTimesGameStarted", &total_times_game_started, save_as::value, false});
     f.push_back({"energy_added_d", &energy_added_d});
     f.push_back({"energy_added_h", &energy_added_h});
     f.push_back({"energy_added_m", &energy_added_m});
@@ -135,9 +135,9 @@ std::vector<player_profile::field> player_profile::all_fields() {
     auto f = saved_fields();
     f.erase(f.begin());  // thereIsSave lives only in the store
     f.push_back({"cur_level", &cur_level});
-    f.push_back({"firstPlay", &firstPlay});
-    f.push_back({"firstPlayEver", &firstPlayEver});
-    f.push_back({"mainThemeStopped", &mainThemeStopped});
+    f.push_back({"firstPlay", &first_play});
+    f.push_back({"firstPlayEver", &first_play_ever});
+    f.push_back({"mainThemeStopped", &main_theme_stopped});
     return f;
 }
 

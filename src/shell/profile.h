@@ -41,7 +41,7 @@ struct player_profile : fixed_tables {
     double experience = 0;
     double gem_exp_needed = 90;
     double gems = 0;
-    double kestle_money = 0;
+    double premium_cash = 0;  // kestle_money
     double energy = 123;
     double unlocked_soldiers = 1;
     double unlocked_zombies = 1;
@@ -51,7 +51,7 @@ struct player_profile : fixed_tables {
     double training_added_d = unset, training_added_h = unset;
     bool training_allowed = false;
     std::array<bool, 24> training_received{};
-    bool firstRefill = false;
+    bool first_refill = false;  // firstRefill
 
     bool game_rated = false;
     bool new_soldier = true;
@@ -65,13 +65,13 @@ struct player_profile : fixed_tables {
     bool reward_shown_lvl7 = false;
     bool level1_item_unlocked = false;
     bool game_started_first_time_ever = true;
-    double totalTimesGameStarted = unset;
+    double total_times_game_started = unset;  // totalTimesGameStarted
 
     // Run-only.
-    bool firstPlay = true;
-    bool firstPlayEver = true;
-    bool mainThemeStopped = false;
-    int mainThemeChannel = 0;
+    bool first_play = true;           // firstPlay
+    bool first_play_ever = true;      // firstPlayEver
+    bool main_theme_stopped = false;  // mainThemeStopped
+    int main_theme_channel = 0;       // mainThemeChannel
 
     std::array<bool, level_count + 1> level_beaten{};
     std::array<double, level_count + 1> level_stars{};

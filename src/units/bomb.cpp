@@ -3,9 +3,9 @@
 #include "contract/battle_screen.h"
 #include "shell/document_class.h"
 #include "shell/profile.h"
+#include "units/blast_area.h"
 #include "units/bounds.h"
-#include "units/explosion_mc.h"
-#include "units/range_mc.h"
+#include "units/explosion.h"
 
 namespace units {
 
@@ -15,7 +15,7 @@ constexpr int fuse_ticks = 60;
 constexpr double swell = 1.003;
 
 // The layout draws the blast area; the bomb's own range_mc takes its place so that it fades.
-void adopt_blast_area(engine::item& bomb, std::shared_ptr<range_mc> area) {
+void adopt_blast_area(engine::item& bomb, std::shared_ptr<blast_area> area) {
     area->name = "range";
     auto drawn = bomb.child("range");
     if (!drawn) {
@@ -48,10 +48,10 @@ bomb::bomb(documentClass& d, int type)
       digit_(family_index(bomb_types, type)),
       type_(bomb_types[digit_]) {
     this->type = "bomb";
-    adopt_blast_area(*this, std::make_shared<range_mc>(d));
+    adopt_blast_area(*this, std::make_shared<blast_area>(d));
 }
 
-void bomb::onAdd() {
+void bomb::on_add() {
     auto& area = part("range");
     double more = blast_growth[static_cast<std::size_t>(
         shell::clamped_index(doc.soldier_range[digit_], 1, upgrade_levels))];
@@ -59,10 +59,10 @@ void bomb::onAdd() {
     area.y -= more / 2;
     area.w += more;
     area.h += more;
-    ticking_ = each_tick([this] { onTick(); });
+    ticking_ = each_tick([this] { on_tick(); });
 }
 
-void bomb::onTick() {
+void bomb::on_tick() {
     auto* b = battle_or_stop(ticking_);
     if (!b) return;
     if (!b->game_running) return;
@@ -77,7 +77,7 @@ void bomb::explode() {
     stop(ticking_);
     damage_enemies();
     auto* b = battle();
-    auto blast = std::make_shared<explosion_mc>(doc);
+    auto blast = std::make_shared<explosion>(doc);
     b->add_child(blast);
     blast->x = x;
     blast->y = y;

@@ -13,10 +13,10 @@ public:
     double timer = 0;  // running display ticks since placement
 
 protected:
-    void onAdd() override;
+    void on_add() override;
 
 private:
-    void onTick();
+    void on_tick();
     void explode();
     void damage_enemies();
 

@@ -3,7 +3,7 @@
 #include "contract/battle_screen.h"
 #include "shell/document_class.h"
 #include "units/bounds.h"
-#include "units/impact_mc.h"
+#include "units/impact_spark.h"
 
 namespace units {
 
@@ -20,15 +20,15 @@ bullet::bullet(documentClass& d, int kind)
     : unit(d, std::string(bullet_kinds[family_index(bullet_kinds, kind)].cls)),
       kind_(bullet_kinds[family_index(bullet_kinds, kind)]) {}
 
-void bullet::onAdd() {
-    getEnemy();
+void bullet::on_add() {
+    get_enemy();
     flight_ = each_tick([this] { move_right(); });
     doc.playShoot01();
     if (!enemy) leave();
 }
 
 // The front zombie of the lane, alive or not; on equal x the one listed first.
-void bullet::getEnemy() {
+void bullet::get_enemy() {
     auto* b = battle();
     if (!b || !soldier) return;
     for (std::size_t i = 0; i < b->zombies_array.size(); ++i) {

@@ -18,10 +18,10 @@ public:
     std::shared_ptr<zombie> enemy;            // kept even after it has gone: hits land where it last stood
 
 protected:
-    void onAdd() override;
+    void on_add() override;
 
 private:
-    void getEnemy();
+    void get_enemy();  // getEnemy
     void move_right();
     void leave();
 

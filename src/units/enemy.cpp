@@ -5,7 +5,7 @@
 #include "contract/battle_screen.h"
 #include "shell/document_class.h"
 #include "units/bounds.h"
-#include "units/impact_mc.h"
+#include "units/impact_spark.h"
 #include "units/pickup.h"
 
 namespace units {
@@ -32,30 +32,30 @@ enemy::enemy(documentClass& d, int kind)
     part("mc").pic.playing = true;
 }
 
-void enemy::onAdd() {
+void enemy::on_add() {
     if (std::floor(doc.device.rng.next() * 3) == 2) doc.playZombieSound();
     if (kind_.news_on_first_add && !doc.zombie_02_shown) {
         doc.zombie_02_shown = true;
         doc.new_zombie = true;
         doc.unlocked_zombies = 2;
     }
-    ticking_ = each_tick([this] { onTick(); });
+    ticking_ = each_tick([this] { on_tick(); });
 }
 
-void enemy::onTick() {
+void enemy::on_tick() {
     auto* b = battle();
     if (!b) {
         remove_me();
         return;
     }
-    if (b->game_running) enemyMove();
+    if (b->game_running) enemy_move();
 }
 
-void enemy::enemyMove() {
-    abc_timer += 1;
-    if (abc_timer > decision_ticks) {
-        abc_timer = 1;
-        atc_or_go = getGoOrAttach();
+void enemy::enemy_move() {
+    decision_timer += 1;
+    if (decision_timer > decision_ticks) {
+        decision_timer = 1;
+        atc_or_go = walk_or_attack();
     }
     if (atc_or_go == "go") {
         long step = walk_step_tenths;
@@ -65,7 +65,7 @@ void enemy::enemyMove() {
         }
         walk_tenths(step);
         if (x < left_edge) {
-            battle()->decreaseLife();
+            battle()->decrease_life();
             remove_me();
         }
     } else if (part("mc").pic.frame == 0 && soldier_obj) {
@@ -86,7 +86,7 @@ void enemy::walk_tenths(long tenths) {
 
 // The last soldier in the list that this zombie touches becomes its target. A decision that
 // finds none walks on and leaves soldier_obj as it was; nothing reads it while walking.
-std::string enemy::getGoOrAttach() {
+std::string enemy::walk_or_attack() {
     std::string result = "go";
     auto* b = battle();
     const auto me = bounds(*this);

@@ -17,7 +17,7 @@ public:
     enemy(documentClass& d, int kind);
 
     double slow_timer = 0;         // walking ticks still to take at half speed
-    double abc_timer = 0;          // running ticks since the last decision
+    double decision_timer = 0;     // abc_timer: running ticks since the last decision
     std::string atc_or_go = "go";  // "go" or "attack"
     std::shared_ptr<soldier> soldier_obj;
 
@@ -26,12 +26,12 @@ public:
     void remove_me() override;
 
 protected:
-    void onAdd() override;
+    void on_add() override;
 
 private:
-    void onTick();
-    void enemyMove();
-    std::string getGoOrAttach();
+    void on_tick();
+    void enemy_move();             // enemyMove
+    std::string walk_or_attack();  // getGoOrAttach
     void wait_to_die();
     void walk_tenths(long tenths);
 

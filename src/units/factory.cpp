@@ -2,7 +2,7 @@
 
 #include "units/bomb.h"
 #include "units/enemy.h"
-#include "units/gem_mc.h"
+#include "units/gem_indicator.h"
 #include "units/money_maker.h"
 #include "units/shooter.h"
 
@@ -31,7 +31,7 @@ std::shared_ptr<soldier> make_soldier(documentClass& doc, int type) {
 }
 
 std::shared_ptr<engine::item> make_gem_indicator(documentClass& doc) {
-    return std::make_shared<gem_mc>(doc);
+    return std::make_shared<gem_indicator>(doc);
 }
 
 battle::unit_source every_unit() {

@@ -20,18 +20,18 @@ money_maker::money_maker(documentClass& d) : soldier(d, "soldier_07") {
     part("mc").pic.playing = true;
 }
 
-void money_maker::onAdd() {
-    timer_ = every(period_ms, [this] { onTickTimer(); });
+void money_maker::on_add() {
+    timer_ = every(period_ms, [this] { on_second(); });
 }
 
-void money_maker::onTickTimer() {
+void money_maker::on_second() {
     auto* b = battle_or_stop(timer_);
     if (!b) return;
     if (!b->game_running) return;
     gold_timer += 1;
     if (gold_timer == shine_starts) {
         stop(shine_);
-        shine_ = every(period_ms, [this] { shineTimer(); });
+        shine_ = every(period_ms, [this] { shine_timer(); });
     }
     if (gold_timer > drop_after) {
         doc.device.sound.play("fruitSound", 1, 0, 0);
@@ -46,7 +46,7 @@ void money_maker::onTickTimer() {
 }
 
 // Counts whether or not the battle runs.
-void money_maker::shineTimer() {
+void money_maker::shine_timer() {
     if (!battle_or_stop(shine_)) return;
     tajmer += 1;
     if (tajmer == shine_seconds) {

@@ -13,11 +13,11 @@ public:
     double tajmer = 0;      // seconds counted by the shine countdown
 
 protected:
-    void onAdd() override;
+    void on_add() override;
 
 private:
-    void onTickTimer();
-    void shineTimer();
+    void on_second();
+    void shine_timer();  // shineTimer
 
     job timer_ = 0;
     job shine_ = 0;

@@ -18,18 +18,18 @@ constexpr double max_x = 800, back_x = 750, max_y = 450, back_y = 400;
 pickup::pickup(documentClass& d, std::string cls) : unit(d, std::move(cls)) {
     takes_taps = true;
     children_take_taps = true;
-    on_tap = [this] { onOver(); };
-    on_pointer_enter = [this] { onOver(); };
+    on_tap = [this] { on_pointer_over(); };
+    on_pointer_enter = [this] { on_pointer_over(); };
 }
 
 // The timer starts when the pickup joins the battle; every creator adds it straight away.
-void pickup::onAdd() {
+void pickup::on_add() {
     if (auto* b = battle()) b->money_array.push_back(shared_from_this());
-    timer_ = every(period_ms, [this] { onTick(); });
+    timer_ = every(period_ms, [this] { on_tick(); });
     picture_ = each_tick([this] { step_picture(); });
 }
 
-void pickup::onTick() {
+void pickup::on_tick() {
     auto* b = battle_or_stop(timer_);
     if (!b) return;
     if (!b->game_running) {
@@ -42,7 +42,7 @@ void pickup::onTick() {
     if (y > max_y) y = back_y;
 }
 
-void pickup::onOver() {
+void pickup::on_pointer_over() {
     if (already_rolled) return;
     doc.play_cash_sound_02();
     already_rolled = true;

@@ -11,13 +11,13 @@ public:
 
 protected:
     pickup(documentClass& d, std::string cls);
-    void onAdd() override;
+    void on_add() override;
     // Adds the worth where it belongs.
     virtual void credit() = 0;
 
 private:
-    void onTick();
-    void onOver();
+    void on_tick();
+    void on_pointer_over();  // onOver
     void step_picture();
     void leave();
 

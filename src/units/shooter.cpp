@@ -31,27 +31,27 @@ shooter::shooter(documentClass& d, int type)
     part("range").takes_taps = false;
 }
 
-void shooter::onAdd() {
-    checkUpgrades();
-    timer_ = every(shooter_period_ms, [this] { onTickTimer(); });
+void shooter::on_add() {
+    check_upgrades();
+    timer_ = every(shooter_period_ms, [this] { on_second(); });
 }
 
-void shooter::checkUpgrades() {
+void shooter::check_upgrades() {
     health = type_.health[level_index(doc.soldier_health[digit_])];
     dmg = type_.dmg[level_index(doc.soldier_damage[digit_])];
     part("range").w = type_.range_width[level_index(doc.soldier_range[digit_])];
 }
 
-void shooter::onTickTimer() {
+void shooter::on_second() {
     auto* b = battle_or_stop(timer_);
     if (!b) return;
     if (b->game_running && alive) {
-        checkEnemyOnSight();
-        checkShoot();
+        check_enemy_in_sight();
+        check_shoot();
     }
 }
 
-void shooter::checkEnemyOnSight() {
+void shooter::check_enemy_in_sight() {
     auto* b = battle();
     const auto sight = bounds(*this);
     bool seen = false;
@@ -64,7 +64,7 @@ void shooter::checkEnemyOnSight() {
     if (!shooting) show(seen ? aiming : idle);
 }
 
-void shooter::checkShoot() {
+void shooter::check_shoot() {
     if (shown_variant() != aiming) return;
     shoot_timer += 1;
     if (shoot_timer > time_to_shoot) {
@@ -86,11 +86,11 @@ void shooter::shoot() {
     shot->x = x;
     shot->y = y;
     show(firing);
-    tracking_ = each_tick([this] { trackShooting(); });
+    tracking_ = each_tick([this] { track_shooting(); });
 }
 
 // Runs whether or not the battle runs: a shot under way always finishes.
-void shooter::trackShooting() {
+void shooter::track_shooting() {
     if (shown_variant() == firing && part("mc").pic.frame >= shot_done_frame) {
         shooting = false;
         show(aiming);
@@ -110,10 +110,10 @@ void shooter::die() {
     show(dying);
     stop(timer_);
     stop(tracking_);
-    dying_ = each_tick([this] { checkDieFunc(); });
+    dying_ = each_tick([this] { check_death(); });
 }
 
-void shooter::checkDieFunc() {
+void shooter::check_death() {
     auto& mc = part("mc");
     if (!fading_) {
         if (mc.pic.frame >= fallen_frame) {

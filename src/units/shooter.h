@@ -23,17 +23,17 @@ public:
     void remove_me() override;
 
 protected:
-    void onAdd() override;
+    void on_add() override;
 
 private:
-    void checkUpgrades();
-    void onTickTimer();
-    void checkEnemyOnSight();
-    void checkShoot();
+    void check_upgrades();  // checkUpgrades
+    void on_second();
+    void check_enemy_in_sight();  // checkEnemyOnSight
+    void check_shoot();           // checkShoot
     void shoot();
-    void trackShooting();
+    void track_shooting();  // trackShooting
     void die();
-    void checkDieFunc();
+    void check_death();  // checkDieFunc
 
     std::size_t digit_;  // the type number, 1 for soldier_01
     const shooter_type& type_;

@@ -1,7 +1,7 @@
 #include "wiring/switchboard.h"
 
 #include "battle/battle_factory.h"
-#include "clocks/code_holder.h"
+#include "clocks/threshold_clock.h"
 #include "screens/army_screen.h"
 #include "screens/level_select.h"
 #include "screens/main_menu.h"
@@ -35,7 +35,7 @@ const shell::screen_makers& switchboard() {
             return std::make_shared<screens::quest_deny>(doc, num);
         },
         .threshold_clock = [](documentClass& doc) -> std::shared_ptr<engine::item> {
-            return std::make_shared<clocks::code_holder>(doc);
+            return std::make_shared<clocks::threshold_clock>(doc);
         },
     };
     return makers;

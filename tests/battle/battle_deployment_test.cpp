@@ -4,10 +4,10 @@
 #include <set>
 
 #include "battle/battle_fixture.h"
-#include "battle/cover_mc.h"
-#include "battle/field_mc.h"
+#include "battle/card_veil.h"
+#include "battle/field_cell.h"
+#include "battle/slot_bar.h"
 #include "battle/soldier_slot.h"
-#include "battle/some_menu.h"
 
 namespace {
 
@@ -15,17 +15,17 @@ using battle_test::battle_fixture;
 
 class deployment : public battle_fixture {
 protected:
-    std::vector<std::shared_ptr<battle::field_mc>> cells() const {
-        std::vector<std::shared_ptr<battle::field_mc>> out;
+    std::vector<std::shared_ptr<battle::field_cell>> cells() const {
+        std::vector<std::shared_ptr<battle::field_cell>> out;
         for (auto& c : b->children())
-            if (auto cell = std::dynamic_pointer_cast<battle::field_mc>(c)) out.push_back(cell);
+            if (auto cell = std::dynamic_pointer_cast<battle::field_cell>(c)) out.push_back(cell);
         return out;
     }
     // The cell of a lane (1..5) and column (1..9).
-    std::shared_ptr<battle::field_mc> cell(int lane, int column) const {
+    std::shared_ptr<battle::field_cell> cell(int lane, int column) const {
         return cells()[(lane - 1) * 9 + column - 1];
     }
-    battle::some_menu& bar() const { return *dynamic_cast<battle::some_menu*>(b->some_mc()); }
+    battle::slot_bar& bar() const { return *dynamic_cast<battle::slot_bar*>(b->some_mc()); }
     std::shared_ptr<engine::item> card(int type) const {
         return b->find("some_mc/slot_0" + std::to_string(type));
     }
@@ -126,7 +126,7 @@ TEST_F(deployment, an_occupied_cell_keeps_the_selection_for_the_next_free_one) {
     tap(cell(2, 3));
     EXPECT_EQ(b->soldiers_array.size(), 2u);
     b->soldiers_array[0]->remove_me();
-    EXPECT_TRUE(cell(2, 1)->checkIfFieldIsEmpty());
+    EXPECT_TRUE(cell(2, 1)->check_if_field_is_empty());
     b->sel_soldier = 1;
     tap(cell(2, 1));
     EXPECT_EQ(b->soldiers_array.size(), 3u);
@@ -134,8 +134,8 @@ TEST_F(deployment, an_occupied_cell_keeps_the_selection_for_the_next_free_one) {
 
 TEST_F(deployment, cells_whose_anchors_round_to_one_point_count_as_one_cell) {
     open_level(2);
-    auto a = std::make_shared<battle::field_mc>(doc, [this](int t) { return fakes().soldier(doc, t); });
-    auto c = std::make_shared<battle::field_mc>(doc, [this](int t) { return fakes().soldier(doc, t); });
+    auto a = std::make_shared<battle::field_cell>(doc, [this](int t) { return fakes().soldier(doc, t); });
+    auto c = std::make_shared<battle::field_cell>(doc, [this](int t) { return fakes().soldier(doc, t); });
     b->add_child(a);
     b->add_child(c);
     a->x = 700.2;  // anchor 735.2, 149: placed at 735, 150
@@ -147,9 +147,9 @@ TEST_F(deployment, cells_whose_anchors_round_to_one_point_count_as_one_cell) {
     EXPECT_EQ(c->placement_point().x, 735);
     EXPECT_EQ(c->placement_point().y, 150);
     b->sel_soldier = 4;
-    a->onClick();
+    a->on_click();
     ASSERT_EQ(b->soldiers_array.size(), 1u);
-    EXPECT_FALSE(c->checkIfFieldIsEmpty());
+    EXPECT_FALSE(c->check_if_field_is_empty());
 }
 
 struct shown_case {
@@ -257,7 +257,7 @@ TEST_F(deployment, the_money_maker_covers_card_7_until_14_running_seconds_have_r
     b->money = 200;
     tap(card(7));
     tap(cell(1, 1));
-    auto veil = std::dynamic_pointer_cast<battle::cover_mc>(cover());
+    auto veil = std::dynamic_pointer_cast<battle::card_veil>(cover());
     ASSERT_NE(veil, nullptr);
     EXPECT_EQ(bar().cover_obj, veil);
     EXPECT_EQ(veil->x, card(7)->x);

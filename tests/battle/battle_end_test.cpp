@@ -138,12 +138,12 @@ TEST_F(battle_fixture, the_last_life_loses_the_battle_and_hides_the_zombies_left
     b->add_child(walker);
     b->zombies_array.push_back(walker);
     for (int leak = 1; leak <= 2; ++leak) {
-        b->decreaseLife();
+        b->decrease_life();
         EXPECT_EQ(dialog("game_over_screen"), nullptr);
     }
     EXPECT_EQ(b->lives, 1);
     EXPECT_EQ(walker->opacity, 1);
-    b->decreaseLife();
+    b->decrease_life();
     EXPECT_EQ(b->lives, 0);
     EXPECT_EQ(walker->opacity, 0);
     EXPECT_NE(dialog("game_over_screen"), nullptr);
@@ -155,7 +155,7 @@ TEST_F(battle_fixture, the_last_life_loses_the_battle_and_hides_the_zombies_left
     walker->remove_me();
     last_turn_next();
     b->game_running = true;
-    b->onTickTimer();
+    b->on_second();
     ticks(5);
     EXPECT_EQ(dialog("level_done_mc"), nullptr);
     EXPECT_EQ(dialog("unlocked_mc"), nullptr);
@@ -191,7 +191,7 @@ TEST_F(battle_fixture, the_result_boards_name_the_battle_and_what_it_earned) {
 
     b->remove_me();
     open_quest(7);
-    for (int life = 0; life < 3; ++life) b->decreaseLife();
+    for (int life = 0; life < 3; ++life) b->decrease_life();
     auto over = dialog("game_over_screen");
     ASSERT_NE(over, nullptr);
     EXPECT_EQ(over->find("mc/level_txt")->text, "Quest 7");

@@ -1,7 +1,7 @@
 // Experience and level-ups, the drawing order, the back key and its dialogs, removal mid-battle.
 #include "battle/battle_dialogs.h"
 #include "battle/battle_fixture.h"
-#include "battle/field_mc.h"
+#include "battle/field_cell.h"
 #include "battle/tutorials.h"
 #include "shell/document_class.h"
 
@@ -128,7 +128,7 @@ TEST_F(drawing_order, lanes_go_from_top_to_bottom_then_pickups_then_the_bar_live
     b->money_array.push_back(pickup);
     b->add_child(std::make_shared<engine::item>("stray"));
 
-    b->setCharacterDepths();
+    b->set_character_depths();
     std::vector<const engine::item*> expected = {z1.get(),
                                                  z3a.get(),
                                                  z3b.get(),
@@ -147,7 +147,7 @@ TEST_F(drawing_order, level_7_draws_the_soldiers_of_a_lane_under_its_zombies) {
     auto z = zombie_at(390);
     auto s = soldier_at(390);
     auto z2 = zombie_at(230);
-    b->setCharacterDepths();
+    b->set_character_depths();
     EXPECT_EQ(tail(6),
               (std::vector<const engine::item*>{z2.get(), s.get(), z.get(), b->some_mc(),
                                                 b->child("lives_mc").get(), b->child("hud_mc").get()}));
@@ -186,7 +186,7 @@ TEST_F(battle_fixture, the_back_key_pauses_once_and_is_kept_from_later_handlers)
     EXPECT_EQ(later, 1);
 
     // It stays on top while the field is re-sorted under it.
-    b->setCharacterDepths();
+    b->set_character_depths();
     ticks(1);
     EXPECT_EQ(b->children().back(), pause);
 
@@ -268,10 +268,10 @@ TEST(battle_screen_removal, a_battle_left_mid_fight_stops_every_unit_on_it) {
     for (int type = 1; type <= 7; ++type)
         for (double lane : battle::lane_y) {
             for (auto& c : b->children())
-                if (auto* cell = dynamic_cast<battle::field_mc*>(c.get());
-                    cell && cell->placement_point().y == lane && cell->checkIfFieldIsEmpty()) {
+                if (auto* cell = dynamic_cast<battle::field_cell*>(c.get());
+                    cell && cell->placement_point().y == lane && cell->check_if_field_is_empty()) {
                     b->sel_soldier = type;
-                    cell->onClick();
+                    cell->on_click();
                     break;
                 }
         }

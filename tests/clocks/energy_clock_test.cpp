@@ -68,7 +68,7 @@ TEST(energy_refill, two_points_for_each_full_500_seconds_up_to_10_and_a_new_day_
         doc.energy_added_s = c.before.s;
         doc.energy = c.energy;
         h.fake.time.t = c.now;
-        clocks::checkToRefillEnergy(doc);
+        clocks::check_to_refill_energy(doc);
 
         EXPECT_EQ(doc.energy, c.energy_after) << c.what;
         EXPECT_EQ(h.fake.sound.count("LevelStartSound"), c.start_sounds) << c.what;

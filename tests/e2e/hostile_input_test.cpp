@@ -12,8 +12,8 @@
 #include <string>
 #include <thread>
 
-#include "sdl/script.h"
-#include "sdl/sqlite_store.h"
+#include "script/script.h"
+#include "store/sqlite_store.h"
 #include "support/run_game.h"
 
 namespace {
@@ -24,7 +24,7 @@ using namespace std::chrono_literals;
 const std::string to_level_select = "tap 400 240\ntap 400 240\ntap 400 240\ntap play_btn\nwait 500\n";
 
 platform::stored_value stored(const fs::path& dir, const std::string& key) {
-    sdl::sqlite_store store(dir / "store", [](const std::string&) {});
+    store::sqlite_store store(dir / "store", [](const std::string&) {});
     return store.get(key);
 }
 
@@ -88,7 +88,7 @@ TEST(hostile_input, bad_lines_and_options_stop_the_run_at_start_with_a_short_mes
         {"wait 9223372036854775807\n", "", "script line 1"},
         {"tap 1e400 5\n", "", "script line 1"},
         {huge_line, "", "script line 1"},
-        {std::string(sdl::max_script_bytes + 1, '\n') + "wait 1\n", "", "larger than"},
+        {std::string(script::max_script_bytes + 1, '\n') + "wait 1\n", "", "larger than"},
         {"wait 1\n", "--window 1280x768junk", "--window"},
         {"wait 1\n", "--script " + (dir.path / "a_folder").string(), "is not one"},
         {"wait 1\n", "--store-dir ''", "--store-dir needs a value"},

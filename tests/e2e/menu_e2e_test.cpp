@@ -4,8 +4,8 @@
 #include <fstream>
 #include <random>
 
-#include "sdl/sqlite_store.h"
 #include "shell/profile.h"
+#include "store/sqlite_store.h"
 #include "support/run_game.h"
 
 namespace {
@@ -14,7 +14,7 @@ namespace {
 const char* play_script = "tap 400 240\ntap 400 240\ntap 400 240\ntap play_btn\nwait 1000\n";
 
 platform::stored_value stored(const std::filesystem::path& dir, const std::string& key) {
-    sdl::sqlite_store store(dir / "store", [](const std::string&) {});
+    store::sqlite_store store(dir / "store", [](const std::string&) {});
     return store.get(key);
 }
 
@@ -28,7 +28,7 @@ TEST(menu_e2e, first_play_writes_a_whole_save_and_the_next_run_loads_it) {
     EXPECT_NE(first.log.find("Game saved."), std::string::npos);
     EXPECT_EQ(first.log.find("Game loaded."), std::string::npos);
 
-    sdl::sqlite_store store(dir.path / "store", [](const std::string&) {});
+    store::sqlite_store store(dir.path / "store", [](const std::string&) {});
     shell::player_profile names;
     for (auto& f : names.saved_fields())
         EXPECT_NE(store.get(f.key).k, platform::stored_value::kind::absent) << f.key;

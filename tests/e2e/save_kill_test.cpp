@@ -10,7 +10,7 @@
 #include <random>
 #include <thread>
 
-#include "sdl/sqlite_store.h"
+#include "store/sqlite_store.h"
 #include "support/game_harness.h"
 #include "support/run_game.h"
 
@@ -21,7 +21,7 @@ using platform::stored_value;
 
 // Every save of generation g writes g into these fields, so each generation is a profile of its own.
 void stamp_generation(documentClass& doc, double g) {
-    doc.gems = doc.experience = doc.player_level = doc.kestle_money = doc.energy = g;
+    doc.gems = doc.experience = doc.player_level = doc.premium_cash = doc.energy = g;
     doc.game_rated = static_cast<long long>(g) % 2 == 1;
     for (int n = 1; n <= shell::level_count; ++n) doc.level_stars[n] = g + n;
     for (int t = 1; t <= shell::soldier_types; ++t) doc.soldier_damage[t] = g * t;
@@ -46,7 +46,7 @@ bool same(const stored_value& a, const stored_value& b) {
 // `done` and saves again until it is killed.
 [[noreturn]] void save_forever(const fs::path& folder, int done) {
     fakes::platform_set fake;
-    sdl::sqlite_store store(folder, [](const std::string&) { _exit(3); });
+    store::sqlite_store store(folder, [](const std::string&) { _exit(3); });
     platform::services services{fake.sound, store, fake.dev, fake.time, fake.rng};
     engine::scheduler clock;
     documentClass doc(services, clock, engine::stage::create(), wiring::switchboard(), {});
@@ -90,7 +90,7 @@ TEST(save_kill, a_save_killed_at_any_moment_leaves_exactly_the_old_save_or_the_n
         mid_save += fs::exists(dir.path / "aca.sqlite-journal");
 
         std::vector<std::string> log;
-        sdl::sqlite_store store(dir.path, [&](const std::string& line) { log.push_back(line); });
+        store::sqlite_store store(dir.path, [&](const std::string& line) { log.push_back(line); });
         ASSERT_TRUE(log.empty()) << "round " << round << ": " << log.front();
         auto gems = store.get("gems");
         long long g = gems.is_number() ? static_cast<long long>(gems.number) : 0;

@@ -198,7 +198,7 @@ TEST_F(army_screen_test, its_tutorial_comes_once_per_profile_on_the_46th_tick) {
 }
 
 TEST_F(army_screen_test, the_gem_button_opens_the_gem_dialog_and_bought_gems_show_after_it) {
-    doc.kestle_money = 20;
+    doc.premium_cash = 20;
     open();
     auto before = mark();
     h.tap("gems_btn");

@@ -37,7 +37,7 @@ struct main_menu_test : ::testing::Test {
 TEST_F(main_menu_test, the_first_menu_of_a_run_opens_the_sponsor_pages) {
     h.start();
     EXPECT_NE(h.screen().child("sponsor_mc"), nullptr);
-    EXPECT_FALSE(doc.firstPlayEver);
+    EXPECT_FALSE(doc.first_play_ever);
     h.dismiss_sponsor();
     EXPECT_EQ(h.screen().child("sponsor_mc"), nullptr);
     EXPECT_FALSE(menu().tut_on_screen);

@@ -171,7 +171,7 @@ TEST_F(quests_screen_test, starting_a_quest_plays_no_sound_of_its_own_and_keeps_
 
 TEST_F(quests_screen_test, the_refusal_for_energy_leads_to_the_refill_which_updates_the_bar) {
     doc.energy = 0;
-    doc.kestle_money = 35;
+    doc.premium_cash = 35;
     open();
     h.tap(card(1));
     h.advance(300);

@@ -34,7 +34,7 @@ struct shop_test : ::testing::Test {
 };
 
 TEST_F(shop_test, the_gem_trade_with_enough_cash_pays_three_gems_and_saves) {
-    doc.kestle_money = 20;
+    doc.premium_cash = 20;
     open_gems();
     EXPECT_EQ(extras::text_of(h, "buy_screen_gems/mc/money_txt"), "20");
     EXPECT_EQ(h.find("buy_screen_gems/mc")->y, 15);
@@ -42,7 +42,7 @@ TEST_F(shop_test, the_gem_trade_with_enough_cash_pays_three_gems_and_saves) {
     auto commits = h.fake.save.commits;
     h.tap("buy_screen_gems/mc/refil_btn");
     EXPECT_EQ(sounds(before), (strings{"clicksound", "clicksound", "gemSound"}));
-    EXPECT_EQ(doc.kestle_money, 0);
+    EXPECT_EQ(doc.premium_cash, 0);
     EXPECT_EQ(doc.gems, 3);
     EXPECT_EQ(h.fake.save.commits, commits + 1);
     EXPECT_EQ(up("buy_screen_gems"), nullptr);
@@ -63,7 +63,7 @@ TEST_F(shop_test, short_cash_hands_every_trade_over_to_the_cash_notice) {
         {"34 for a 35 refill", 34, true, {}},
     };
     for (const auto& c : cases) {
-        doc.kestle_money = c.cash;
+        doc.premium_cash = c.cash;
         doc.gems = 0;
         const char* cls = c.refill ? "buy_screen_refill" : "buy_screen_gems";
         c.refill ? open_refill() : open_gems();
@@ -73,7 +73,7 @@ TEST_F(shop_test, short_cash_hands_every_trade_over_to_the_cash_notice) {
         EXPECT_EQ(sounds(before), c.sounds) << c.what;
         EXPECT_EQ(up(cls), nullptr) << c.what;
         ASSERT_NE(up("cash_menu"), nullptr) << c.what;
-        EXPECT_EQ(doc.kestle_money, c.cash) << c.what;
+        EXPECT_EQ(doc.premium_cash, c.cash) << c.what;
         EXPECT_EQ(doc.gems, 0) << c.what;
         EXPECT_EQ(h.fake.save.commits, commits) << c.what;
 
@@ -113,7 +113,7 @@ TEST_F(shop_test, the_rating_reward_is_paid_once_and_opens_the_page) {
 
 TEST_F(shop_test, the_refill_sets_a_full_bar_whatever_the_energy_was) {
     for (double energy_before : {1.0, 10.0}) {
-        doc.kestle_money = 35;
+        doc.premium_cash = 35;
         open_refill();
         doc.energy = energy_before;
         EXPECT_EQ(extras::text_of(h, "buy_screen_refill/mc/money_txt"), "35");
@@ -122,14 +122,14 @@ TEST_F(shop_test, the_refill_sets_a_full_bar_whatever_the_energy_was) {
         h.tap("buy_screen_refill/mc/refil_btn");
         EXPECT_EQ(sounds(before), (strings{"clicksound", "gemSound"}));
         EXPECT_EQ(doc.energy, 10);
-        EXPECT_EQ(doc.kestle_money, 0);
+        EXPECT_EQ(doc.premium_cash, 0);
         EXPECT_EQ(h.fake.save.commits, commits + 1);
         EXPECT_EQ(up("buy_screen_refill"), nullptr);
     }
 }
 
 TEST_F(shop_test, ok_closes_with_a_click_and_changes_nothing) {
-    doc.kestle_money = 50;
+    doc.premium_cash = 50;
     for (bool refill : {false, true}) {
         refill ? open_refill() : open_gems();
         const char* cls = refill ? "buy_screen_refill" : "buy_screen_gems";
@@ -137,17 +137,17 @@ TEST_F(shop_test, ok_closes_with_a_click_and_changes_nothing) {
         h.tap(std::string(cls) + "/mc/ok_btn");
         EXPECT_EQ(sounds(before), strings{"clicksound"});
         EXPECT_EQ(up(cls), nullptr);
-        EXPECT_EQ(doc.kestle_money, 50);
+        EXPECT_EQ(doc.premium_cash, 50);
     }
 }
 
 TEST_F(shop_test, a_second_tap_on_a_trade_never_pays_twice) {
-    doc.kestle_money = 40;
+    doc.premium_cash = 40;
     open_gems();
     auto box = h.find("buy_screen_gems/mc/refil_btn")->stage_box();
     h.tap_at(box.x + 5, box.y + 5);
     h.tap_at(box.x + 5, box.y + 5);
-    EXPECT_EQ(doc.kestle_money, 20);
+    EXPECT_EQ(doc.premium_cash, 20);
     EXPECT_EQ(doc.gems, 3);
 }
 

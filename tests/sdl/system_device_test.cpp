@@ -1,6 +1,7 @@
-#include "sdl/system_device.h"
-
 #include <gtest/gtest.h>
+
+#include "platform/web_address.h"
+#include "script/script_clock.h"
 
 TEST(web_address, only_plain_http_and_https_addresses_may_open_a_browser) {
     struct case_ {
@@ -20,12 +21,12 @@ TEST(web_address, only_plain_http_and_https_addresses_may_open_a_browser) {
         {"ftp://example.org", false},
         {" https://example.org", false},
     };
-    for (auto& c : cases) EXPECT_EQ(sdl::is_web_address(c.address), c.opens) << c.address;
+    for (auto& c : cases) EXPECT_EQ(platform::is_web_address(c.address), c.opens) << c.address;
 }
 
 TEST(script_clock, a_set_time_runs_on_with_virtual_time_and_wraps_the_week) {
     std::int64_t ms = 5000;
-    sdl::script_clock clock([&] { return ms; });
+    script::script_clock clock([&] { return ms; });
     clock.set(6, 23, 59, 58);
     ms += 1500;
     auto t = clock.now();

@@ -32,7 +32,7 @@ struct save_file : ::testing::Test {
 
 TEST_F(save_file, a_save_writes_each_field_under_its_own_name_and_kind) {
     doc.gems = 77;
-    doc.kestle_money = 12;
+    doc.premium_cash = 12;
     doc.energy = 6;
     doc.player_level = 4;
     doc.gem_exp_needed = 112.5;
@@ -44,8 +44,8 @@ TEST_F(save_file, a_save_writes_each_field_under_its_own_name_and_kind) {
     doc.training_received[23] = true;
     doc.soldier_range[4] = 5;
     doc.soldier_damage[6] = 1;
-    doc.totalTimesGameStarted = 41;
-    doc.firstRefill = true;  // never written as it stands
+    doc.total_times_game_started = 41;
+    doc.first_refill = true;  // never written as it stands
     doc.game_started_first_time_ever = true;
     doc.save_game();
 
@@ -91,7 +91,7 @@ TEST_F(save_file, a_load_brings_back_every_saved_field_and_leaves_the_store_as_i
     doc.gem_exp_needed = 140;
     doc.player_level = 6;
     doc.energy = 3;
-    doc.kestle_money = 999;
+    doc.premium_cash = 999;
     doc.game_rated = true;
     doc.new_zombie = false;
     doc.tutorial_05_shown = true;
@@ -107,7 +107,7 @@ TEST_F(save_file, a_load_brings_back_every_saved_field_and_leaves_the_store_as_i
     doc.soldier_health[2] = 4;
     doc.unlocked_soldiers = 5;
     doc.training_received[0] = true;
-    doc.totalTimesGameStarted = 7;
+    doc.total_times_game_started = 7;
     write_fresh_save();
     auto before_load = store.disk;
 
@@ -117,7 +117,7 @@ TEST_F(save_file, a_load_brings_back_every_saved_field_and_leaves_the_store_as_i
     doc.gem_exp_needed = 3;
     doc.player_level = 4;
     doc.energy = 5;
-    doc.kestle_money = 6;
+    doc.premium_cash = 6;
     doc.game_rated = false;
     doc.new_zombie = true;
     doc.tutorial_05_shown = false;
@@ -129,9 +129,9 @@ TEST_F(save_file, a_load_brings_back_every_saved_field_and_leaves_the_store_as_i
     doc.soldier_health[2] = 0;
     doc.unlocked_soldiers = 1;
     doc.training_received[0] = false;
-    doc.totalTimesGameStarted = 8;  // read only at start-up
-    doc.firstRefill = true;         // always false after a load
-    doc.cur_level = 3;              // never saved
+    doc.total_times_game_started = 8;  // read only at start-up
+    doc.first_refill = true;           // always false after a load
+    doc.cur_level = 3;                 // never saved
     doc.load_game();
 
     EXPECT_EQ(doc.gems, 77);
@@ -139,7 +139,7 @@ TEST_F(save_file, a_load_brings_back_every_saved_field_and_leaves_the_store_as_i
     EXPECT_EQ(doc.gem_exp_needed, 140);
     EXPECT_EQ(doc.player_level, 6);
     EXPECT_EQ(doc.energy, 3);
-    EXPECT_EQ(doc.kestle_money, 999);
+    EXPECT_EQ(doc.premium_cash, 999);
     EXPECT_TRUE(doc.game_rated);
     EXPECT_FALSE(doc.new_zombie);
     EXPECT_TRUE(doc.tutorial_05_shown);
@@ -156,8 +156,8 @@ TEST_F(save_file, a_load_brings_back_every_saved_field_and_leaves_the_store_as_i
     EXPECT_EQ(doc.unlocked_soldiers, 5);
     EXPECT_TRUE(doc.training_received[0]);
     EXPECT_FALSE(doc.game_started_first_time_ever);  // every save writes false
-    EXPECT_EQ(doc.totalTimesGameStarted, 8);
-    EXPECT_FALSE(doc.firstRefill);
+    EXPECT_EQ(doc.total_times_game_started, 8);
+    EXPECT_FALSE(doc.first_refill);
     EXPECT_EQ(doc.cur_level, 3);
 
     EXPECT_EQ(h.fake.dev.lines,
@@ -358,7 +358,7 @@ TEST_F(save_file, delete_wipes_every_key_and_leaves_the_profile_but_its_energy) 
     game_harness next;
     next.fake.save = store;
     next.start();
-    EXPECT_EQ(next.doc->totalTimesGameStarted, 0);
+    EXPECT_EQ(next.doc->total_times_game_started, 0);
 }
 
 TEST_F(save_file, a_store_damaged_throughout_loads_into_a_playable_profile) {
@@ -371,7 +371,7 @@ TEST_F(save_file, a_store_damaged_throughout_loads_into_a_playable_profile) {
     extras::to_main_menu(h);
     h.tap("play_btn");
     EXPECT_EQ(doc.energy, 100);
-    EXPECT_EQ(doc.kestle_money, 0);
+    EXPECT_EQ(doc.premium_cash, 0);
     EXPECT_EQ(doc.player_level, 1);
     EXPECT_FALSE(doc.game_rated);
     EXPECT_EQ(doc.energy_added_d, 2);

@@ -17,7 +17,7 @@ TEST(start_up, a_first_start_shows_the_main_menu_with_the_theme_and_loads_nothin
     EXPECT_TRUE(h.fake.sound.plays.empty());  // not started before the first menu
     h.start();
     EXPECT_EQ(h.screen_class(), "main_menu");
-    EXPECT_EQ(h.doc->totalTimesGameStarted, 0);
+    EXPECT_EQ(h.doc->total_times_game_started, 0);
     EXPECT_EQ(h.fake.dev.awake_requests, 2);  // at start-up and by the new menu
 
     ASSERT_EQ(h.fake.sound.plays.size(), 1u);
@@ -26,8 +26,8 @@ TEST(start_up, a_first_start_shows_the_main_menu_with_the_theme_and_loads_nothin
     EXPECT_EQ(theme.volume, 0.3);
     EXPECT_EQ(theme.pan, 0);
     EXPECT_EQ(theme.repeats + 1, 100);  // a hundred plays in a row
-    EXPECT_EQ(h.doc->mainThemeChannel, theme.handle);
-    EXPECT_FALSE(h.doc->firstPlay);
+    EXPECT_EQ(h.doc->main_theme_channel, theme.handle);
+    EXPECT_FALSE(h.doc->first_play);
 
     // The fresh profile stands and nothing was written.
     EXPECT_EQ(h.doc->energy, 123);
@@ -65,7 +65,7 @@ TEST(start_up, the_start_counter_runs_from_0_to_1000_and_starts_again) {
         game_harness h;
         if (c.stored.k != stored_value::kind::absent) h.fake.save.staged["totalTimesGameStarted"] = c.stored;
         h.start();
-        EXPECT_EQ(h.doc->totalTimesGameStarted, c.after) << c.what;
+        EXPECT_EQ(h.doc->total_times_game_started, c.after) << c.what;
         EXPECT_EQ(h.fake.save.commits, 0) << c.what;  // it reaches the store only with the next save
     }
 }
@@ -214,14 +214,14 @@ struct music : switches {
 
 TEST_F(music, focus_loss_outside_battles_stops_it_and_coming_back_restarts_it_at_0_3) {
     to_level_select();
-    int old_channel = h.doc->mainThemeChannel;
+    int old_channel = h.doc->main_theme_channel;
     h.stage->focus(false);
     EXPECT_TRUE(extras::theme_stopped(h));
-    EXPECT_TRUE(h.doc->mainThemeStopped);
+    EXPECT_TRUE(h.doc->main_theme_stopped);
 
     h.stage->focus(true);
-    EXPECT_FALSE(h.doc->mainThemeStopped);
-    EXPECT_NE(h.doc->mainThemeChannel, old_channel);
+    EXPECT_FALSE(h.doc->main_theme_stopped);
+    EXPECT_NE(h.doc->main_theme_channel, old_channel);
     const auto& again = h.fake.sound.plays.back();
     EXPECT_EQ(again.asset, "bluesTheme");
     EXPECT_EQ(again.volume, 0.3);  // not the 0.45 of the level select
@@ -240,7 +240,7 @@ TEST_F(music, a_tap_anywhere_restarts_a_stopped_theme_and_nothing_else) {
     h.tap_at(790, 470);
     EXPECT_EQ(h.fake.sound.count("bluesTheme"), 2);
     EXPECT_EQ(extras::theme_volume(h), 0.3);
-    EXPECT_FALSE(h.doc->mainThemeStopped);
+    EXPECT_FALSE(h.doc->main_theme_stopped);
 }
 
 TEST_F(music, a_tap_that_enters_the_level_select_while_stopped_leaves_it_at_0_3) {
@@ -256,14 +256,14 @@ TEST_F(music, in_a_campaign_battle_focus_loss_leaves_the_theme_playing) {
     h.tap("icon_1");
     h.stage->focus(false);
     EXPECT_FALSE(extras::theme_stopped(h));
-    EXPECT_FALSE(h.doc->mainThemeStopped);
+    EXPECT_FALSE(h.doc->main_theme_stopped);
     EXPECT_EQ(extras::theme_volume(h), 0.15);
 }
 
 TEST_F(music, the_back_key_on_the_main_menu_stops_the_theme_and_ends_the_game) {
     extras::press_key(h, key::back);
     EXPECT_TRUE(extras::theme_stopped(h));
-    EXPECT_TRUE(h.doc->mainThemeStopped);
+    EXPECT_TRUE(h.doc->main_theme_stopped);
     EXPECT_EQ(h.fake.dev.exits, 1);
     EXPECT_EQ(h.fake.save.commits, 0);
 }
@@ -272,7 +272,7 @@ TEST_F(music, other_keys_leave_the_theme_alone) {
     to_level_select();
     extras::press_key(h, key::other);
     EXPECT_FALSE(extras::theme_stopped(h));
-    EXPECT_FALSE(h.doc->mainThemeStopped);
+    EXPECT_FALSE(h.doc->main_theme_stopped);
     EXPECT_EQ(h.fake.dev.exits, 1);
 }
 

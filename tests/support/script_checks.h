@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-#include "sdl/sqlite_store.h"
+#include "store/sqlite_store.h"
 
 namespace script_checks {
 
@@ -24,7 +24,7 @@ inline const std::string hold_lane_3 =
     "tap 130 135\ntap 200 135\ntap some_mc/slot_01\ntap 245 270\nwait 60000\n";
 
 inline platform::stored_value stored(const std::filesystem::path& dir, const std::string& key) {
-    sdl::sqlite_store store(dir / "store", [](const std::string&) {});
+    store::sqlite_store store(dir / "store", [](const std::string&) {});
     return store.get(key);
 }
 

@@ -6,7 +6,7 @@
 
 #include "fake_battle.h"
 #include "units/enemy.h"
-#include "units/explosion_mc.h"
+#include "units/explosion.h"
 
 namespace units_test {
 namespace {
@@ -26,7 +26,7 @@ TEST_F(bombs, a_bomb_swells_and_blows_up_on_its_61st_running_tick) {
     ticks(1);
     EXPECT_EQ(b->parent(), nullptr);
     EXPECT_NEAR(mc(*b).w, first_w * std::pow(1.003, 61), 1e-9);
-    auto blasts = on_field<units::explosion_mc>();
+    auto blasts = on_field<units::explosion>();
     ASSERT_EQ(blasts.size(), 1u);
     EXPECT_DOUBLE_EQ(blasts[0]->x, 300);
     EXPECT_DOUBLE_EQ(blasts[0]->y, lane_3);
@@ -90,7 +90,7 @@ TEST_F(bombs, the_blast_area_fades_while_the_bomb_waits_out_a_halt) {
 
 TEST_F(bombs, the_explosion_stands_still_while_halted_and_goes_at_its_last_picture) {
     halt();
-    auto blast = std::make_shared<units::explosion_mc>(*doc);
+    auto blast = std::make_shared<units::explosion>(*doc);
     battle->add_child(blast);
     EXPECT_EQ(sounds("bombSound"), 1);
     ticks(20);

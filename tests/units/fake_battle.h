@@ -16,12 +16,12 @@ public:
     explicit fake_battle(documentClass& d) : battle::battle_screen(d, "fake_battle") {}
 
     void add_experience(double amount) override { experience.push_back(amount); }
-    void decreaseLife() override {
+    void decrease_life() override {
         lives -= 1;
         ++lives_lost;
         if (on_life_lost) on_life_lost();
     }
-    void setCharacterDepths() override {}
+    void set_character_depths() override {}
     void add_level_done() override {}
     engine::item* some_mc() override { return nullptr; }
 

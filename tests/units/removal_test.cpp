@@ -3,7 +3,7 @@
 #include "fake_battle.h"
 #include "units/bullet.h"
 #include "units/enemy.h"
-#include "units/explosion_mc.h"
+#include "units/explosion.h"
 #include "units/pickup.h"
 
 namespace units_test {
@@ -17,14 +17,14 @@ protected:
         place(1, 100, lane_3);
         spawn(1, 260, lane_3)->health = 1e6;
         place(4, 400, lane_2);
-        enemy_at(2, 420, lane_2)->abc_timer = 30;
+        enemy_at(2, 420, lane_2)->decision_timer = 30;
         spawn(1, 600, lane_1)->damage_me(100);
         place(2, 300, lane_5);
         place(7, 300, lane_4);
         auto gem = std::make_shared<units::gem_anim>(*doc);
         gem->quantity = 5;
         battle->add_child(gem);
-        battle->add_child(std::make_shared<units::explosion_mc>(*doc));
+        battle->add_child(std::make_shared<units::explosion>(*doc));
         battle->add_child(units::make_gem_indicator(*doc));
         clock.advance(750);
         ASSERT_FALSE(on_field<units::bullet>().empty());

@@ -49,7 +49,7 @@ TEST_P(zombie_contact, decides) {
     s->alive = c.alive;
     if (c.removed) s->remove_me();
     auto z = enemy_at(1, 400, lane_3);
-    z->abc_timer = 30;
+    z->decision_timer = 30;
     ticks(1);
     EXPECT_EQ(z->atc_or_go, c.attack ? "attack" : "go");
     EXPECT_EQ(z->soldier_obj, c.attack ? s : nullptr);
@@ -72,7 +72,7 @@ TEST_F(zombies, the_last_soldier_touched_is_the_target_and_a_walk_keeps_it) {
     place(1, 390, lane_3);
     auto later = place(3, 405, lane_3);
     auto z = enemy_at(1, 400, lane_3);
-    z->abc_timer = 30;
+    z->decision_timer = 30;
     ticks(1);
     EXPECT_EQ(z->soldier_obj, later);
 
@@ -88,7 +88,7 @@ TEST_F(zombies, the_last_soldier_touched_is_the_target_and_a_walk_keeps_it) {
 TEST_F(zombies, strike_each_walk_cycle_and_go_on_striking_a_fallen_target_until_the_next_decision) {
     auto s = place(1, 400, lane_3);
     auto z = enemy_at(1, 402, lane_3);
-    z->abc_timer = 30;  // decides on ticks 1, 31 and 61
+    z->decision_timer = 30;  // decides on ticks 1, 31 and 61
     const int cycle = mc(*z).pic.frames;
     ASSERT_LT(cycle, 30) << "the test needs a strike between two decisions";
     ticks(31);
@@ -111,7 +111,7 @@ TEST_F(zombies, strike_each_walk_cycle_and_go_on_striking_a_fallen_target_until_
 TEST_F(zombies, a_strike_flashes_the_soldier_and_marks_the_bite) {
     auto s = place(1, 400, lane_3);
     auto z = enemy_at(1, 402, lane_3);
-    z->abc_timer = 30;
+    z->decision_timer = 30;
     for (int i = 0; i < 60 && sounds("attachSound") == 0; ++i) ticks(1);
     ASSERT_EQ(sounds("attachSound"), 1);
     EXPECT_EQ(s->flash, 1);

@@ -1,0 +1,22 @@
+#pragma once
+#include <string>
+
+typedef struct _cairo_font_face cairo_font_face_t;
+
+namespace assets {
+
+// The game's own font file, handed to the pictures for the words drawn into them, so that they
+// look the same wherever the game runs, with or without the system's font setup. Without the file
+// the pictures keep cairo's own lookup of the font.
+class picture_font {
+public:
+    explicit picture_font(const std::string& path);
+    ~picture_font();
+    picture_font(const picture_font&) = delete;
+    picture_font& operator=(const picture_font&) = delete;
+
+private:
+    cairo_font_face_t* face_ = nullptr;
+};
+
+}  // namespace assets

@@ -1,0 +1,29 @@
+#include "battle/zombie_counter.h"
+
+#include "contract/battle_screen.h"
+#include "layout/layout.h"
+#include "shell/document_class.h"
+
+namespace battle {
+
+zombie_counter::zombie_counter(documentClass& d) : engine::item("level_info_mc"), doc(d) {
+    layout::populate(*this, cls);
+}
+
+void zombie_counter::added_to_stage() {
+    if (doc.clock.active(timer_)) return;
+    if (auto* b = dynamic_cast<battle_screen*>(parent())) amount = b->zombies_amount;
+    timer_ = doc.clock.every(
+        1000, [this] { on_tick(); }, weak_from_this());
+    on_tick();
+}
+
+void zombie_counter::on_tick() {
+    auto* b = dynamic_cast<battle_screen*>(parent());
+    auto text = child("info_txt");
+    if (!b || !text) return;
+    text->text =
+        "Zombies: " + shell::num(static_cast<double>(b->zombies_array.size()) + 1) + "/" + shell::num(amount);
+}
+
+}  // namespace battle

@@ -1,0 +1,24 @@
+#pragma once
+#include "engine/item.h"
+
+class documentClass;
+
+namespace clocks {
+
+// The one-second clock that keeps the experience threshold a whole number. It lives on the stage
+// for the whole run.
+class threshold_clock : public engine::item {  // code_holder
+public:
+    explicit threshold_clock(documentClass& doc) : engine::item("code_holder"), doc_(doc) {
+        takes_taps = false;
+    }
+    void on_tick();
+
+protected:
+    void added_to_stage() override;
+
+private:
+    documentClass& doc_;
+};
+
+}  // namespace clocks

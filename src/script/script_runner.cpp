@@ -1,0 +1,148 @@
+#include "script/script_runner.h"
+
+#include <fstream>
+
+#include "engine/scheduler.h"
+#include "engine/stage.h"
+#include "script/dump.h"
+#include "script/options.h"
+#include "script/script_clock.h"
+#include "shell/document_class.h"
+
+namespace script {
+
+namespace {
+
+// Runs one line; returns what went wrong, or nothing.
+class line_runner {
+public:
+    explicit line_runner(script_host& h) : h_(h) {}
+
+    // Advances virtual time in display-tick steps so that a run ends the moment it is stopped.
+    std::string operator()(const step::wait& w) {
+        if (h_.play_live) {
+            h_.play_live(w.ms);
+            return {};
+        }
+        if (h_.standing_still()) return {};
+        for (std::int64_t left = w.ms; left > 0 && !h_.stopped();) {
+            std::int64_t next = std::max<std::int64_t>(1, h_.clock.next_tick_due() - h_.clock.now());
+            std::int64_t by = std::min(left, next);
+            h_.clock.advance(by);
+            left -= by;
+        }
+        return {};
+    }
+    std::string operator()(const step::tap_at& t) {
+        h_.stage.pointer_down(t.x, t.y);
+        h_.stage.pointer_up(t.x, t.y);
+        return {};
+    }
+    std::string operator()(const step::tap_item& t) {
+        auto centre = shown_item_centre(h_.doc, t.path);
+        if (!centre) return "no shown item " + quote_prefix(t.path);
+        return (*this)(step::tap_at{centre->first, centre->second});
+    }
+    std::string operator()(const step::slide& s) {
+        constexpr int moves = 20;
+        h_.stage.pointer_down(s.x1, s.y1);
+        for (int i = 1; i <= moves; ++i)
+            h_.stage.pointer_move(s.x1 + (s.x2 - s.x1) * i / moves, s.y1 + (s.y2 - s.y1) * i / moves);
+        h_.stage.pointer_up(s.x2, s.y2);
+        return {};
+    }
+    std::string operator()(const step::key& k) {
+        h_.stage.key_down(k.back ? engine::key::back : engine::key::other);
+        return {};
+    }
+    std::string operator()(const step::focus& f) {
+        h_.stage.focus(f.gained);
+        return {};
+    }
+    std::string operator()(const step::clock& c) {
+        h_.local.set(c.weekday, c.hour, c.minute, c.second);
+        return {};
+    }
+    std::string operator()(const step::shot& s) {
+        return h_.shot(s.file) ? "" : "cannot write " + quote_prefix(s.file);
+    }
+    std::string operator()(const step::dump& d) {
+        std::ofstream out(d.file);
+        out << dump_game(h_.doc) << '\n';
+        return out ? "" : "cannot write " + quote_prefix(d.file);
+    }
+    std::string operator()(const step::set& s) {
+        if (set_profile_field(s) || set_screen_field(s)) return {};
+        return "no profile or screen field " + quote_prefix(s.field) + " that takes that value";
+    }
+    std::string operator()(const step::quest& q) {
+        // Quest n's battle straight away, as its card on the quests screen would start it.
+        h_.doc.add_level_quest(shell::quest_battle_of(q.n), h_.doc.shown_screen());
+        return {};
+    }
+    std::string operator()(const step::window& w) {
+        h_.resize(w.w, w.h);
+        return {};
+    }
+    std::string operator()(const step::quit&) { return {}; }
+
+private:
+    bool set_profile_field(const step::set& s) {
+        for (auto& f : h_.doc.all_fields()) {
+            if (f.key != s.field) continue;
+            if (auto* b = std::get_if<bool*>(&f.ptr)) {
+                auto* flag = std::get_if<bool>(&s.value);
+                if (flag) **b = *flag;
+                return flag != nullptr;
+            }
+            double* d = std::get<double*>(f.ptr);
+            if (std::holds_alternative<step::null_value>(s.value))
+                *d = shell::unset;
+            else if (auto* number = std::get_if<double>(&s.value))
+                *d = *number;
+            else
+                return false;
+            return true;
+        }
+        return false;
+    }
+    bool set_screen_field(const step::set& s) {
+        auto* number = std::get_if<double>(&s.value);
+        auto* shown = h_.doc.shown_screen();
+        return number && shown && shown->set_field(s.field, *number);
+    }
+
+    script_host& h_;
+};
+
+}  // namespace
+
+std::optional<std::pair<double, double>> shown_item_centre(documentClass& doc, const std::string& path) {
+    auto* shown = doc.shown_screen();
+    auto target = shown ? shown->find(path) : nullptr;
+    if (!target || !target->shown()) return std::nullopt;
+    auto b = target->stage_box();
+    return std::pair{b.x + b.w / 2, b.y + b.h / 2};
+}
+
+int run_script(const std::vector<script_line>& lines, script_host& host) {
+    line_runner run(host);
+    for (const auto& l : lines) {
+        if (host.stopped() || std::holds_alternative<step::quit>(l.what)) break;
+        const bool input =
+            std::holds_alternative<step::tap_at>(l.what) || std::holds_alternative<step::tap_item>(l.what) ||
+            std::holds_alternative<step::slide>(l.what) || std::holds_alternative<step::key>(l.what);
+        if (input && host.standing_still()) {
+            host.stage.cancel_press();  // the notice to turn the window takes it
+            continue;
+        }
+        std::string error = std::visit(run, l.what);
+        if (!error.empty()) {
+            host.log("script line " + std::to_string(l.number) + ": " + error);
+            return 2;
+        }
+    }
+    return 0;
+}
+
+}  // namespace script

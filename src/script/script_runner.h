@@ -1,0 +1,49 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "script/script.h"
+
+class documentClass;
+namespace engine {
+class scheduler;
+class stage;
+}  // namespace engine
+
+namespace script {
+
+class script_clock;
+
+// What a script drives: the game, its virtual time and the device around it.
+struct script_host {
+    engine::stage& stage;
+    engine::scheduler& clock;
+    documentClass& doc;
+    script_clock& local;
+    // True once the run must end: the game asked to exit, or the process was told to stop.
+    std::function<bool()> stopped;
+    // Draws the stage and writes it as a PNG; false when the file cannot be written.
+    std::function<bool(const std::string& file)> shot;
+    std::function<void(const std::string& line)> log;
+    // When set, a wait plays in the real window on real time instead of stepping virtual time.
+    std::function<void(std::int64_t ms)> play_live = {};
+    // Gives the window another size; and whether the game stands still (behind the notice to
+    // turn an upright window), taking no input and no time.
+    std::function<void(int w, int h)> resize = [](int, int) {};
+    std::function<bool()> standing_still = [] { return false; };
+};
+
+// Runs the lines on virtual time, as fast as possible. Returns 0 when the script ran out or the
+// run was stopped, and 2 (with a line naming the script line) at a line that cannot be carried
+// out in the state the game is in.
+int run_script(const std::vector<script_line>& lines, script_host& host);
+
+// The stage point at the centre of a shown item of the shown screen, named by its path
+// ("mc/ok_btn"); none when no such item is shown.
+std::optional<std::pair<double, double>> shown_item_centre(documentClass& doc, const std::string& path);
+
+}  // namespace script

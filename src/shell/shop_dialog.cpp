@@ -1,0 +1,38 @@
+#include "shell/shop_dialog.h"
+
+#include "layout/layout.h"
+#include "shell/document_class.h"
+
+namespace shell {
+
+void shop_dialog::added_to_stage() {
+    if (!first_showing()) return;
+    shown();
+    slide_in(layout::panel_rest_y);
+}
+
+void shop_dialog::give_way_to_cash_menu() {
+    if (auto* holder = parent()) {
+        auto notice = std::make_shared<cash_menu>(doc);
+        notice->on_closed = std::move(on_closed);
+        holder->add_child(notice);
+    }
+    close();
+}
+
+// ---- not enough cash ----
+
+cash_menu::cash_menu(documentClass& d) : shop_dialog(d, "cash_menu") {
+    mc().child("info_txt")->text = "This trade costs more cash\nthan you have.\nKeep yours for the next one!";
+    mc().child("refil_btn")->takes_taps = false;
+    shell::bind(*this, "mc/ok_btn", [this] {
+        doc.focus();
+        close();
+    });
+}
+
+void cash_menu::shown() {
+    mc().child("refil_btn")->goto_variant(doc.first_refill ? 2 : 1);
+}
+
+}  // namespace shell

@@ -1,0 +1,28 @@
+#pragma once
+#include "shell/dialog.h"
+
+namespace shell {
+
+// A shop dialog: its panel slides in once, when the dialog is first put on the display, and its
+// balances are written then.
+class shop_dialog : public dialog {
+public:
+    using dialog::dialog;
+
+protected:
+    void added_to_stage() override;
+    virtual void shown() {}
+    // Hands over to the cash notice on the same holder and closes.
+    void give_way_to_cash_menu();
+};
+
+// Tells that the premium cash is short; OK closes it.
+class cash_menu : public shop_dialog {
+public:
+    explicit cash_menu(documentClass& doc);
+
+protected:
+    void shown() override;
+};
+
+}  // namespace shell

@@ -1,0 +1,21 @@
+#pragma once
+#include "contract/unit_api.h"
+
+namespace units {
+
+// A bomb's blast: its animation `mc` (class explosion_anim) stands still while the battle is
+// halted, and the effect goes once the animation reaches its last picture.
+class explosion : public unit {  // explosion_mc
+public:
+    explicit explosion(documentClass& d);
+
+protected:
+    void on_add() override;
+
+private:
+    void on_tick();
+    void hold_while_halted();
+    job ticking_ = 0;
+};
+
+}  // namespace units
