@@ -520,7 +520,7 @@ int start(int argc, char** argv, const shell::screen_makers& screens) {
     g->doc->start();
 #ifdef __EMSCRIPTEN__
     std::shared_ptr<game> running = std::move(g);
-    web::expose({[running] { return dump_game(*running->doc); },
+    web::expose({[running] { return script::dump_game(*running->doc); },
                  [running](const std::string& path) { return running->page_point_of(path); }});
     running->last_frame = SDL_GetTicks64();
     web::run_frames({[running](bool held) { return running->frame(nullptr, held); },

@@ -6,7 +6,8 @@
 //   node tests/web/phone_test.mjs BUILD      (BUILD: the folder scripts/web built, build-web)
 import { chromium } from "playwright-core";
 import { execFileSync } from "node:child_process";
-import { cpSync, existsSync, mkdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { cpSync, existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
 import { serve, siteOf } from "./server.mjs";
 
@@ -31,12 +32,13 @@ function browserPath() {
     return execFileSync("sh", ["-c", "command -v chromium"]).toString().trim();
 }
 
-const browser = await chromium.launch({
+const launchOptions = {
     executablePath: browserPath(),
     headless: true,
     // lane-defence.lan stands for a computer on a home network, reached over plain http.
     args: ["--no-sandbox", "--enable-unsafe-swiftshader", "--host-resolver-rules=MAP lane-defence.lan 127.0.0.1"],
-});
+};
+const browser = await chromium.launch(launchOptions);
 const phone = { viewport: { width: 640, height: 360 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
 const bigPhone = { viewport: { width: 740, height: 360 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 const tablet = { viewport: { width: 1024, height: 768 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
@@ -47,8 +49,13 @@ const log = [];
 // page from here; that interception also takes the service worker out of the way, so contexts that
 // play offline do without it. `storage` is the browser's answer to the page's request to keep its
 // storage ("granted" or "denied").
-async function phoneContext({ device = phone, outside = "blank", storage = "granted" } = {}) {
-    const context = await browser.newContext(device);
+// `kept` makes it a profile kept on disk, as a phone's browser is: Chromium offers installing and
+// keeping storage only there, not in the throwaway profiles of the other contexts.
+async function phoneContext({ device = phone, outside = "blank", storage = "granted", kept = false } = {}) {
+    const context = kept
+        ? await chromium.launchPersistentContext(mkdtempSync(join(tmpdir(), "lane-phone-")), { ...launchOptions, ...device })
+        : await browser.newContext(device);
+    context.kept = kept;
     if (outside === "blank")
         await context.route((u) => u.hostname !== "127.0.0.1" && u.hostname !== "lane-defence.lan",
                             (route) => route.fulfill({ status: 200, contentType: "text/html", body: "" }));
@@ -58,13 +65,11 @@ async function phoneContext({ device = phone, outside = "blank", storage = "gran
 
 // The answer the context's browser gives to requests to keep a site's storage.
 async function answerStorage(page, setting) {
-    const own = await page.context().newCDPSession(page);
-    const { targetInfo } = await own.send("Target.getTargetInfo");
-    await own.detach();
-    const cdp = await browser.newBrowserCDPSession();
-    await cdp.send("Browser.setPermission", { permission: { name: "durable-storage" }, setting,
-                                              browserContextId: targetInfo.browserContextId });
-    await cdp.detach();
+    const cdp = await page.context().newCDPSession(page);
+    const { targetInfo } = await cdp.send("Target.getTargetInfo");
+    // The answer holds while the session that gave it stays attached.
+    await cdp.send("Browser.setPermission", { permission: { name: "persistent-storage" }, setting,
+                                              origin: new URL(url).origin, browserContextId: targetInfo.browserContextId });
 }
 
 async function openGame(context, name, at = url) {
@@ -167,7 +172,7 @@ async function mainThreadMs(page, ms) {
 
 // --- an app on the phone: installable, offline, full screen, clear of the phone's own edges
 async function appChecks() {
-    const context = await phoneContext({ device: bigPhone, outside: "allowed" });
+    const context = await phoneContext({ device: bigPhone, outside: "allowed", kept: true });
     const page = await openGame(context, "app");
     const cdp = await context.newCDPSession(page);
 
@@ -201,13 +206,14 @@ async function appChecks() {
 
     // The first tap takes the whole screen and still does what it does in the game.
     await page.waitForTimeout(300);
-    const sponsorBefore = JSON.stringify((await dump(page)).tree).length;
+    const sponsorBefore = JSON.stringify((await dump(page)).tree);
     await tapStage(page, 400, 240);
     await sleep(400);
     const full = await page.evaluate(() => !!document.fullscreenElement);
-    const sponsorAfter = JSON.stringify((await dump(page)).tree).length;
-    check("the first tap takes the full screen and is a tap in the game too", full && sponsorAfter !== sponsorBefore,
-          `full screen ${full}`);
+    const tapped = JSON.stringify((await dump(page)).tree) !== sponsorBefore;
+    check("the first tap takes the full screen and is a tap in the game too", full && tapped,
+          `full screen ${full}, the sponsor page turned ${tapped}`);
+    await shot(page, "19-full-screen-740x360");
     await page.evaluate(() => document.exitFullscreen().catch(() => {}));
     const zoomBlocked = await page.evaluate(() => {
         const e = new Event("gesturestart", { cancelable: true, bubbles: true });
@@ -233,12 +239,19 @@ async function appChecks() {
         check("the game keeps clear of the phone's safe-area insets (not emulated by this Chromium)", true);
     }
 
-    // Installed: the home-screen app opens full screen.
-    await cdp.send("Emulation.setEmulatedMedia", { features: [{ name: "display-mode", value: "fullscreen" }] });
-    check("the page can be seen as an installed app",
-          await page.evaluate(() => matchMedia("(display-mode: fullscreen)").matches));
-    await closeSponsorPages(page);
-    await shot(page, "21-installed-740x360");
+    // Installed, the app opens full screen (display-mode: fullscreen, which Chromium's protocol
+    // cannot emulate: the page is told so here) and the first tap asks for nothing more.
+    const installed = await phoneContext({ device: bigPhone, outside: "allowed" });
+    await installed.addInitScript(() => {
+        const real = window.matchMedia.bind(window);
+        window.matchMedia = (q) => /display-mode:\s*fullscreen/.test(q) ? { matches: true, media: q } : real(q);
+        Element.prototype.requestFullscreen = () => { window.laneAskedFullscreen = true; return Promise.resolve(); };
+    });
+    const app = await openGame(installed, "installed");
+    await closeSponsorPages(app);
+    check("installed, the first tap asks for no full screen", !(await app.evaluate(() => window.laneAskedFullscreen)));
+    await shot(app, "21-installed-740x360");
+    await installed.close();
 
     // A second start with the server stopped: the worker has everything.
     const offline = await serve(site);
@@ -259,13 +272,18 @@ async function appChecks() {
     check("offline the game plays on", true);
     await context.close();
 
-    // The tablet, installed.
+    // The tablet, where the browser refuses the full screen: nothing is said, the game plays.
     const big = await phoneContext({ device: tablet, outside: "allowed" });
+    await big.addInitScript(() => {
+        Element.prototype.requestFullscreen = () => Promise.reject(new TypeError("Permissions check failed"));
+    });
     const onTablet = await openGame(big, "tablet");
-    const tabletCdp = await big.newCDPSession(onTablet);
-    await tabletCdp.send("Emulation.setEmulatedMedia", { features: [{ name: "display-mode", value: "fullscreen" }] });
     await closeSponsorPages(onTablet);
-    await shot(onTablet, "23-installed-1024x768");
+    await tap(onTablet, "play_btn");
+    await waitForScreen(onTablet, "level_select");
+    check("a refused full screen changes nothing", !/full/i.test(await noticeOf(onTablet)) &&
+          !log.some((l) => l.startsWith("tablet: page error")), await noticeOf(onTablet));
+    await shot(onTablet, "23-level-select-1024x768");
     await big.close();
 }
 
@@ -280,15 +298,16 @@ async function makeSave(page) {
 // --- the save's storage, and pages that meet an odd state
 async function oddStates() {
     // Both answers to the request to keep the storage: kept, nothing said; refused, said once ever.
-    const kept = await phoneContext({ outside: "allowed", storage: "granted" });
+    const kept = await phoneContext({ outside: "allowed", storage: "granted", kept: true });
     const keptPage = await openGame(kept, "storage kept");
     await makeSave(keptPage);
+    await keptPage.waitForFunction(() => navigator.storage.persisted(), null, { timeout: 5000, polling: 200 }).catch(() => {});
     const persisted = await keptPage.evaluate(() => navigator.storage.persisted());
     check("with a save the page asks to keep its storage, and says nothing when it is kept",
           persisted === true && (await noticeOf(keptPage)) === "", `persisted ${persisted}`);
     await kept.close();
 
-    const refused = await phoneContext({ outside: "allowed", storage: "denied" });
+    const refused = await phoneContext({ outside: "allowed", storage: "denied", kept: true });
     const refusedPage = await openGame(refused, "storage refused");
     await makeSave(refusedPage);
     await refusedPage.waitForFunction(() => /may clear/.test(document.getElementById("notice").textContent), null,
@@ -350,12 +369,24 @@ async function oddStates() {
     await started(first);
     const during = await whichPage(first);
     const duringWhole = await loadedFiles(first);
-    await first.waitForFunction(async () => (await caches.keys()).some((k) => !k.includes("0lder")), null, { timeout: 15000 }).catch(() => {});
+    // The new version's worker is active once its cache is filled and no worker is still on its way.
+    const workersOf = (p) => p.evaluate(async () => {
+        const r = await navigator.serviceWorker.getRegistration();
+        return { keys: await caches.keys(), active: r && r.active && r.active.state, installing: !!(r && r.installing),
+                 waiting: !!(r && r.waiting) };
+    });
+    let workers = await workersOf(first);
+    const waitedFrom = Date.now();
+    while (Date.now() - waitedFrom < 20000 && (workers.installing || workers.waiting || workers.active !== "activated" ||
+                                                !workers.keys.some((k) => !k.includes("0lder")))) {
+        await sleep(250);
+        workers = await workersOf(first);
+    }
     await first.reload();
     await started(first);
     const after = await whichPage(first);
     check("an older version's worker starts the older page once, whole, then the new one",
-          during === "older" && duringWhole && after === "new" && (await loadedFiles(first)), `${during}, then ${after}`);
+          during === "older" && duringWhole && after === "new" && (await loadedFiles(first)), `${during}, then ${after}; ${JSON.stringify(workers)}, ${Date.now() - waitedFrom} ms`);
     await upgraded.close();
     await moving.close();
 
