@@ -56,7 +56,9 @@ try {
         const page = await context.newPage();
         figures.firstVisitMs.push(await firstFrame(page, server.url));
         // The worker keeps the page once it is active; the bytes it fetched count as the first visit's.
-        const kept = await page.evaluate(() => navigator.serviceWorker ? navigator.serviceWorker.ready.then(() => true) : false)
+        await new Promise((ok) => setTimeout(ok, 500));
+        const kept = await page.evaluate(async () => !!navigator.serviceWorker && (await navigator.serviceWorker.getRegistration()) !== undefined &&
+            Promise.race([navigator.serviceWorker.ready.then(() => true), new Promise((ok) => setTimeout(() => ok(false), 10000))]))
             .catch(() => false);
         await new Promise((ok) => setTimeout(ok, 1500));
         figures.sentOnFirstVisit.push(server.state.sent);

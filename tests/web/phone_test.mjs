@@ -241,17 +241,19 @@ async function appChecks() {
 
     // Installed, the app opens full screen (display-mode: fullscreen, which Chromium's protocol
     // cannot emulate: the page is told so here) and the first tap asks for nothing more.
-    const installed = await phoneContext({ device: bigPhone, outside: "allowed" });
-    await installed.addInitScript(() => {
-        const real = window.matchMedia.bind(window);
-        window.matchMedia = (q) => /display-mode:\s*fullscreen/.test(q) ? { matches: true, media: q } : real(q);
-        Element.prototype.requestFullscreen = () => { window.laneAskedFullscreen = true; return Promise.resolve(); };
-    });
-    const app = await openGame(installed, "installed");
-    await closeSponsorPages(app);
-    check("installed, the first tap asks for no full screen", !(await app.evaluate(() => window.laneAskedFullscreen)));
-    await shot(app, "21-installed-740x360");
-    await installed.close();
+    for (const [device, size] of [[bigPhone, "740x360"], [tablet, "1024x768"]]) {
+        const installed = await phoneContext({ device, outside: "allowed" });
+        await installed.addInitScript(() => {
+            const real = window.matchMedia.bind(window);
+            window.matchMedia = (q) => /display-mode:\s*fullscreen/.test(q) ? { matches: true, media: q } : real(q);
+            Element.prototype.requestFullscreen = () => { window.laneAskedFullscreen = true; return Promise.resolve(); };
+        });
+        const app = await openGame(installed, "installed");
+        await closeSponsorPages(app);
+        check(`installed, the first tap asks for no full screen (${size})`, !(await app.evaluate(() => window.laneAskedFullscreen)));
+        await shot(app, `21-installed-${size}`);
+        await installed.close();
+    }
 
     // A second start with the server stopped: the worker has everything.
     const offline = await serve(site);
