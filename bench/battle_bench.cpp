@@ -27,8 +27,8 @@ void level_3_full_field(benchmark::State& state) {
         state.PauseTiming();
         game_harness h;
         h.doc->unlocked_soldiers = 6;
-        h.doc->add_level(3, nullptr);
-        auto* b = dynamic_cast<battle::level_screen*>(h.doc->shown_screen());
+        h.doc->screens.add_level(3, nullptr);
+        auto* b = dynamic_cast<battle::level_screen*>(h.doc->screens.shown_screen());
         b->money = 1e6;
         fill_field(*b);
         state.ResumeTiming();

@@ -43,8 +43,8 @@ void draw_busiest_battle(benchmark::State& state) {
         game_harness h;
         h.doc->unlocked_soldiers = 6;
         h.doc->exp_tutorial_shown = true;
-        h.doc->add_level(3, nullptr);
-        auto* b = dynamic_cast<battle::level_screen*>(h.doc->shown_screen());
+        h.doc->screens.add_level(3, nullptr);
+        auto* b = dynamic_cast<battle::level_screen*>(h.doc->screens.shown_screen());
         b->money = 1e6;
         fill_field(*b);
         h.advance(60000);  // zombies on the field, money makers' coins lying about

@@ -24,18 +24,18 @@ void open_menu(benchmark::State& state, bool army, bool cold) {
                 std::make_unique<sdl::renderer>(r, scale, LANE_SOURCE_DIR "/data/fonts/DejaVuSans-Bold.ttf");
             game_harness h;
             h.doc->tutorial_05_shown = true;
-            h.doc->add_level_select(nullptr);
+            h.doc->screens.add_level_select(nullptr);
             draw->draw(*h.stage);
             if (!cold) {  // once to and fro, so the screen's pictures are held
-                army ? h.doc->add_army_screen(h.doc->shown_screen())
-                     : h.doc->add_quests_screen(h.doc->shown_screen());
+                army ? h.doc->screens.add_army_screen(h.doc->screens.shown_screen())
+                     : h.doc->screens.add_quests_screen(h.doc->screens.shown_screen());
                 draw->draw(*h.stage);
-                h.doc->add_level_select(h.doc->shown_screen());
+                h.doc->screens.add_level_select(h.doc->screens.shown_screen());
                 draw->draw(*h.stage);
             }
             state.ResumeTiming();
-            army ? h.doc->add_army_screen(h.doc->shown_screen())
-                 : h.doc->add_quests_screen(h.doc->shown_screen());
+            army ? h.doc->screens.add_army_screen(h.doc->screens.shown_screen())
+                 : h.doc->screens.add_quests_screen(h.doc->screens.shown_screen());
             draw->draw(*h.stage);
             draw->present();
             state.PauseTiming();

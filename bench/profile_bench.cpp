@@ -21,15 +21,15 @@ void BM_save_game(benchmark::State& state) {
     double n = 0;
     for (auto _ : state) {
         g.doc.gems = ++n;  // every save changes something, as a real one does
-        g.doc.save_game();
+        g.doc.save_file.save();
     }
 }
 BENCHMARK(BM_save_game)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_load_game(benchmark::State& state) {
     saved_game g;
-    g.doc.save_game();
-    for (auto _ : state) g.doc.load_game();
+    g.doc.save_file.save();
+    for (auto _ : state) g.doc.save_file.load();
 }
 BENCHMARK(BM_load_game)->Unit(benchmark::kMicrosecond);
 

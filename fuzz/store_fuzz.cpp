@@ -93,19 +93,19 @@ void play_with(store::sqlite_store& store, int level, int quest) {
     clock.on_tick([&] { stage->advance_animations(); });
     documentClass doc(services, clock, stage, wiring::switchboard(), {});
     doc.start();
-    doc.load_game();
-    doc.add_level_select(doc.shown_screen());
+    doc.save_file.load();
+    doc.screens.add_level_select(doc.screens.shown_screen());
     clock.advance(1500);
-    doc.add_army_screen(doc.shown_screen());
+    doc.screens.add_army_screen(doc.screens.shown_screen());
     clock.advance(500);
-    doc.add_quests_screen(doc.shown_screen());
+    doc.screens.add_quests_screen(doc.screens.shown_screen());
     clock.advance(500);
-    doc.add_level(level, doc.shown_screen());
+    doc.screens.add_level(level, doc.screens.shown_screen());
     clock.advance(4000);
-    doc.add_level_select(doc.shown_screen());
-    doc.add_level_quest(shell::quest_battle_of(quest), doc.shown_screen());
+    doc.screens.add_level_select(doc.screens.shown_screen());
+    doc.screens.add_level_quest(shell::quest_battle_of(quest), doc.screens.shown_screen());
     clock.advance(4000);
-    doc.add_main_menu(doc.shown_screen());
+    doc.screens.add_main_menu(doc.screens.shown_screen());
 }
 
 }  // namespace

@@ -31,8 +31,9 @@ void keep_on_top(engine::item& it) {
 battle_dialog::battle_dialog(documentClass& d, std::string cls, level_screen& b, const std::string& title,
                              const std::string& info, double rest_y)
     : shell::dialog(d, std::move(cls)), battle(b), rest_y_(rest_y) {
-    if (auto t = mc().child("title_txt")) t->text = title;
-    if (auto t = mc().child("info_txt")) t->text = info;
+    // Boards without a heading or a line of text leave those parts out of their layout.
+    if (auto t = mc().optional_child("title_txt")) t->text = title;
+    if (auto t = mc().optional_child("info_txt")) t->text = info;
 }
 
 void battle_dialog::added_to_stage() {
@@ -43,7 +44,7 @@ void battle_dialog::added_to_stage() {
 
 void battle_dialog::show_result() {
     auto set = [this](const char* name, const std::string& text) {
-        if (auto t = mc().child(name)) t->text = text;
+        if (auto t = mc().optional_child(name)) t->text = text;  // a board shows the lines it has
     };
     set("level_txt", battle.title());
     set("exp_txt", "+" + shell::num(battle.earned_experience()));
@@ -65,7 +66,7 @@ pause_screen::pause_screen(documentClass& d, level_screen& b)
         battle.resume();
         close();
     });
-    shell::bind(*this, "mc/menu_btn", [this] { doc.add_level_select(&battle); });
+    shell::bind(*this, "mc/menu_btn", [this] { doc.screens.add_level_select(&battle); });
     shell::bind(*this, "mc/gold_btn", [this] {
         battle.add_child(std::make_shared<buy_screen_coins>(doc, battle));
         close();
@@ -80,7 +81,7 @@ void pause_screen::shown() {
 
 game_over_screen::game_over_screen(documentClass& d, level_screen& b)
     : battle_dialog(d, "game_over_screen", b, "Game over", "The zombies broke through!") {
-    on_tap = [this] { doc.add_level_select(&battle); };
+    on_tap = [this] { doc.screens.add_level_select(&battle); };
 }
 
 // ---- level done ----
@@ -88,25 +89,25 @@ game_over_screen::game_over_screen(documentClass& d, level_screen& b)
 level_done_mc::level_done_mc(documentClass& d, level_screen& b)
     : battle_dialog(d, "level_done_mc", b,
                     b.def().branch == end_branch::quest ? "Quest completed!" : "Level complete!", "") {
-    shell::bind(*this, "mc/menu_btn", [this] { doc.add_level_select(&battle); });
+    shell::bind(*this, "mc/menu_btn", [this] { doc.screens.add_level_select(&battle); });
     shell::bind(*this, "mc/restart_btn", [this] { restart_click(); });
     shell::bind(*this, "mc/next_btn", [this] { next_click(); });
 }
 
 void level_done_mc::shown() {
-    doc.play_win_sound();
-    doc.play_level_start_sound();
+    doc.play(shell::sound::win);
+    doc.play(shell::sound::level_start);
     show_result();
-    if (auto stars = mc().child("mc")) stars->goto_variant(shell::clamped_index(battle.lives, 1, 3));
+    mc().child("mc")->goto_variant(shell::clamped_index(battle.lives, 1, 3));  // the stars
 }
 
 void level_done_mc::restart_click() {
-    if (int n = campaign_level_number(doc.cur_level)) doc.add_level(n, &battle);
+    if (int n = campaign_level_number(doc.cur_level)) doc.screens.add_level(n, &battle);
 }
 
 void level_done_mc::next_click() {
     int n = campaign_level_number(doc.cur_level);
-    if (n >= 1 && n < 8) doc.add_level(n + 1, &battle);
+    if (n >= 1 && n < 8) doc.screens.add_level(n + 1, &battle);
 }
 
 // ---- unlock ----
@@ -142,7 +143,7 @@ constexpr double coins_price = 20, coins_bought = 250;
 buy_screen_coins::buy_screen_coins(documentClass& d, level_screen& b)
     : shell::shop_dialog(d, "buy_screen_coins"), battle(b) {
     shell::bind(*this, "mc/ok_btn", [this] {
-        doc.clickSound();
+        doc.play(shell::sound::click);
         doc.focus();
         battle.resume();
         close();
@@ -161,10 +162,10 @@ void buy_screen_coins::refil_click() {
         return;
     }
     battle.resume();
-    doc.clickSound();
+    doc.play(shell::sound::click);
     battle.money += coins_bought;
     doc.premium_cash -= coins_price;
-    doc.play_gem_sound();
+    doc.play(shell::sound::gem);
     close();
 }
 

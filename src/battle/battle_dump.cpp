@@ -10,7 +10,7 @@ using engine::json_writer;
 void write_place(json_writer& j, const engine::item& it, const engine::item& battle) {
     j.key("class").value(it.cls).key("x").value(it.x).key("y").value(it.y);
     // A unit shows its state on its inner animation `mc`; a plain picture on itself.
-    auto mc = it.child("mc");
+    auto mc = it.optional_child("mc");
     j.key("on_screen").value(it.parent() == &battle).key("variant").value((mc ? *mc : it).pic.variant);
 }
 
@@ -32,7 +32,7 @@ void write_units(json_writer& j, const char* key, const std::vector<std::shared_
 void level_screen::dump_extra(json_writer& j) {
     auto length = [](const auto& list) { return static_cast<double>(list.size()); };
     j.key("battle").begin_object();
-    j.key("level").value(def_.number).key("game_running").value(game_running).key("money").value(money);
+    j.key("level").value(def_.number).key("game_running").value(running()).key("money").value(money);
     j.key("lives")
         .value(lives)
         .key("sel_soldier")

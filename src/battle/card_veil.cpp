@@ -19,10 +19,9 @@ constexpr double drawn_full = 62;  // the fill's height when the gauge is full, 
 void card_veil::stand_on_foot() {
     auto& g = gauge();
     g.box_y = -g.h;
-    if (auto fill = child("fill")) {
-        fill->h = std::min(g.h, gauge_full) * drawn_full / gauge_full;
-        fill->box_y = -fill->h;
-    }
+    auto& fill = *child("fill");
+    fill.h = std::min(g.h, gauge_full) * drawn_full / gauge_full;
+    fill.box_y = -fill.h;
 }
 
 card_veil::card_veil(documentClass& d) : engine::item("cover_mc"), doc(d) {
@@ -48,7 +47,7 @@ void card_veil::on_tick() {
     if (!b) return;
     x = b->page() == 1 ? b->card7_x() : out_of_sight_x;
     auto* fight = b->battle();
-    if (!fight || !fight->game_running) return;
+    if (!fight || !fight->running()) return;
     auto& g = gauge();
     g.h += gauge_step;
     stand_on_foot();

@@ -25,7 +25,7 @@ battle_screen* field_cell::battle() const {
 }
 
 field_cell::point field_cell::anchor_point() const {
-    auto anchor = child("point_mc");
+    auto anchor = optional_child("point_mc");  // without a marker, the cell's own origin
     return {x + (anchor ? anchor->x : 0), y + (anchor ? anchor->y : 0)};
 }
 
@@ -69,7 +69,7 @@ bool field_cell::check_enough_money(int type) {
     b->add_child(marker);
     marker->x = x;
     marker->y = y;
-    doc.play_error_sound();
+    doc.play(shell::sound::error);
     b->sel_soldier = 0;
     return false;
 }
@@ -84,9 +84,9 @@ void field_cell::place_soldier(int type) {
     s->y = p.y;
     b->soldiers_array.push_back(s);
     if (type == money_maker)
-        doc.play_shovel_sound();
+        doc.play(shell::sound::shovel);
     else
-        doc.play_soldier_deploy();
+        doc.play(shell::sound::soldier_deploy);
     b->sel_soldier = 0;
     if (auto* bar = dynamic_cast<slot_bar*>(b->some_mc())) bar->update_slots();
     b->set_character_depths();

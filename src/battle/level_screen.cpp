@@ -29,7 +29,7 @@ level_screen::level_screen(documentClass& d, const level_def& def, unit_source u
     zombies_amount = def.zombies_amount;
     zombies_in_level.assign(def.zombies_in_level.begin(), def.zombies_in_level.end());
     build_field();
-    shell::bind(*this, "add_btn", [this] { add_btn_click(); });
+    shell::bind_optional(*this, "add_btn", [this] { add_btn_click(); });  // quest battles only
 }
 
 // The layout marks where the cells, the slot bar, the counter and the gem indicator go; the
@@ -97,25 +97,25 @@ void level_screen::added_to_stage() {
     if (started_) return;
     started_ = true;
     listen_for_keys();
-    doc.playLevelSound();
+    doc.play(shell::sound::battle_shown);
     clock_ = doc.clock.every(
         1000, [this] { on_second(); }, weak_from_this());
     update_screen();
 }
 
 void level_screen::on_second() {
-    if (!able_to_spawn && game_running) {
+    if (!able_to_spawn && running()) {
         able_timer += 1;
         if (def_.tutorials && able_timer == tutorial_04_second) {
-            game_running = false;
+            halt();
             add_child(std::make_shared<tutorial_04>(doc, *this));
         }
         if (able_timer == def_.gate_second) {
-            doc.playZombieSound();
+            doc.play(shell::sound::zombie);
             able_to_spawn = true;
         }
     }
-    if (game_running && on_stage()) {
+    if (running() && on_stage()) {
         update_hud_depths();
         update_screen();
         if (able_to_spawn) check_spawn();
@@ -186,8 +186,8 @@ void level_screen::last_enemy_on_stage() {
     }
     if (any_zombie_on_screen() || !(lives > 0)) return;
     doc.clock.cancel(watch_);
-    doc.play_level_start_sound();
-    doc.play_win_sound();
+    doc.play(shell::sound::level_start);
+    doc.play(shell::sound::win);
     run_end_branch();
 }
 
@@ -196,7 +196,7 @@ void level_screen::run_end_branch() {
     switch (def_.branch) {
         case end_branch::unlock:
             if (shell::clamped_index(doc.unlocked_soldiers, 1, 6) < def_.unlocks) {
-                game_running = false;
+                halt();
                 add_child(std::make_shared<unlocked_mc>(doc, *this, def_.unlocks));
                 return;
             }
@@ -227,12 +227,12 @@ void level_screen::run_end_branch() {
 
 void level_screen::reward(double gems, const char* dialog_class, int picture) {
     doc.gems += gems;
-    game_running = false;
+    halt();
     add_child(std::make_shared<reward_mc>(doc, *this, dialog_class, picture, gems));
 }
 
 void level_screen::finish_level(double stars) {
-    game_running = false;
+    halt();
     doc.level_beaten[def_.number] = true;
     doc.level_stars[def_.number] = stars;
     add_child(std::make_shared<level_done_mc>(doc, *this));
@@ -246,7 +246,7 @@ void level_screen::add_level_done() {
 }
 
 void level_screen::quest_won() {
-    game_running = false;
+    halt();
     doc.device.dev.log("Quest completed!");
     bool known = quest_num == std::trunc(quest_num) && quest_num >= 1 && quest_num <= shell::quest_count;
     if (known) {
@@ -277,9 +277,9 @@ void level_screen::decrease_life() {
 }
 
 void level_screen::game_over() {
-    doc.play_loss_sound();
+    doc.play(shell::sound::loss);
     doc.clock.cancel(clock_);
-    game_running = false;
+    halt();
     ended_ = true;
     add_child(std::make_shared<game_over_screen>(doc, *this));
 }
@@ -291,12 +291,12 @@ void level_screen::add_experience(double amount) {
     if (def_.tutorials && doc.experience > exp_tutorial_after && !doc.exp_tutorial_shown) {
         doc.exp_tutorial_shown = true;
         add_child(std::make_shared<tutorial_02>(doc, *this));
-        game_running = false;
+        halt();
     }
     using kind = shell::player_profile::battle_kind;
     if (doc.level_up_check(quest ? kind::quest : kind::campaign)) {
         experience_anim();
-        doc.play_gem_sound();
+        doc.play(shell::sound::gem);
     }
 }
 
@@ -305,9 +305,8 @@ void level_screen::experience_anim() {
 }
 
 void level_screen::update_screen() {
-    if (auto l = child("lives_mc")) l->goto_variant(shell::clamped_index(lives, 1, 3));
+    child("lives_mc")->goto_variant(shell::clamped_index(lives, 1, 3));
     auto hud = child("hud_mc");
-    if (!hud) return;
     hud->child("money_txt")->text = shell::num(money);
     hud->child("exp_txt")->text = doc.experience_text();
     hud->child("gems_txt")->text = shell::num(doc.gems);
@@ -353,14 +352,14 @@ bool level_screen::key_down(engine::key k) {
     // Once the battle is over there is nothing to pause; and while a dialog of its own holds it
     // (the pause, the money shop, a tutorial) a pause on top would let the battle run under it.
     if (!ended_ && !showing<shell::dialog>()) {
-        game_running = false;
+        halt();
         add_child(std::make_shared<pause_screen>(doc, *this));
     }
     return true;
 }
 
 void level_screen::add_btn_click() {
-    game_running = false;
+    halt();
     add_child(std::make_shared<buy_screen_coins>(doc, *this));
 }
 

@@ -17,7 +17,7 @@ slot_bar::slot_bar(documentClass& d) : engine::item("some_menu"), doc(d) {
     layout::populate(*this, cls);
     // The layout marks where each card sits; the cards themselves are built here.
     for (int t = 1; t <= 7; ++t) {
-        auto place = child("slot_0" + std::to_string(t));
+        auto place = optional_child("slot_0" + std::to_string(t));
         auto card = std::make_shared<soldier_slot>(doc, t);
         card->name = "slot_0" + std::to_string(t);
         if (place) {
@@ -45,7 +45,7 @@ void slot_bar::added_to_stage() {
 void slot_bar::show_page(int p) {
     page_ = p;
     goto_variant(p);
-    if (auto btn = child("next_btn")) btn->goto_variant(p);
+    child("next_btn")->goto_variant(p);
     for (int t = 1; t <= 7; ++t)
         if (page_of_card(t) != p && cards_[t]->parent() == this) remove_child(cards_[t].get());
     // Cards go in front of the bar's own picture but behind the page button and any cover.
@@ -89,7 +89,7 @@ void slot_bar::on_tick() {
     if (!b) return;
     show_prices(b->money);
     const auto& kids = b->children();
-    if (b->game_running) {
+    if (b->running()) {
         if (kids.back().get() != this) b->set_child_index(this, kids.size());
     } else if (kids.front().get() != this) {
         b->set_child_index(this, 0);

@@ -20,7 +20,7 @@ std::string card_class(int type) {
 soldier_slot::soldier_slot(documentClass& d, int t)
     : engine::item(card_class(shell::clamped_index(t, 1, 7))), type(shell::clamped_index(t, 1, 7)), doc(d) {
     layout::populate(*this, cls);
-    if (auto price_txt = child("price_txt")) price_txt->text = shell::num(price());
+    child("price_txt")->text = shell::num(price());
     on_tap = [this] { check_if_able_to_select(); };
 }
 
@@ -44,8 +44,7 @@ void soldier_slot::update_visibility() {
 }
 
 void soldier_slot::show_affordable(double money) {
-    if (auto price_txt = child("price_txt"))
-        price_txt->style.color = affordable(money) ? price_paid_color : price_short_color;
+    child("price_txt")->style.color = affordable(money) ? price_paid_color : price_short_color;
 }
 
 void soldier_slot::check_if_able_to_select() {
@@ -56,7 +55,7 @@ void soldier_slot::check_if_able_to_select() {
         bar()->update_slots();
     } else {
         b->sel_soldier = 0;
-        doc.play_error_sound();
+        doc.play(shell::sound::error);
     }
 }
 

@@ -20,8 +20,8 @@ void zombie_counter::added_to_stage() {
 
 void zombie_counter::on_tick() {
     auto* b = dynamic_cast<battle_screen*>(parent());
+    if (!b) return;
     auto text = child("info_txt");
-    if (!b || !text) return;
     text->text =
         "Zombies: " + shell::num(static_cast<double>(b->zombies_array.size()) + 1) + "/" + shell::num(amount);
 }

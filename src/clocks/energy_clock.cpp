@@ -44,7 +44,7 @@ void check_to_refill_energy(documentClass& doc) {
     for (int i = 0; i < n; ++i) {
         if (!(doc.energy < 10)) continue;
         stamp_now(doc, now);
-        doc.play_level_start_sound();
+        doc.play(shell::sound::level_start);
         doc.energy += 2;
         if (doc.energy > 10) doc.energy = 10;
     }

@@ -14,7 +14,30 @@ class battle_screen : public shell::screen {
 public:
     using shell::screen::screen;
 
+    // ---- the halt ----
+    // Whether the battle runs: the one question units, the slot bar and the card cover ask. The
+    // battle halts when something is shown over it (the pause, a tutorial, the money shop, an
+    // end dialog) and runs again when that closes; the last writer wins. The battle's clock is
+    // not stopped meanwhile: every timer keeps its phase and skips the periods it finds the
+    // battle halted, so the first running second after a resume comes within 1000 ms of it.
+    //
+    // While halted, these stand still (their jobs are units::when_halted::stands_still):
+    //   zombies walking, deciding and striking (their pictures play on); soldiers looking and
+    //   firing; a bomb's fuse and swelling; the money maker's seconds; the explosion's picture;
+    //   the card-7 cover; the battle's own seconds (warm-up, spawn pace, HUD).
+    // And these go on (when_halted::goes_on):
+    //   bullets in flight and their hits; a dying zombie finishing its fall and leaving its gem;
+    //   a shot in progress and its bullet; a soldier's death; the money maker's shine; the blast
+    //   area fading; hit flashes and sparks; the gem indicator; the end watch; the zombie counter;
+    //   the slot bar, which moves behind everything.
+    // A money or gem pickup credits itself and goes on the first of its seconds that finds the
+    // battle halted.
+    bool running() const { return game_running; }
+    // Whoever shows something over the battle halts it.
+    void halt() { game_running = false; }
+    // The flag itself, under the name dumps print; read it through running().
     bool game_running = true;
+
     double money = 0;
     double lives = 3;
     double sel_soldier = 0;

@@ -4,11 +4,10 @@
 
 #include "contract/battle_screen.h"
 #include "layout/layout.h"
-#include "shell/document_class.h"
 
 namespace units {
 
-unit::unit(documentClass& d, std::string cls) : engine::item(std::move(cls)), doc(d) {
+unit::unit(const unit_services& services, std::string cls) : engine::item(std::move(cls)), game(services) {
     layout::populate(*this, this->cls);
     takes_taps = false;
     children_take_taps = false;
@@ -28,16 +27,33 @@ void unit::added_to_stage() {
     on_add();
 }
 
-unit::job unit::every(int period_ms, std::function<void()> fn) {
-    return doc.clock.every(period_ms, std::move(fn), weak_from_this());
+std::function<void()> unit::unless_halted(std::function<void()> fn, std::function<void()> on_halted) {
+    return [this, fn = std::move(fn), on_halted = std::move(on_halted)] {
+        auto* b = battle();
+        if (b && !b->running()) {
+            if (on_halted) on_halted();
+            return;
+        }
+        fn();
+    };
 }
 
-unit::job unit::each_tick(std::function<void()> fn) {
-    return doc.clock.on_tick(std::move(fn), weak_from_this());
+unit::job unit::every(int period_ms, when_halted h, std::function<void()> fn) {
+    if (h == when_halted::stands_still) fn = unless_halted(std::move(fn), nullptr);
+    return game.clock.every(period_ms, std::move(fn), weak_from_this());
+}
+
+unit::job unit::every(int period_ms, std::function<void()> fn, std::function<void()> on_halted) {
+    return game.clock.every(period_ms, unless_halted(std::move(fn), std::move(on_halted)), weak_from_this());
+}
+
+unit::job unit::each_tick(when_halted h, std::function<void()> fn) {
+    if (h == when_halted::stands_still) fn = unless_halted(std::move(fn), nullptr);
+    return game.clock.on_tick(std::move(fn), weak_from_this());
 }
 
 void unit::stop(job& j) {
-    if (j) doc.clock.cancel(j);
+    if (j) game.clock.cancel(j);
     j = 0;
 }
 
@@ -51,7 +67,7 @@ void unit::flash_hit() {
     flash = 1;
     flash_left_ = flash_ticks;
     if (fading_) return;
-    fading_ = each_tick([this] {
+    fading_ = each_tick(when_halted::goes_on, [this] {
         if (--flash_left_ > 0) return;
         flash = 0;
         stop(fading_);
@@ -67,7 +83,7 @@ battle::battle_screen* unit::battle_or_stop(job& j) {
 engine::item& unit::part(std::string_view part_name) {
     for (auto& p : parts_)
         if (p.name == part_name && p.it->parent() == this) return *p.it;
-    auto found = child(part_name);
+    auto found = optional_child(part_name);
     if (!found) {
         found = std::make_shared<engine::item>();
         found->name = std::string(part_name);

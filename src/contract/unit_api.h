@@ -5,10 +5,9 @@
 #include <string_view>
 #include <vector>
 
+#include "contract/unit_services.h"
 #include "engine/item.h"
 #include "engine/scheduler.h"
-
-class documentClass;
 
 namespace battle {
 class battle_screen;
@@ -16,15 +15,18 @@ class battle_screen;
 
 namespace units {
 
-// What every unit on the battlefield shares: the game it belongs to and the battle it stands on
+// What a unit's timer or display-tick job does while its battle is halted.
+enum class when_halted { stands_still, goes_on };
+
+// What every unit on the battlefield shares: what it may ask of the game and the battle it stands on
 // (its parent; null once it has left the battle screen). A unit is built from the layout of its
 // class and takes no taps, so that taps reach the field cells below it.
 class unit : public engine::item {
 public:
-    unit(documentClass& d, std::string cls);
+    unit(const unit_services& services, std::string cls);
     battle::battle_screen* battle() const;
 
-    documentClass& doc;
+    const unit_services game;
 
     // A blow landed on this unit: its pictures flash white for three display ticks. Only looks:
     // nothing the rules read changes, so the fight goes exactly as it would without.
@@ -36,9 +38,14 @@ protected:
 
     // Repeating timers and display-tick work that run only while the unit is on the stage; the
     // scheduler keeps the unit alive for the whole callback, so it may take itself off the battle.
+    // Each says what it does while the battle is halted (see battle::battle_screen::running):
+    // a job that stands still skips the periods it finds the battle halted; off the battle it
+    // runs, so that it can stop itself.
     using job = engine::scheduler::id;
-    job every(int period_ms, std::function<void()> fn);
-    job each_tick(std::function<void()> fn);
+    job every(int period_ms, when_halted h, std::function<void()> fn);
+    job each_tick(when_halted h, std::function<void()> fn);
+    // A timer that runs fn while the battle runs and on_halted instead on a period it is halted.
+    job every(int period_ms, std::function<void()> fn, std::function<void()> on_halted);
     void stop(job& j);
     // The battle the unit stands on; once the unit has left it, stops j and gives null.
     battle::battle_screen* battle_or_stop(job& j);
@@ -51,6 +58,7 @@ protected:
 
 private:
     void added_to_stage() override;
+    std::function<void()> unless_halted(std::function<void()> fn, std::function<void()> on_halted);
     bool added_ = false;
     job fading_ = 0;
     int flash_left_ = 0;  // display ticks the flash still shows

@@ -8,9 +8,9 @@ namespace battle {
 
 // Where a battle gets its units from: the real units' factories in the game, stand-ins in tests.
 struct unit_source {
-    std::function<std::shared_ptr<units::zombie>(documentClass&, int kind)> zombie;
-    std::function<std::shared_ptr<units::soldier>(documentClass&, int type)> soldier;
-    std::function<std::shared_ptr<engine::item>(documentClass&)> gem_indicator;
+    std::function<std::shared_ptr<units::zombie>(const units::unit_services&, int kind)> zombie;
+    std::function<std::shared_ptr<units::soldier>(const units::unit_services&, int type)> soldier;
+    std::function<std::shared_ptr<engine::item>(const units::unit_services&)> gem_indicator;
 };
 
 }  // namespace battle

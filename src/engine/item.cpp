@@ -1,6 +1,11 @@
 #include "engine/item.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <set>
+#include <string>
+#include <utility>
 
 namespace engine {
 
@@ -66,10 +71,44 @@ std::size_t item::child_index(const item* c) const {
     return children_.size();
 }
 
-std::shared_ptr<item> item::child(std::string_view child_name) const {
+namespace {
+
+void report_once(const item& owner, std::string_view path) {
+    static std::set<std::string> told;
+    const std::string what = "no part \"" + std::string(path) + "\" in " + owner.cls +
+                             (owner.name.empty() || owner.name == owner.cls ? "" : " \"" + owner.name + "\"");
+    if (!told.insert(what).second) return;
+    std::fprintf(stderr, "lane-defence: %s: its layout does not declare it\n", what.c_str());
+#ifdef LANE_STRICT_PARTS
+    std::abort();
+#endif
+}
+
+missing_part_handler missing_part = report_once;
+
+// What a missing part is answered with once reported: an item of that name on no stage.
+std::shared_ptr<item> stand_in(const item& owner, std::string_view path) {
+    missing_part(owner, path);
+    auto spare = std::make_shared<item>();
+    spare->name = std::string(path.substr(path.rfind('/') + 1));
+    return spare;
+}
+
+}  // namespace
+
+missing_part_handler on_missing_part(missing_part_handler handler) {
+    return std::exchange(missing_part, handler);
+}
+
+std::shared_ptr<item> item::optional_child(std::string_view child_name) const {
     for (auto& c : children_)
         if (c->name == child_name) return c;
     return nullptr;
+}
+
+std::shared_ptr<item> item::child(std::string_view child_name) const {
+    auto found = optional_child(child_name);
+    return found ? found : stand_in(*this, child_name);
 }
 
 std::shared_ptr<item> item::find(std::string_view path) const {
@@ -78,12 +117,17 @@ std::shared_ptr<item> item::find(std::string_view path) const {
     while (!path.empty()) {
         auto slash = path.find('/');
         auto part = path.substr(0, slash);
-        at = from->child(part);
+        at = from->optional_child(part);
         if (!at) return nullptr;
         from = at.get();
         path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
     }
     return at;
+}
+
+std::shared_ptr<item> item::descendant(std::string_view path) const {
+    auto found = find(path);
+    return found ? found : stand_in(*this, path);
 }
 
 bool item::on_stage() const {

@@ -85,9 +85,17 @@ public:
     void set_child_index(item* c, std::size_t index);
     std::size_t child_index(const item* c) const;
 
-    // The direct child of that name, or null.
+    // The direct child of that name, a part the item's layout (or the code that built it)
+    // declares. A name it does not have is a fault of the caller: it is reported (see
+    // on_missing_part) and answered with a stand-in that is on no stage, so nothing it is given
+    // is drawn or tapped.
     std::shared_ptr<item> child(std::string_view child_name) const;
-    // A path of child names separated by '/', e.g. "mc/ok_btn".
+    // The direct child of that name, or null: for parts a layout may leave out.
+    std::shared_ptr<item> optional_child(std::string_view child_name) const;
+    // A declared part further down, by a path of child names separated by '/' ("mc/ok_btn");
+    // reported and stood in for like child() when it is not there.
+    std::shared_ptr<item> descendant(std::string_view path) const;
+    // The same path, or null: for paths that come from outside the code (a script's taps).
     std::shared_ptr<item> find(std::string_view path) const;
 
     // Connected to a stage root: only such items are shown, tick and take taps.
@@ -125,5 +133,12 @@ private:
     item* animation_root_ = nullptr;   // the root that lists this item's animation
     std::size_t animation_index_ = 0;  // its place in that list
 };
+
+// What a look-up of a part that is not there does. The default writes one line for each class
+// and name to standard error and goes on; built with LANE_STRICT_PARTS (the sanitizer build) it
+// aborts after that line. The tests set a handler that throws, so the test that asked fails.
+using missing_part_handler = void (*)(const item& owner, std::string_view path);
+// Sets the handler and gives back the one it replaces.
+missing_part_handler on_missing_part(missing_part_handler handler);
 
 }  // namespace engine

@@ -103,7 +103,7 @@ void army_screen::upgrade_click(attribute a) {
     if (!(level >= 0 && level < max_level && level == std::trunc(level))) return;
     const auto& price = next_price(static_cast<int>(cur_sol), a, level);
     if (price.k != upgrade_price::kind::gems || !(doc.gems + 1 > price.gems)) return;
-    doc.play_cash_sound();
+    doc.play(shell::sound::cash);
     doc.gems -= price.gems;
     level += 1;
     update_screen();
@@ -111,20 +111,20 @@ void army_screen::upgrade_click(attribute a) {
 
 void army_screen::left_click() {
     if (page().child("arrow_left")->pic.variant != 1) return;
-    doc.clickSound();
+    doc.play(shell::sound::click);
     show_soldier(static_cast<int>(cur_sol) - 1);
     update_screen();
 }
 
 void army_screen::right_click() {
     if (page().child("arrow_right")->pic.variant != 1) return;
-    doc.clickSound();
+    doc.play(shell::sound::click);
     show_soldier(static_cast<int>(cur_sol) + 1);
     update_screen();
 }
 
 void army_screen::gems_click() {
-    doc.clickSound();
+    doc.play(shell::sound::click);
     auto shop = std::make_shared<buy_screen_gems>(doc);
     // The screen's texts wait for its next refresh; bought gems show at once.
     shop->on_closed = [self = weak_from_this()] {
@@ -134,8 +134,8 @@ void army_screen::gems_click() {
 }
 
 void army_screen::back_click() {
-    doc.clickSound();
-    doc.add_level_select(this);
+    doc.play(shell::sound::click);
+    doc.screens.add_level_select(this);
 }
 
 void army_screen::dump_fields(engine::json_writer& j) const {

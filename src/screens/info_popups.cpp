@@ -22,7 +22,7 @@ int sponsor_mc::pages() const {
 }
 
 void sponsor_mc::press() {
-    doc.clickSound();
+    doc.play(shell::sound::click);
     auto& panel = mc();
     if (panel.pic.variant < pages()) {
         panel.goto_variant(panel.pic.variant + 1);

@@ -65,7 +65,7 @@ void level_select::update_screen() {
 }
 
 void level_select::icon_click(int n) {
-    doc.clickSound();
+    doc.play(shell::sound::click);
     if (child("icon_" + std::to_string(n))->pic.variant == 5) return;
     if (doc.player_level < doc.level_lvl[n]) {
         add_child(std::make_shared<level_locked>(doc, 1, *this));
@@ -75,32 +75,32 @@ void level_select::icon_click(int n) {
         add_child(popup);
     } else {
         doc.energy -= 2;
-        doc.add_level(n, this);
+        doc.screens.add_level(n, this);
     }
 }
 
 void level_select::back_click() {
-    doc.clickSound();
-    doc.add_main_menu(this);
+    doc.play(shell::sound::click);
+    doc.screens.add_main_menu(this);
 }
 
 void level_select::army_click() {
-    doc.clickSound();
-    doc.add_army_screen(this);
+    doc.play(shell::sound::click);
+    doc.screens.add_army_screen(this);
 }
 
 void level_select::quests_click() {
-    doc.clickSound();
-    doc.add_quests_screen(this);
+    doc.play(shell::sound::click);
+    doc.screens.add_quests_screen(this);
 }
 
 void level_select::gems_click() {
-    doc.clickSound();
+    doc.play(shell::sound::click);
     add_child(std::make_shared<buy_screen_gems>(doc));
 }
 
 bool level_select::key_down(engine::key) {
-    doc.save_game();
+    doc.save_file.save();
     doc.exit_game();
     return true;
 }
@@ -113,7 +113,7 @@ level_locked::level_locked(documentClass& d, int picture, level_select& holder)
     : shell::dialog(d, "level_locked"), holder_(holder) {
     mc().goto_variant(picture);
     shell::bind(*this, "mc/ok_btn", [this] {
-        doc.clickSound();
+        doc.play(shell::sound::click);
         close();
     });
     offer_refill(false);  // until the refill is offered there is nothing to buy

@@ -27,17 +27,17 @@ void main_menu::added_to_stage() {
 }
 
 void main_menu::play_click() {
-    doc.play_cash_sound();
-    doc.load_game();
+    doc.play(shell::sound::cash);
+    doc.save_file.load();
     clocks::check_to_refill_energy(doc);
-    doc.clickSound();
+    doc.play(shell::sound::click);
     if (rated) doc.gems += 500;
-    doc.add_level_select(this);
+    doc.screens.add_level_select(this);
 }
 
 void main_menu::delete_click() {
-    doc.clickSound();
-    doc.delete_save();
+    doc.play(shell::sound::click);
+    doc.save_file.erase();
     child("delete_btn")->goto_variant(2);
     if (counting_) return;  // a second press must not make the exit come sooner
     counting_ = true;
@@ -49,7 +49,7 @@ void main_menu::delete_click() {
 }
 
 void main_menu::rate_click() {
-    doc.play_cash_sound();
+    doc.play(shell::sound::cash);
     if (doc.device.save.get("game_rated").is_true()) return;
     doc.device.save.set("game_rated", platform::stored_value::of_flag(true));
     doc.game_rated = true;

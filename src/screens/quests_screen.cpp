@@ -43,15 +43,15 @@ void quest_card::added_to_stage() {
 }
 
 void quest_card::press() {
-    doc.clickSound();
+    doc.play(shell::sound::click);
     if (pic.variant == 2) return;
     const int n = quest_num();
     const double cost = doc.quest_energy[n];
     // Energy is tested first: short of it, the refusal offers a refill whatever else is missing.
-    if (!(doc.energy + 1 > cost)) return doc.add_quest_deny(holder_, 1);
-    if (n > 1 && !doc.quest_beaten[n - 1]) return doc.add_quest_deny(holder_, 2);
+    if (!(doc.energy + 1 > cost)) return doc.screens.add_quest_deny(holder_, 1);
+    if (n > 1 && !doc.quest_beaten[n - 1]) return doc.screens.add_quest_deny(holder_, 2);
     doc.energy -= cost;
-    doc.add_level_quest(battle, &holder_);
+    doc.screens.add_level_quest(battle, &holder_);
 }
 
 void quest_card::dump_fields(engine::json_writer& j) const {
@@ -82,7 +82,7 @@ int quests_screen::pages() const {
 
 void quests_screen::added_to_stage() {
     menu_screen::added_to_stage();
-    doc.save_game();
+    doc.save_file.save();
     update_texts();
     shell::slide_panel_in(doc.clock, list(), list_rest_y, weak_from_this());
 }
@@ -111,18 +111,18 @@ void quests_screen::show_page(int n) {
 }
 
 void quests_screen::up_click() {
-    doc.clickSound();
+    doc.play(shell::sound::click);
     if (page_ > 1) show_page(page_ - 1);
 }
 
 void quests_screen::down_click() {
-    doc.clickSound();
+    doc.play(shell::sound::click);
     if (page_ < pages()) show_page(page_ + 1);
 }
 
 // Silent: the level select's arrival is sound enough.
 void quests_screen::back_click() {
-    doc.add_level_select(this);
+    doc.screens.add_level_select(this);
 }
 
 void quests_screen::dump_fields(engine::json_writer& j) const {
@@ -134,7 +134,7 @@ void quests_screen::dump_fields(engine::json_writer& j) const {
 quest_deny::quest_deny(documentClass& d, int n) : shell::dialog(d, "quest_deny"), num(n) {
     mc().goto_variant(num);
     shell::bind(*this, "mc/ok_btn", [this] {
-        doc.clickSound();
+        doc.play(shell::sound::click);
         close();
     });
     // Only energy can be bought; an unwon quest leaves nothing to offer.

@@ -19,7 +19,7 @@ buy_screen_gems::buy_screen_gems(documentClass& d) : shell::shop_dialog(d, "buy_
     shell::bind(*this, "mc/rate_btn", [this] { rate_click(); });
     shell::bind(*this, "mc/refil_btn", [this] { refil_click(); });
     shell::bind(*this, "mc/ok_btn", [this] {
-        doc.clickSound();
+        doc.play(shell::sound::click);
         close();
     });
 }
@@ -37,13 +37,13 @@ void buy_screen_gems::rate_click() {
 }
 
 void buy_screen_gems::refil_click() {
-    doc.clickSound();
+    doc.play(shell::sound::click);
     if (!(doc.premium_cash + 1 > gems_price)) return give_way_to_cash_menu();
-    doc.clickSound();
+    doc.play(shell::sound::click);
     doc.premium_cash -= gems_price;
     doc.gems += gems_bought;
-    doc.play_gem_sound();
-    doc.save_game();
+    doc.play(shell::sound::gem);
+    doc.save_file.save();
     close();
 }
 
@@ -52,7 +52,7 @@ void buy_screen_gems::refil_click() {
 buy_screen_refill::buy_screen_refill(documentClass& d) : shell::shop_dialog(d, "buy_screen_refill") {
     shell::bind(*this, "mc/refil_btn", [this] { refil_click(); });
     shell::bind(*this, "mc/ok_btn", [this] {
-        doc.clickSound();
+        doc.play(shell::sound::click);
         close();
     });
 }
@@ -63,11 +63,11 @@ void buy_screen_refill::shown() {
 
 void buy_screen_refill::refil_click() {
     if (!(doc.premium_cash + 1 > refill_price)) return give_way_to_cash_menu();
-    doc.clickSound();
+    doc.play(shell::sound::click);
     doc.premium_cash -= refill_price;
     doc.energy = full_energy;
-    doc.play_gem_sound();
-    doc.save_game();
+    doc.play(shell::sound::gem);
+    doc.save_file.save();
     close();
 }
 

@@ -65,10 +65,10 @@ std::string dump_game(documentClass& doc) {
     json_writer j;
     j.begin_object();
     j.key("time_ms").value(static_cast<double>(doc.clock.now()));
-    j.key("screen").value(doc.shown_screen() ? doc.shown_screen()->cls : std::string());
+    j.key("screen").value(doc.screens.shown_screen() ? doc.screens.shown_screen()->cls : std::string());
     j.key("profile");
     write_profile(j, doc);
-    if (auto* shown = doc.shown_screen()) shown->dump_extra(j);
+    if (auto* shown = doc.screens.shown_screen()) shown->dump_extra(j);
     j.key("tree");
     write_tree(j, doc.stage);
     j.end_object();

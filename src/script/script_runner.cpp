@@ -77,7 +77,7 @@ public:
     }
     std::string operator()(const step::quest& q) {
         // Quest n's battle straight away, as its card on the quests screen would start it.
-        h_.doc.add_level_quest(shell::quest_battle_of(q.n), h_.doc.shown_screen());
+        h_.doc.screens.add_level_quest(shell::quest_battle_of(q.n), h_.doc.screens.shown_screen());
         return {};
     }
     std::string operator()(const step::window& w) {
@@ -108,7 +108,7 @@ private:
     }
     bool set_screen_field(const step::set& s) {
         auto* number = std::get_if<double>(&s.value);
-        auto* shown = h_.doc.shown_screen();
+        auto* shown = h_.doc.screens.shown_screen();
         return number && shown && shown->set_field(s.field, *number);
     }
 
@@ -118,7 +118,7 @@ private:
 }  // namespace
 
 std::optional<std::pair<double, double>> shown_item_centre(documentClass& doc, const std::string& path) {
-    auto* shown = doc.shown_screen();
+    auto* shown = doc.screens.shown_screen();
     auto target = shown ? shown->find(path) : nullptr;
     if (!target || !target->shown()) return std::nullopt;
     auto b = target->stage_box();

@@ -6,6 +6,10 @@
 namespace shell {
 
 void bind(engine::item& root, std::string_view path, std::function<void()> fn) {
+    root.descendant(path)->on_tap = std::move(fn);
+}
+
+void bind_optional(engine::item& root, std::string_view path, std::function<void()> fn) {
     if (auto it = root.find(path)) it->on_tap = std::move(fn);
 }
 

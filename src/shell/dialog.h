@@ -10,8 +10,10 @@ class documentClass;
 
 namespace shell {
 
-// Gives the named descendant its tap handler.
+// Gives the named descendant, a part the layout declares, its tap handler.
 void bind(engine::item& root, std::string_view path, std::function<void()> fn);
+// The same for a part some layouts leave out (the quest battles' money button): nothing when absent.
+void bind_optional(engine::item& root, std::string_view path, std::function<void()> fn);
 
 // From now on, every display tick moves the panel up 75 until it rests at stop_y; the slide stops
 // by itself once the owner leaves the stage.

@@ -6,11 +6,15 @@
 #include "engine/stage.h"
 #include "platform/platform.h"
 #include "shell/profile.h"
-#include "shell/quest_table.h"
+#include "shell/save_file.h"
 #include "shell/screen.h"
 #include "shell/screen_makers.h"
+#include "shell/screen_switches.h"
+#include "shell/sounds.h"
 
-// The application object: the player profile, the save store, the screen switches and every sound.
+// The game's root: it holds the parts every screen reaches through it (the player profile, whose
+// fields it carries as its own, the save file, the screen switches, the sounds and the main
+// theme), opens the game, and answers the window's focus, back key and taps.
 class documentClass : public shell::player_profile {
 public:
     struct settings {
@@ -24,69 +28,33 @@ public:
     // Opens the game: start counter, keep-awake, window handlers, clock, main menu.
     void start();
 
-    // Save file.
-    void save_game();
-    void load_game();
-    void delete_save();
-
-    // Screen switches; `old` is the screen being left, or null.
-    void add_main_menu(shell::screen* old);
-    void add_level_select(shell::screen* old);
-    void add_level(int n, shell::screen* old);
-    void add_army_screen(shell::screen* old);
-    void add_quests_screen(shell::screen* old);
-    // Starts the quest battle of a card; the screen holding the card (if any) then removes itself.
-    void add_level_quest(const shell::quest_battle& card, shell::screen* holder);
-    // Shows why a quest card may not start (1: not enough energy, 2: the previous quest is not
-    // won) on top of the screen that holds the card.
-    void add_quest_deny(shell::screen& holder, int num);
-    void obj_to_remove(shell::screen* old);
-
-    // Sounds.
-    void clickSound();
-    void play_cash_sound();
-    void play_cash_sound_02();
-    void play_gem_sound();
-    void play_error_sound();
-    void play_level_start_sound();
-    void playLevelSound();
-    void play_win_sound();
-    void play_loss_sound();
-    void play_soldier_deploy();
-    void play_shovel_sound();
-    void playShoot01();
-    void playShoot02();
-    void play_bomb_sound();
-    void playZombieSound();
-    void play_attack_sound_01();
-    void play_main_theme();
-    void set_main_theme_volume(double volume);
-    void stop_main_theme();
-
-    // Window handlers.
-    bool key_down(engine::key k);
-    void focus_off();
-    void focus_on();
-    void stage_click();
-
     // The device, time and display the game runs on.
     platform::services& device;
     engine::scheduler& clock;
     engine::stage& stage;
     const settings config;
 
-    shell::screen* shown_screen() const { return shown_.get(); }
+    shell::save_file save_file;
+    shell::main_theme theme;
+    // Sound effects: one table of asset and volume (shell/sounds.h).
+    void play(shell::sound s) { shell::play(device.sound, s); }
+
     // Keys go to the window again, so the next back key reaches the shown screen.
     void focus() { device.dev.focus_window(); }
     void exit_game();
 
-private:
-    void show(std::shared_ptr<shell::screen> s);
-    void log(const std::string& line) { device.dev.log(line); }
-    void play(const char* asset, double volume) { device.sound.play(asset, volume, 0, 0); }
+    // Window handlers: the theme stops when the window loses focus or hears the back key outside
+    // battles, and starts again on focus or a tap.
+    bool key_down(engine::key k);
+    void focus_off();
+    void focus_on();
+    void stage_click();
 
-    const shell::screen_makers make_;
+private:
     std::shared_ptr<engine::stage> stage_ref_;
-    std::shared_ptr<shell::screen> shown_;
     std::shared_ptr<engine::item> code_holder_;
+
+public:
+    // Last, so that the shown screen leaves while every other part is still there.
+    shell::screen_switches screens;
 };

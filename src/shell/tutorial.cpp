@@ -19,11 +19,12 @@ void paged_tutorial::added_to_stage() {
 void paged_tutorial::show_page(int n) {
     page_ = n;
     mc().goto_variant(n);
-    if (auto t = mc().child("info_txt")) t->text = pages_[n - 1];
+    // A tutorial drawn with its words in the pictures has no text part.
+    if (auto t = mc().optional_child("info_txt")) t->text = pages_[n - 1];
 }
 
 void paged_tutorial::next_click() {
-    doc.clickSound();
+    doc.play(shell::sound::click);
     if (page_ < pages()) {
         show_page(page_ + 1);
         return;

@@ -11,7 +11,7 @@ constexpr double fade_step = 0.03;
 }  // namespace
 
 void blast_area::on_add() {
-    ticking_ = each_tick([this] { fade(); });
+    ticking_ = each_tick(when_halted::goes_on, [this] { fade(); });
 }
 
 void blast_area::fade() {

@@ -7,7 +7,7 @@ namespace units {
 // runs; faded, it still marks what the blast reaches.
 class blast_area : public unit {  // range_mc
 public:
-    explicit blast_area(documentClass& d) : unit(d, "range_mc") {}
+    explicit blast_area(const unit_services& d) : unit(d, "range_mc") {}
 
 protected:
     void on_add() override;

@@ -1,7 +1,6 @@
 #include "units/bomb.h"
 
 #include "contract/battle_screen.h"
-#include "shell/document_class.h"
 #include "shell/profile.h"
 #include "units/blast_area.h"
 #include "units/bounds.h"
@@ -17,7 +16,7 @@ constexpr double swell = 1.003;
 // The layout draws the blast area; the bomb's own range_mc takes its place so that it fades.
 void adopt_blast_area(engine::item& bomb, std::shared_ptr<blast_area> area) {
     area->name = "range";
-    auto drawn = bomb.child("range");
+    auto drawn = bomb.optional_child("range");
     if (!drawn) {
         bomb.add_child_at(std::move(area), 0);
         return;
@@ -43,7 +42,7 @@ void grow_on_feet(engine::item& mc, double factor) {
 
 }  // namespace
 
-bomb::bomb(documentClass& d, int type)
+bomb::bomb(const unit_services& d, int type)
     : soldier(d, std::string(bomb_types[family_index(bomb_types, type)].cls)),
       digit_(family_index(bomb_types, type)),
       type_(bomb_types[digit_]) {
@@ -54,30 +53,29 @@ bomb::bomb(documentClass& d, int type)
 void bomb::on_add() {
     auto& area = part("range");
     double more = blast_growth[static_cast<std::size_t>(
-        shell::clamped_index(doc.soldier_range[digit_], 1, upgrade_levels))];
+        shell::clamped_index(game.profile.soldier_range[digit_], 1, upgrade_levels))];
     area.x -= more / 2;
     area.y -= more / 2;
     area.w += more;
     area.h += more;
-    ticking_ = each_tick([this] { on_tick(); });
+    ticking_ = each_tick(when_halted::stands_still, [this] { on_tick(); });
 }
 
 void bomb::on_tick() {
     auto* b = battle_or_stop(ticking_);
     if (!b) return;
-    if (!b->game_running) return;
     timer += 1;
     grow_on_feet(part("mc"), swell);
     if (timer > fuse_ticks) explode();
 }
 
 void bomb::explode() {
-    doc.play_bomb_sound();
+    game.play(shell::sound::bomb);
     timer = 0;
     stop(ticking_);
     damage_enemies();
     auto* b = battle();
-    auto blast = std::make_shared<explosion>(doc);
+    auto blast = std::make_shared<explosion>(game);
     b->add_child(blast);
     blast->x = x;
     blast->y = y;

@@ -8,7 +8,7 @@ namespace units {
 // running ticks, then blows up once over its blast area `range` and is gone. Zombies walk over it.
 class bomb : public soldier {
 public:
-    bomb(documentClass& d, int type);
+    bomb(const unit_services& d, int type);
 
     double timer = 0;  // running display ticks since placement
 

@@ -1,7 +1,6 @@
 #include "units/bullet.h"
 
 #include "contract/battle_screen.h"
-#include "shell/document_class.h"
 #include "units/bounds.h"
 #include "units/impact_spark.h"
 
@@ -16,14 +15,14 @@ constexpr double spark_inset = 6;
 
 }  // namespace
 
-bullet::bullet(documentClass& d, int kind)
+bullet::bullet(const unit_services& d, int kind)
     : unit(d, std::string(bullet_kinds[family_index(bullet_kinds, kind)].cls)),
       kind_(bullet_kinds[family_index(bullet_kinds, kind)]) {}
 
 void bullet::on_add() {
     get_enemy();
-    flight_ = each_tick([this] { move_right(); });
-    doc.playShoot01();
+    flight_ = each_tick(when_halted::goes_on, [this] { move_right(); });
+    game.play(shell::sound::shot);
     if (!enemy) leave();
 }
 

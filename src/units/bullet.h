@@ -11,7 +11,7 @@ namespace units {
 // it once and earns the player experience.
 class bullet : public unit {
 public:
-    bullet(documentClass& d, int kind);
+    bullet(const unit_services& d, int kind);
 
     double dmg = 0;
     std::shared_ptr<units::soldier> soldier;  // the shooter; its y is the lane

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "contract/battle_screen.h"
-#include "shell/document_class.h"
 #include "units/bounds.h"
 #include "units/impact_spark.h"
 #include "units/pickup.h"
@@ -25,7 +24,7 @@ constexpr double bite_x = 16, bite_y = -40;  // on the soldier's chest, where th
 
 }  // namespace
 
-enemy::enemy(documentClass& d, int kind)
+enemy::enemy(const unit_services& d, int kind)
     : zombie(d, std::string(zombie_kinds[family_index(zombie_kinds, kind)].cls)),
       kind_(zombie_kinds[family_index(zombie_kinds, kind)]) {
     health = kind_.health;
@@ -33,13 +32,13 @@ enemy::enemy(documentClass& d, int kind)
 }
 
 void enemy::on_add() {
-    if (std::floor(doc.device.rng.next() * 3) == 2) doc.playZombieSound();
-    if (kind_.news_on_first_add && !doc.zombie_02_shown) {
-        doc.zombie_02_shown = true;
-        doc.new_zombie = true;
-        doc.unlocked_zombies = 2;
+    if (std::floor(game.random() * 3) == 2) game.play(shell::sound::zombie);
+    if (kind_.news_on_first_add && !game.profile.zombie_02_shown) {
+        game.profile.zombie_02_shown = true;
+        game.profile.new_zombie = true;
+        game.profile.unlocked_zombies = 2;
     }
-    ticking_ = each_tick([this] { on_tick(); });
+    ticking_ = each_tick(when_halted::stands_still, [this] { on_tick(); });
 }
 
 void enemy::on_tick() {
@@ -48,7 +47,7 @@ void enemy::on_tick() {
         remove_me();
         return;
     }
-    if (b->game_running) enemy_move();
+    enemy_move();
 }
 
 void enemy::enemy_move() {
@@ -69,7 +68,7 @@ void enemy::enemy_move() {
             remove_me();
         }
     } else if (part("mc").pic.frame == 0 && soldier_obj) {
-        doc.play_attack_sound_01();
+        game.play(shell::sound::zombie_attack);
         soldier_obj->damage_me(strike_damage);
         show_hit(*soldier_obj, bite_x, bite_y, 2);
     }
@@ -93,7 +92,7 @@ std::string enemy::walk_or_attack() {
     for (std::size_t i = 0; i < b->soldiers_array.size(); ++i) {
         auto s = b->soldiers_array[i];
         if (!s || s->parent() != b || s->type == "bomb") continue;
-        auto marker = s->child("point_mc");
+        auto marker = s->optional_child("point_mc");  // a soldier without one cannot be bitten
         if (marker && touches(me, bounds(*s, *marker)) && y == s->y && s->alive && x + reach_past > s->x) {
             soldier_obj = s;
             result = "attack";
@@ -108,7 +107,7 @@ void enemy::damage_me(double n) {
         alive = false;
         stop(ticking_);
         show(dying);
-        ticking_ = each_tick([this] { wait_to_die(); });
+        ticking_ = each_tick(when_halted::goes_on, [this] { wait_to_die(); });
     }
 }
 
@@ -124,7 +123,7 @@ void enemy::wait_to_die() {
         return;
     }
     if (part("mc").pic.frame >= gem_frame) {
-        auto gem = std::make_shared<gem_anim>(doc);
+        auto gem = std::make_shared<gem_anim>(game);
         gem->quantity = kind_.gem_quantity;
         b->add_child(gem);
         gem->x = x + 10;

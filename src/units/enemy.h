@@ -14,7 +14,7 @@ public:
     // Picture variants of `mc`.
     enum : int { walking = 1, dying = 2 };
 
-    enemy(documentClass& d, int kind);
+    enemy(const unit_services& d, int kind);
 
     double slow_timer = 0;         // walking ticks still to take at half speed
     double decision_timer = 0;     // abc_timer: running ticks since the last decision

@@ -1,16 +1,15 @@
 #include "units/explosion.h"
 
 #include "contract/battle_screen.h"
-#include "shell/document_class.h"
 
 namespace units {
 
-explosion::explosion(documentClass& d) : unit(d, "explosion_mc") {}
+explosion::explosion(const unit_services& d) : unit(d, "explosion_mc") {}
 
 void explosion::on_add() {
-    doc.play_bomb_sound();
+    game.play(shell::sound::bomb);
     hold_while_halted();
-    ticking_ = each_tick([this] { on_tick(); });
+    ticking_ = each_tick(when_halted::goes_on, [this] { on_tick(); });
 }
 
 void explosion::on_tick() {
@@ -24,7 +23,7 @@ void explosion::on_tick() {
 
 void explosion::hold_while_halted() {
     auto* b = battle();
-    part("mc").pic.playing = !b || b->game_running;
+    part("mc").pic.playing = !b || b->running();
 }
 
 }  // namespace units

@@ -7,7 +7,7 @@ namespace units {
 // halted, and the effect goes once the animation reaches its last picture.
 class explosion : public unit {  // explosion_mc
 public:
-    explicit explosion(documentClass& d);
+    explicit explosion(const unit_services& d);
 
 protected:
     void on_add() override;

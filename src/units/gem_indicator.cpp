@@ -12,7 +12,7 @@ constexpr double fade_step = 0.015;
 }  // namespace
 
 void gem_indicator::on_add() {
-    ticking_ = each_tick([this] { on_tick(); });
+    ticking_ = each_tick(when_halted::goes_on, [this] { on_tick(); });
 }
 
 void gem_indicator::on_tick() {

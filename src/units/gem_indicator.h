@@ -7,7 +7,7 @@ namespace units {
 // The battle makes it fully opaque again at each level-up, and it fades again straight away.
 class gem_indicator : public unit {  // gem_mc
 public:
-    explicit gem_indicator(documentClass& d) : unit(d, "gem_mc") {}
+    explicit gem_indicator(const unit_services& d) : unit(d, "gem_mc") {}
     double timer = 0;  // display ticks counted before the fade
 
 protected:

@@ -8,7 +8,7 @@ namespace units {
 // whether or not the battle runs, and goes.
 class impact_spark : public unit {  // impact_mc
 public:
-    impact_spark(documentClass& d, int variant);
+    impact_spark(const unit_services& d, int variant);
 
 protected:
     void on_add() override;

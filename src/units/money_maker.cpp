@@ -1,7 +1,6 @@
 #include "units/money_maker.h"
 
 #include "contract/battle_screen.h"
-#include "shell/document_class.h"
 #include "units/pickup.h"
 
 namespace units {
@@ -15,28 +14,27 @@ constexpr double dimmed = 0.7;
 
 }  // namespace
 
-money_maker::money_maker(documentClass& d) : soldier(d, "soldier_07") {
+money_maker::money_maker(const unit_services& d) : soldier(d, "soldier_07") {
     type = "bomb";
     part("mc").pic.playing = true;
 }
 
 void money_maker::on_add() {
-    timer_ = every(period_ms, [this] { on_second(); });
+    timer_ = every(period_ms, when_halted::stands_still, [this] { on_second(); });
 }
 
 void money_maker::on_second() {
     auto* b = battle_or_stop(timer_);
     if (!b) return;
-    if (!b->game_running) return;
     gold_timer += 1;
     if (gold_timer == shine_starts) {
         stop(shine_);
-        shine_ = every(period_ms, [this] { shine_timer(); });
+        shine_ = every(period_ms, when_halted::goes_on, [this] { shine_timer(); });
     }
     if (gold_timer > drop_after) {
-        doc.device.sound.play("fruitSound", 1, 0, 0);
+        game.play(shell::sound::fruit);
         gold_timer = 0;
-        auto cash = std::make_shared<money_anim>(doc);
+        auto cash = std::make_shared<money_anim>(game);
         cash->money = drop_money;
         opacity = dimmed;
         b->add_child(cash);

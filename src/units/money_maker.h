@@ -7,7 +7,7 @@ namespace units {
 // battle lasts. It has no hit points and zombies walk over it.
 class money_maker : public soldier {
 public:
-    explicit money_maker(documentClass& d);
+    explicit money_maker(const unit_services& d);
 
     double gold_timer = 0;  // running seconds since the last drop
     double tajmer = 0;      // seconds counted by the shine countdown

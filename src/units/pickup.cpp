@@ -1,7 +1,6 @@
 #include "units/pickup.h"
 
 #include "contract/battle_screen.h"
-#include "shell/document_class.h"
 
 namespace units {
 
@@ -15,7 +14,7 @@ constexpr double max_x = 800, back_x = 750, max_y = 450, back_y = 400;
 
 }  // namespace
 
-pickup::pickup(documentClass& d, std::string cls) : unit(d, std::move(cls)) {
+pickup::pickup(const unit_services& d, std::string cls) : unit(d, std::move(cls)) {
     takes_taps = true;
     children_take_taps = true;
     on_tap = [this] { on_pointer_over(); };
@@ -25,18 +24,18 @@ pickup::pickup(documentClass& d, std::string cls) : unit(d, std::move(cls)) {
 // The timer starts when the pickup joins the battle; every creator adds it straight away.
 void pickup::on_add() {
     if (auto* b = battle()) b->money_array.push_back(shared_from_this());
-    timer_ = every(period_ms, [this] { on_tick(); });
-    picture_ = each_tick([this] { step_picture(); });
+    timer_ = every(
+        period_ms, [this] { on_tick(); },
+        [this] {
+            credit();
+            leave();
+        });
+    picture_ = each_tick(when_halted::goes_on, [this] { step_picture(); });
 }
 
 void pickup::on_tick() {
     auto* b = battle_or_stop(timer_);
     if (!b) return;
-    if (!b->game_running) {
-        credit();
-        leave();
-        return;
-    }
     b->set_child_index(this, b->children().size());
     if (x > max_x) x = back_x;
     if (y > max_y) y = back_y;
@@ -44,7 +43,7 @@ void pickup::on_tick() {
 
 void pickup::on_pointer_over() {
     if (already_rolled) return;
-    doc.play_cash_sound_02();
+    game.play(shell::sound::cash);
     already_rolled = true;
     credit();
     leave();
@@ -66,7 +65,7 @@ void money_anim::credit() {
 }
 
 void gem_anim::credit() {
-    doc.gems += quantity;
+    game.profile.gems += quantity;
 }
 
 }  // namespace units

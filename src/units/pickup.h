@@ -10,7 +10,7 @@ public:
     bool already_rolled = false;
 
 protected:
-    pickup(documentClass& d, std::string cls);
+    pickup(const unit_services& d, std::string cls);
     void on_add() override;
     // Adds the worth where it belongs.
     virtual void credit() = 0;
@@ -28,7 +28,7 @@ private:
 // Battle money, dropped by the money maker.
 class money_anim : public pickup {
 public:
-    explicit money_anim(documentClass& d) : pickup(d, "money_anim") {}
+    explicit money_anim(const unit_services& d) : pickup(d, "money_anim") {}
     double money = 0;
 
 protected:
@@ -38,7 +38,7 @@ protected:
 // Gems of the player profile, left by a dying zombie.
 class gem_anim : public pickup {
 public:
-    explicit gem_anim(documentClass& d) : pickup(d, "gem_anim") {}
+    explicit gem_anim(const unit_services& d) : pickup(d, "gem_anim") {}
     double quantity = 0;
 
 protected:

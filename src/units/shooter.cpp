@@ -1,7 +1,6 @@
 #include "units/shooter.h"
 
 #include "contract/battle_screen.h"
-#include "shell/document_class.h"
 #include "shell/profile.h"
 #include "units/bounds.h"
 #include "units/bullet.h"
@@ -22,7 +21,7 @@ std::size_t level_index(double stored) {
 
 }  // namespace
 
-shooter::shooter(documentClass& d, int type)
+shooter::shooter(const unit_services& d, int type)
     : soldier(d, std::string(shooter_types[family_index(shooter_types, type)].cls)),
       digit_(family_index(shooter_types, type)),
       type_(shooter_types[digit_]) {
@@ -33,19 +32,19 @@ shooter::shooter(documentClass& d, int type)
 
 void shooter::on_add() {
     check_upgrades();
-    timer_ = every(shooter_period_ms, [this] { on_second(); });
+    timer_ = every(shooter_period_ms, when_halted::stands_still, [this] { on_second(); });
 }
 
 void shooter::check_upgrades() {
-    health = type_.health[level_index(doc.soldier_health[digit_])];
-    dmg = type_.dmg[level_index(doc.soldier_damage[digit_])];
-    part("range").w = type_.range_width[level_index(doc.soldier_range[digit_])];
+    health = type_.health[level_index(game.profile.soldier_health[digit_])];
+    dmg = type_.dmg[level_index(game.profile.soldier_damage[digit_])];
+    part("range").w = type_.range_width[level_index(game.profile.soldier_range[digit_])];
 }
 
 void shooter::on_second() {
     auto* b = battle_or_stop(timer_);
     if (!b) return;
-    if (b->game_running && alive) {
+    if (alive) {
         check_enemy_in_sight();
         check_shoot();
     }
@@ -75,18 +74,15 @@ void shooter::check_shoot() {
 }
 
 void shooter::shoot() {
-    if (type_.sound == shot_sound::playShoot01)
-        doc.playShoot01();
-    else
-        doc.playShoot02();
-    auto shot = std::make_shared<bullet>(doc, type_.bullet);
+    game.play(type_.sound);
+    auto shot = std::make_shared<bullet>(game, type_.bullet);
     shot->dmg = dmg;
     shot->soldier = std::static_pointer_cast<soldier>(shared_from_this());
     battle()->add_child(shot);
     shot->x = x;
     shot->y = y;
     show(firing);
-    tracking_ = each_tick([this] { track_shooting(); });
+    tracking_ = each_tick(when_halted::goes_on, [this] { track_shooting(); });
 }
 
 // Runs whether or not the battle runs: a shot under way always finishes.
@@ -110,7 +106,7 @@ void shooter::die() {
     show(dying);
     stop(timer_);
     stop(tracking_);
-    dying_ = each_tick([this] { check_death(); });
+    dying_ = each_tick(when_halted::goes_on, [this] { check_death(); });
 }
 
 void shooter::check_death() {

@@ -12,7 +12,7 @@ public:
     // Picture variants of `mc`.
     enum : int { idle = 1, aiming = 2, firing = 3, dying = 4 };
 
-    shooter(documentClass& d, int type);
+    shooter(const unit_services& d, int type);
 
     double dmg = 0;
     bool shooting = false;   // from a shot until its animation has run

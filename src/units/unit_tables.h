@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <string_view>
 
+#include "shell/sounds.h"
+
 // The fixed numbers of the units, indexed by family number (index 0, and the numbers a family
 // does not use, stay empty).
 namespace units {
@@ -40,12 +42,11 @@ inline constexpr std::array<bullet_kind, 4> bullet_kinds = {{
 
 constexpr int upgrade_levels = 5;
 using by_level = std::array<double, upgrade_levels>;  // level 1 at [0]
-enum class shot_sound { playShoot01, playShoot02 };
 struct shooter_type {
     std::string_view cls;
     by_level health, range_width, dmg;
     double time_to_shoot;  // eligible timer ticks that pass without a shot; 0 fires on every one
-    shot_sound sound;
+    shell::sound sound;
     int bullet;  // index into bullet_kinds
 };
 // clang-format off
@@ -54,15 +55,15 @@ inline constexpr std::array<shooter_type, 7> shooter_types = {{
     //             health by level,      range width by level,       dmg by level
     //  then time_to_shoot, shot sound, bullet
     {"soldier_01", {20, 30, 45, 60, 80}, {150, 175, 200, 230, 260}, {2, 3, 5, 8, 10},
-     0, shot_sound::playShoot01, 1},
+     0, shell::sound::shot, 1},
     {},
     {"soldier_03", {10, 15, 20, 25, 30}, {150, 175, 200, 500, 1000}, {1, 3, 10, 15, 20},
-     3, shot_sound::playShoot02, 3},
+     3, shell::sound::sniper_shot, 3},
     {"soldier_04", {10, 15, 20, 25, 30}, {150, 175, 200, 500, 1000}, {1, 2, 3, 4, 5},
-     3, shot_sound::playShoot02, 2},
+     3, shell::sound::sniper_shot, 2},
     {},
     {"soldier_06", {10, 15, 20, 25, 30}, {150, 175, 200, 400, 800}, {1, 3, 20, 30, 40},
-     3, shot_sound::playShoot02, 1},
+     3, shell::sound::sniper_shot, 1},
 }};
 // clang-format on
 

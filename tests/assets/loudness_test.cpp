@@ -24,18 +24,9 @@ constexpr double theme_volumes[] = {0.15, 0.3, 0.45};
 std::map<std::string, double> effect_volumes() {
     game_harness g;
     documentClass& d = *g.doc;
-    for (auto op :
-         {&documentClass::clickSound, &documentClass::play_cash_sound, &documentClass::play_cash_sound_02,
-          &documentClass::play_gem_sound, &documentClass::play_error_sound,
-          &documentClass::play_level_start_sound, &documentClass::playLevelSound,
-          &documentClass::play_win_sound, &documentClass::play_loss_sound,
-          &documentClass::play_soldier_deploy, &documentClass::play_shovel_sound, &documentClass::playShoot01,
-          &documentClass::playShoot02, &documentClass::play_bomb_sound, &documentClass::playZombieSound,
-          &documentClass::play_attack_sound_01})
-        (d.*op)();
+    for (const auto& row : shell::sound_table) d.play(row.which);
     std::map<std::string, double> volumes;
     for (const auto& p : g.fake.sound.plays) volumes[p.asset] = p.volume;
-    volumes["fruitSound"] = 1;  // the fruit tree plays its own sound at full volume
     return volumes;
 }
 

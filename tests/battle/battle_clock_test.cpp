@@ -81,6 +81,31 @@ TEST_F(battle_fixture, halted_seconds_count_neither_for_the_warm_up_nor_for_the_
     EXPECT_EQ(spawns[1].ms, 95000 + 4000 + 7000);
 }
 
+// The clock is not stopped while the battle is halted: it keeps its phase, so the first running
+// second after Continue is the clock's next whole second, however soon after the resume it comes.
+TEST_F(battle_fixture, the_first_running_second_after_a_resume_is_the_clocks_next_whole_second) {
+    open_level(2);
+    seconds(20);
+    ASSERT_EQ(b->able_timer, 20);
+    for (int into_second : {1, 500, 999}) {
+        SCOPED_TRACE(into_second);
+        const double counted = b->able_timer;
+        h.stage->key_down(engine::key::back);
+        ASSERT_FALSE(b->running());
+        h.advance(2000 + into_second);  // two clock seconds pass halted
+        EXPECT_EQ(b->able_timer, counted);
+        tap(dialog("pause_screen")->find("mc/cont_btn"));
+        ASSERT_TRUE(b->running());
+        ASSERT_FALSE(dialog("pause_screen"));
+        h.advance(1000 - into_second - 1);
+        EXPECT_EQ(b->able_timer, counted);
+        h.advance(1);  // 1000 - into_second ms after the resume
+        EXPECT_EQ(b->able_timer, counted + 1);
+        EXPECT_EQ(h.clock.now() % 1000, 0);
+    }
+    EXPECT_EQ(b->able_timer, 23);
+}
+
 TEST_F(battle_fixture, the_gate_opens_with_a_groan_on_its_second) {
     open_level(4);
     seconds(29);

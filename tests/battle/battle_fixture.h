@@ -16,7 +16,8 @@ namespace battle_test {
 // kills or leaks them; soldiers stand on their cell.
 class fake_zombie : public units::zombie {
 public:
-    fake_zombie(documentClass& d, int kind) : units::zombie(d, kind == 2 ? "enemy_02" : "enemy_01") {
+    fake_zombie(const units::unit_services& d, int kind)
+        : units::zombie(d, kind == 2 ? "enemy_02" : "enemy_01") {
         health = kind == 2 ? 60 : 35;
     }
     void damage_me(double n) override { health -= n; }
@@ -26,7 +27,8 @@ public:
 
 class fake_soldier : public units::soldier {
 public:
-    fake_soldier(documentClass& d, int type) : units::soldier(d, "soldier_0" + std::to_string(type)) {
+    fake_soldier(const units::unit_services& d, int type)
+        : units::soldier(d, "soldier_0" + std::to_string(type)) {
         if (type == 2 || type == 5 || type == 7) this->type = "bomb";
     }
 };
@@ -47,14 +49,18 @@ protected:
 
     battle::unit_source fakes() {
         battle::unit_source u;
-        u.zombie = [this](documentClass& d, int kind) {
+        u.zombie = [this](const units::unit_services& d, int kind) {
             auto z = std::make_shared<fake_zombie>(d, kind);
             spawns.push_back({h.clock.now(), kind});
             zombies.push_back(z);
             return z;
         };
-        u.soldier = [](documentClass& d, int type) { return std::make_shared<fake_soldier>(d, type); };
-        u.gem_indicator = [](documentClass&) { return std::make_shared<engine::item>("gem_mc"); };
+        u.soldier = [](const units::unit_services& d, int type) {
+            return std::make_shared<fake_soldier>(d, type);
+        };
+        u.gem_indicator = [](const units::unit_services&) {
+            return std::make_shared<engine::item>("gem_mc");
+        };
         return u;
     }
 

@@ -41,16 +41,16 @@ TEST_F(money_dialog, short_cash_puts_the_notice_over_it_and_the_battle_stays_hal
     auto before = mark();
     tap(shop->find("mc/refil_btn"));
     EXPECT_TRUE(extras::sounds_since(h, before).empty());
-    auto notice = shop->child("cash_menu");
+    auto notice = shop->optional_child("cash_menu");
     ASSERT_NE(notice, nullptr);
     ticks(10);
     tap(notice->find("mc/ok_btn"));
-    EXPECT_EQ(shop->child("cash_menu"), nullptr);
+    EXPECT_EQ(shop->optional_child("cash_menu"), nullptr);
     EXPECT_EQ(dialog("buy_screen_coins"), shop);  // still waiting beneath
     seconds(3);
     EXPECT_FALSE(b->game_running);
     tap(shop->find("mc/refil_btn"));
-    ASSERT_NE(shop->child("cash_menu"), nullptr);  // still refuses
+    ASSERT_NE(shop->optional_child("cash_menu"), nullptr);  // still refuses
     ticks(10);
     tap(shop->find("cash_menu/mc/ok_btn"));
     auto focus = h.fake.dev.focus_requests;

@@ -241,7 +241,7 @@ TEST_F(battle_fixture, the_gold_button_keeps_the_battle_halted_until_the_money_d
 
 TEST_F(battle_fixture, the_quest_battle_has_a_money_button_that_halts_it) {
     open_level(2);
-    EXPECT_EQ(b->child("add_btn"), nullptr);
+    EXPECT_EQ(b->optional_child("add_btn"), nullptr);
     b->remove_me();
     open_quest(4);
     tap("add_btn");
@@ -259,8 +259,8 @@ TEST(battle_screen_removal, a_battle_left_mid_fight_stops_every_unit_on_it) {
     auto& doc = *h.doc;
     h.start();
     doc.unlocked_soldiers = 6;
-    doc.add_level(3, doc.shown_screen());
-    auto* b = dynamic_cast<battle::level_screen*>(doc.shown_screen());
+    doc.screens.add_level(3, doc.screens.shown_screen());
+    auto* b = dynamic_cast<battle::level_screen*>(doc.screens.shown_screen());
     ASSERT_NE(b, nullptr);
     b->able_to_spawn = true;
     b->money = 100000;
@@ -280,7 +280,7 @@ TEST(battle_screen_removal, a_battle_left_mid_fight_stops_every_unit_on_it) {
 
     std::weak_ptr<engine::item> gone = b->weak_from_this();
     std::vector<std::weak_ptr<units::zombie>> zombies(b->zombies_array.begin(), b->zombies_array.end());
-    doc.add_level_select(b);
+    doc.screens.add_level_select(b);
     EXPECT_TRUE(gone.expired());  // nothing of the battle keeps it alive
     auto plays = h.fake.sound.plays.size();
     h.advance(60000);

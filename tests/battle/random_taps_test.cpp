@@ -20,7 +20,7 @@ struct masher {
 
     // Now and then the player finds the way out of the dialog in front: its OK, Next or Continue.
     void close_a_dialog() {
-        auto* screen = h.doc->shown_screen();
+        auto* screen = h.doc->screens.shown_screen();
         if (!screen || screen->children().empty()) return;
         engine::item* front = screen->children().back().get();
         while (!front->children().empty() && front->children().back()->cls == "cash_menu")
@@ -76,11 +76,11 @@ TEST(random_taps, never_break_a_battle_or_the_profile) {
         for (int step = 0; step < 1500; ++step) {
             // A battle left by the pause menu or ended is started again, until the last stretch,
             // which mashes whatever the menus show after the battle has been left mid-fight.
-            bool fighting = dynamic_cast<battle::level_screen*>(doc.shown_screen()) != nullptr;
-            if (step < 1200 && !fighting) doc.add_level(level, doc.shown_screen());
-            if (step == 1200 && fighting) doc.add_level_select(doc.shown_screen());
+            bool fighting = dynamic_cast<battle::level_screen*>(doc.screens.shown_screen()) != nullptr;
+            if (step < 1200 && !fighting) doc.screens.add_level(level, doc.screens.shown_screen());
+            if (step == 1200 && fighting) doc.screens.add_level_select(doc.screens.shown_screen());
             m.one_action();
-            if (auto* b = dynamic_cast<battle::level_screen*>(doc.shown_screen())) {
+            if (auto* b = dynamic_cast<battle::level_screen*>(doc.screens.shown_screen())) {
                 ASSERT_GE(b->money, 0) << "seed " << seed << " step " << step;
                 ASSERT_EQ(b->money, std::trunc(b->money));
                 ASSERT_GE(b->lives, 0);

@@ -92,7 +92,7 @@ TEST(energy_refill, time_spent_at_full_energy_counts_once_energy_is_spent) {
     h.doc->energy_added_h = 10;
     h.doc->energy_added_m = 0;
     h.doc->energy_added_s = 0;
-    h.doc->save_game();  // a save with full energy and a stamp 3000 s old
+    h.doc->save_file.save();  // a save with full energy and a stamp 3000 s old
 
     extras::to_level_select(h);
     EXPECT_EQ(h.doc->energy, 10);

@@ -31,7 +31,7 @@ void stamp_generation(documentClass& doc, double g) {
 std::map<std::string, stored_value> profile_of(double g) {
     game_harness h;
     stamp_generation(*h.doc, g);
-    h.doc->save_game();
+    h.doc->save_file.save();
     return h.fake.save.disk;
 }
 
@@ -53,7 +53,7 @@ bool same(const stored_value& a, const stored_value& b) {
     auto stored = store.get("gems");
     for (double g = stored.is_number() ? stored.number + 1 : 1;; ++g) {
         stamp_generation(doc, g);
-        doc.save_game();
+        doc.save_file.save();
         long long finished = static_cast<long long>(g);
         if (write(done, &finished, sizeof finished) != sizeof finished) _exit(4);
     }

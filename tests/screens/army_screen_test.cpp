@@ -174,10 +174,10 @@ TEST_F(army_screen_test, its_tutorial_comes_once_per_profile_on_the_46th_tick) {
     auto& army = open();
     h.advance(45 * 1000 / 30);
     EXPECT_EQ(army.timer, 45);
-    EXPECT_EQ(army.child("tutorial_03"), nullptr);
+    EXPECT_EQ(army.optional_child("tutorial_03"), nullptr);
     h.advance(34);
     EXPECT_EQ(army.timer, 46);
-    ASSERT_NE(army.child("tutorial_03"), nullptr);
+    ASSERT_NE(army.optional_child("tutorial_03"), nullptr);
     EXPECT_TRUE(doc.tutorial_03_shown);
     h.advance(2000);
     EXPECT_EQ(army.timer, 46);  // the count stopped for good
@@ -188,13 +188,13 @@ TEST_F(army_screen_test, its_tutorial_comes_once_per_profile_on_the_46th_tick) {
         EXPECT_EQ(extras::variant_of(h, "tutorial_03/mc"), page);
         h.tap("tutorial_03/mc/next_btn");
     }
-    EXPECT_EQ(army.child("tutorial_03"), nullptr);
+    EXPECT_EQ(army.optional_child("tutorial_03"), nullptr);
     EXPECT_EQ(sounds(before), (strings{"clicksound", "clicksound", "clicksound"}));
 
     h.tap("back_btn");
     auto& again = open();
     h.advance(3000);
-    EXPECT_EQ(again.child("tutorial_03"), nullptr);
+    EXPECT_EQ(again.optional_child("tutorial_03"), nullptr);
 }
 
 TEST_F(army_screen_test, the_gem_button_opens_the_gem_dialog_and_bought_gems_show_after_it) {
@@ -203,10 +203,10 @@ TEST_F(army_screen_test, the_gem_button_opens_the_gem_dialog_and_bought_gems_sho
     auto before = mark();
     h.tap("gems_btn");
     EXPECT_EQ(sounds(before), strings{"clicksound"});
-    ASSERT_NE(h.screen().child("buy_screen_gems"), nullptr);
+    ASSERT_NE(h.screen().optional_child("buy_screen_gems"), nullptr);
     h.advance(500);
     h.tap("buy_screen_gems/mc/refil_btn");
-    EXPECT_EQ(h.screen().child("buy_screen_gems"), nullptr);
+    EXPECT_EQ(h.screen().optional_child("buy_screen_gems"), nullptr);
     EXPECT_EQ(doc.gems, 3);
     EXPECT_EQ(extras::text_of(h, "money_txt"), "3");
 }

@@ -18,7 +18,7 @@ struct sponsor_popup : ::testing::Test {
         h.start();
         h.advance(500);  // slid in
     }
-    engine::item* popup() const { return h.screen().child("sponsor_mc").get(); }
+    engine::item* popup() const { return h.screen().optional_child("sponsor_mc").get(); }
     int page() const { return extras::variant_of(h, "sponsor_mc/mc"); }
     std::size_t mark() const { return h.fake.sound.plays.size(); }
     screens::main_menu& menu() { return dynamic_cast<screens::main_menu&>(h.screen()); }
@@ -79,11 +79,11 @@ TEST(facebook_popup, a_press_anywhere_closes_it_without_a_sound_even_while_it_sl
         game_harness h;
         extras::to_main_menu(h);
         h.tap("fb_btn");
-        ASSERT_NE(h.screen().child("facebook_popup"), nullptr);
+        ASSERT_NE(h.screen().optional_child("facebook_popup"), nullptr);
         h.advance(wait_ms);
         auto before = h.fake.sound.plays.size();
         h.tap("play_btn");  // lies under the popup
-        EXPECT_EQ(h.screen().child("facebook_popup"), nullptr) << wait_ms;
+        EXPECT_EQ(h.screen().optional_child("facebook_popup"), nullptr) << wait_ms;
         EXPECT_EQ(h.screen_class(), "main_menu") << wait_ms;
         EXPECT_TRUE(extras::sounds_since(h, before).empty()) << wait_ms;
         EXPECT_TRUE(h.fake.dev.pages.empty());

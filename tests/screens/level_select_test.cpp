@@ -27,7 +27,7 @@ struct level_select_test : ::testing::Test {
         for (int n = 1; n <= 10; ++n) v.push_back(extras::variant_of(h, icon(n)));
         return v;
     }
-    engine::item* popup() const { return h.screen().child("level_locked").get(); }
+    engine::item* popup() const { return h.screen().optional_child("level_locked").get(); }
     void settle() { h.advance(500); }  // lets a popup finish sliding in
 };
 
@@ -185,7 +185,7 @@ TEST_F(level_select_test, a_level_above_the_player_level_explains_itself_and_cos
     settle();
     h.tap("level_locked/mc/refil_btn");  // not offered here
     ASSERT_NE(popup(), nullptr);
-    EXPECT_EQ(h.screen().child("buy_screen_refill"), nullptr);
+    EXPECT_EQ(h.screen().optional_child("buy_screen_refill"), nullptr);
 
     before = mark();
     h.tap("level_locked/mc/ok_btn");
@@ -205,7 +205,7 @@ TEST_F(level_select_test, without_2_energy_the_popup_offers_the_refill_dialog) {
     settle();
     h.tap("level_locked/mc/refil_btn");
     EXPECT_EQ(popup(), nullptr);
-    EXPECT_NE(h.screen().child("buy_screen_refill"), nullptr);
+    EXPECT_NE(h.screen().optional_child("buy_screen_refill"), nullptr);
 }
 
 TEST_F(level_select_test, the_player_level_is_checked_before_the_energy) {
@@ -235,7 +235,7 @@ TEST_F(level_select_test, the_buttons_lead_to_their_screens_and_dialogs) {
         EXPECT_EQ(g.screen_class(), w.screen) << w.button;
         EXPECT_EQ(extras::sounds_since(g, before).at(0), "clicksound") << w.button;
         if (*w.dialog) {
-            EXPECT_NE(g.screen().child(w.dialog), nullptr) << w.button;
+            EXPECT_NE(g.screen().optional_child(w.dialog), nullptr) << w.button;
         }
     }
 }
@@ -267,7 +267,7 @@ TEST(level_select_tutorial, shown_at_the_first_entry_and_closed_by_a_tap_anywher
     game_harness h;
     extras::to_main_menu(h);
     h.tap("play_btn");
-    ASSERT_NE(h.screen().child("tutorial_05"), nullptr);
+    ASSERT_NE(h.screen().optional_child("tutorial_05"), nullptr);
     EXPECT_TRUE(h.doc->tutorial_05_shown);
     EXPECT_FALSE(extras::on_disk(h, "tutorial_05_shown").flag);  // the entry saved just before it showed
 
@@ -275,7 +275,7 @@ TEST(level_select_tutorial, shown_at_the_first_entry_and_closed_by_a_tap_anywher
     auto before = h.fake.sound.plays.size();
     h.advance(300);
     h.tap("icon_1");
-    EXPECT_EQ(h.screen().child("tutorial_05"), nullptr);
+    EXPECT_EQ(h.screen().optional_child("tutorial_05"), nullptr);
     EXPECT_EQ(h.screen_class(), "level_select");
     EXPECT_EQ(h.doc->energy, 10);
     EXPECT_EQ(extras::sounds_since(h, before), strings{});
@@ -283,7 +283,7 @@ TEST(level_select_tutorial, shown_at_the_first_entry_and_closed_by_a_tap_anywher
     // Later entries in the run do not show it, and the next save keeps the flag.
     h.tap("army_btn");
     h.tap("back_btn");
-    EXPECT_EQ(h.screen().child("tutorial_05"), nullptr);
+    EXPECT_EQ(h.screen().optional_child("tutorial_05"), nullptr);
     EXPECT_TRUE(extras::on_disk(h, "tutorial_05_shown").flag);
 }
 
@@ -303,10 +303,10 @@ TEST(level_select_tutorial, its_panel_slides_up_to_rest_at_15) {
 TEST(level_select_tutorial, a_profile_that_saw_it_does_not_see_it_again) {
     game_harness h;
     h.doc->tutorial_05_shown = true;
-    h.doc->save_game();
+    h.doc->save_file.save();
     extras::to_main_menu(h);
     h.tap("play_btn");
-    EXPECT_EQ(h.screen().child("tutorial_05"), nullptr);
+    EXPECT_EQ(h.screen().optional_child("tutorial_05"), nullptr);
 }
 
 }  // namespace

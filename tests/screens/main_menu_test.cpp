@@ -25,7 +25,7 @@ struct main_menu_test : ::testing::Test {
         doc.energy_added_m = 0;
         doc.energy_added_s = 0;
         doc.training_added_d = 1;
-        doc.save_game();
+        doc.save_file.save();
         doc.energy = 123;
         doc.gems = 0;
         h.fake.dev.lines.clear();
@@ -36,10 +36,10 @@ struct main_menu_test : ::testing::Test {
 
 TEST_F(main_menu_test, the_first_menu_of_a_run_opens_the_sponsor_pages) {
     h.start();
-    EXPECT_NE(h.screen().child("sponsor_mc"), nullptr);
+    EXPECT_NE(h.screen().optional_child("sponsor_mc"), nullptr);
     EXPECT_FALSE(doc.first_play_ever);
     h.dismiss_sponsor();
-    EXPECT_EQ(h.screen().child("sponsor_mc"), nullptr);
+    EXPECT_EQ(h.screen().optional_child("sponsor_mc"), nullptr);
     EXPECT_FALSE(menu().tut_on_screen);
 
     // The next run shows them again: the flag is never saved.
@@ -47,7 +47,7 @@ TEST_F(main_menu_test, the_first_menu_of_a_run_opens_the_sponsor_pages) {
     game_harness next;
     next.fake.save = h.fake.save;
     next.start();
-    EXPECT_NE(next.screen().child("sponsor_mc"), nullptr);
+    EXPECT_NE(next.screen().optional_child("sponsor_mc"), nullptr);
 }
 
 TEST_F(main_menu_test, play_loads_refills_and_opens_the_level_select_in_that_order) {
@@ -192,7 +192,7 @@ TEST_F(main_menu_test, the_facebook_button_opens_its_popup_without_a_sound) {
     extras::to_main_menu(h);
     auto before = mark();
     h.tap("fb_btn");
-    EXPECT_NE(h.screen().child("facebook_popup"), nullptr);
+    EXPECT_NE(h.screen().optional_child("facebook_popup"), nullptr);
     EXPECT_TRUE(extras::sounds_since(h, before).empty());
 }
 

@@ -42,7 +42,7 @@ struct quests_screen_test : ::testing::Test {
     void page_to(int q) {
         while (cards_shown().back() < q) h.tap("mc/arrow_down");
     }
-    engine::item* deny() const { return h.screen().child("quest_deny").get(); }
+    engine::item* deny() const { return h.screen().optional_child("quest_deny").get(); }
 };
 
 TEST_F(quests_screen_test, showing_saves_writes_the_balances_and_slides_the_list_up_to_15) {
@@ -144,7 +144,7 @@ TEST_F(quests_screen_test, a_press_tests_energy_first_then_the_order) {
             EXPECT_EQ(b.zombies_amount, shell::quest_battle_of(c.quest).zombies_amount) << c.what;
             EXPECT_EQ(doc.cur_level, 100) << c.what;
             b.remove_me();
-            doc.add_level_select(nullptr);
+            doc.screens.add_level_select(nullptr);
         }
     }
 }
@@ -179,7 +179,7 @@ TEST_F(quests_screen_test, the_refusal_for_energy_leads_to_the_refill_which_upda
     h.tap("quest_deny/mc/refil_btn");
     EXPECT_TRUE(sounds(before).empty());
     EXPECT_EQ(deny(), nullptr);
-    ASSERT_NE(h.screen().child("buy_screen_refill"), nullptr);
+    ASSERT_NE(h.screen().optional_child("buy_screen_refill"), nullptr);
     h.advance(300);
     h.tap("buy_screen_refill/mc/refil_btn");
     EXPECT_EQ(doc.energy, 10);
@@ -196,7 +196,7 @@ TEST_F(quests_screen_test, the_refusal_for_order_has_no_refill_to_offer) {
     EXPECT_FALSE(refill->visible);
     auto box = refill->stage_box();
     h.tap_at(box.x + box.w - 10, box.y + 10);
-    EXPECT_EQ(h.screen().child("buy_screen_refill"), nullptr);
+    EXPECT_EQ(h.screen().optional_child("buy_screen_refill"), nullptr);
     ASSERT_NE(deny(), nullptr);
     h.tap("quest_deny/mc/ok_btn");
     EXPECT_EQ(deny(), nullptr);
@@ -213,7 +213,7 @@ TEST_F(quests_screen_test, back_is_silent_and_saves_and_any_key_saves_and_ends_t
 
     open();
     h.tap(card(1));  // pays 1 energy and leaves: start again
-    doc.add_level_select(&h.screen());
+    doc.screens.add_level_select(&h.screen());
     open();
     commits = h.fake.save.commits;
     extras::press_key(h, key::back);

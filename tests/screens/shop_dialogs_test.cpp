@@ -18,7 +18,7 @@ struct shop_test : ::testing::Test {
     void SetUp() override { extras::to_level_select(h); }
     std::size_t mark() const { return h.fake.sound.plays.size(); }
     strings sounds(std::size_t from) const { return extras::sounds_since(h, from); }
-    engine::item* up(const char* cls) const { return h.screen().child(cls).get(); }
+    engine::item* up(const char* cls) const { return h.screen().optional_child(cls).get(); }
     void open_gems() {
         h.tap("gems_btn");
         h.advance(300);

@@ -170,10 +170,11 @@ TEST_F(renderer_test, incremental_frames_match_whole_redraws_through_random_play
         draw = make_renderer(sdl, seed == 2 ? 1.25 : 1);
         std::set<std::string> screens;
         for (int step = 0; step < 120; ++step) {
-            if (step == 5 && seed < 3) h.doc->add_level(static_cast<int>(seed) + 1, h.doc->shown_screen());
-            if (seed == 3 && step % 40 == 5) h.doc->add_army_screen(h.doc->shown_screen());
-            if (seed == 3 && step % 40 == 25) h.doc->add_quests_screen(h.doc->shown_screen());
-            if (auto* b = dynamic_cast<battle::level_screen*>(h.doc->shown_screen())) b->money = 1000;
+            if (step == 5 && seed < 3)
+                h.doc->screens.add_level(static_cast<int>(seed) + 1, h.doc->screens.shown_screen());
+            if (seed == 3 && step % 40 == 5) h.doc->screens.add_army_screen(h.doc->screens.shown_screen());
+            if (seed == 3 && step % 40 == 25) h.doc->screens.add_quests_screen(h.doc->screens.shown_screen());
+            if (auto* b = dynamic_cast<battle::level_screen*>(h.doc->screens.shown_screen())) b->money = 1000;
             double x = pick(0, 800), y = pick(0, 480);
             if (gen() % 4 == 0) {
                 h.stage->pointer_down(x, y);
@@ -221,7 +222,7 @@ TEST_F(renderer_test, a_battle_is_drawn_without_one_scaled_copy) {
         game_harness h;
         h.start();
         h.doc->exp_tutorial_shown = true;
-        h.doc->add_level(2, h.doc->shown_screen());
+        h.doc->screens.add_level(2, h.doc->screens.shown_screen());
         h.advance(30000);
         draw->draw(*h.stage);
         EXPECT_GT(draw->stats().copies, 50u) << density;

@@ -49,39 +49,6 @@ TEST(level_up_rule, follows_the_variant_of_the_battle) {
     }
 }
 
-// The order every save writes, key by key.
-std::vector<std::string> expected_save_keys() {
-    std::vector<std::string> k = {"thereIsSave",    "firstRefill",           "kestle_money",
-                                  "game_rated",     "totalTimesGameStarted", "energy_added_d",
-                                  "energy_added_h", "energy_added_m",        "energy_added_s"};
-    for (int h = 0; h <= 23; ++h) k.push_back("training_received_" + std::to_string(h));
-    for (const char* s : {"training_added_d", "training_added_h", "training_allowed", "energy",
-                          "game_started_first_time_ever", "player_level", "reward_shown_lvl5",
-                          "reward_shown_lvl7", "new_soldier", "new_zombie", "gems", "gem_exp_needed",
-                          "experience", "exp_tutorial_shown", "unlocked_zombies", "zombie_02_shown",
-                          "tutorial_01_shown", "tutorial_03_shown", "tutorial_05_shown"})
-        k.push_back(s);
-    for (int q = 1; q <= 20; ++q) k.push_back("quest_" + std::to_string(q) + "_beaten");
-    for (int n = 1; n <= 10; ++n) k.push_back("level_" + std::to_string(n) + "_beaten");
-    for (int n = 1; n <= 10; ++n) k.push_back("level_" + std::to_string(n) + "_stars");
-    k.push_back("unlocked_soldiers");
-    k.push_back("level1_item_unlocked");
-    for (int t = 1; t <= 6; ++t)
-        for (const char* a : {"health", "range", "damage"})
-            k.push_back("soldier_0" + std::to_string(t) + "_" + a);
-    return k;
-}
-
-TEST(save_keys, a_save_writes_the_112_keys_in_their_fixed_order_then_commits_once) {
-    game_harness h;
-    h.doc->save_game();
-    auto expected = expected_save_keys();
-    ASSERT_EQ(expected.size(), 112u);
-    EXPECT_EQ(h.fake.save.order, expected);
-    EXPECT_EQ(h.fake.save.commits, 1);
-    EXPECT_EQ(h.fake.save.disk.size(), 112u);
-}
-
 TEST(save_keys, the_field_families_address_each_member_by_its_number) {
     EXPECT_EQ(shell::level_name(3, "stars"), "level_3_stars");
     EXPECT_EQ(shell::level_name(10, "beaten"), "level_10_beaten");

@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <limits>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "script/dump.h"
+#include "store/sqlite_store.h"
 #include "support/harness_extras.h"
+#include "support/run_game.h"
 
 namespace {
 
@@ -23,12 +28,136 @@ struct save_file : ::testing::Test {
 
     // A store holding what a save of a fresh profile writes, with the log and counters cleared.
     void write_fresh_save() {
-        doc.save_game();
+        doc.save_file.save();
         store.order.clear();
         store.commits = 0;
         h.fake.dev.lines.clear();
     }
 };
+
+// The keys every save writes, in the order it writes them: the contract with every save a
+// player already has, written out so that no change of the code can move it.
+const std::vector<std::string> save_keys = {"thereIsSave",
+                                            "firstRefill",
+                                            "kestle_money",
+                                            "game_rated",
+                                            "totalTimesGameStarted",
+                                            "energy_added_d",
+                                            "energy_added_h",
+                                            "energy_added_m",
+                                            "energy_added_s",
+                                            "training_received_0",
+                                            "training_received_1",
+                                            "training_received_2",
+                                            "training_received_3",
+                                            "training_received_4",
+                                            "training_received_5",
+                                            "training_received_6",
+                                            "training_received_7",
+                                            "training_received_8",
+                                            "training_received_9",
+                                            "training_received_10",
+                                            "training_received_11",
+                                            "training_received_12",
+                                            "training_received_13",
+                                            "training_received_14",
+                                            "training_received_15",
+                                            "training_received_16",
+                                            "training_received_17",
+                                            "training_received_18",
+                                            "training_received_19",
+                                            "training_received_20",
+                                            "training_received_21",
+                                            "training_received_22",
+                                            "training_received_23",
+                                            "training_added_d",
+                                            "training_added_h",
+                                            "training_allowed",
+                                            "energy",
+                                            "game_started_first_time_ever",
+                                            "player_level",
+                                            "reward_shown_lvl5",
+                                            "reward_shown_lvl7",
+                                            "new_soldier",
+                                            "new_zombie",
+                                            "gems",
+                                            "gem_exp_needed",
+                                            "experience",
+                                            "exp_tutorial_shown",
+                                            "unlocked_zombies",
+                                            "zombie_02_shown",
+                                            "tutorial_01_shown",
+                                            "tutorial_03_shown",
+                                            "tutorial_05_shown",
+                                            "quest_1_beaten",
+                                            "quest_2_beaten",
+                                            "quest_3_beaten",
+                                            "quest_4_beaten",
+                                            "quest_5_beaten",
+                                            "quest_6_beaten",
+                                            "quest_7_beaten",
+                                            "quest_8_beaten",
+                                            "quest_9_beaten",
+                                            "quest_10_beaten",
+                                            "quest_11_beaten",
+                                            "quest_12_beaten",
+                                            "quest_13_beaten",
+                                            "quest_14_beaten",
+                                            "quest_15_beaten",
+                                            "quest_16_beaten",
+                                            "quest_17_beaten",
+                                            "quest_18_beaten",
+                                            "quest_19_beaten",
+                                            "quest_20_beaten",
+                                            "level_1_beaten",
+                                            "level_2_beaten",
+                                            "level_3_beaten",
+                                            "level_4_beaten",
+                                            "level_5_beaten",
+                                            "level_6_beaten",
+                                            "level_7_beaten",
+                                            "level_8_beaten",
+                                            "level_9_beaten",
+                                            "level_10_beaten",
+                                            "level_1_stars",
+                                            "level_2_stars",
+                                            "level_3_stars",
+                                            "level_4_stars",
+                                            "level_5_stars",
+                                            "level_6_stars",
+                                            "level_7_stars",
+                                            "level_8_stars",
+                                            "level_9_stars",
+                                            "level_10_stars",
+                                            "unlocked_soldiers",
+                                            "level1_item_unlocked",
+                                            "soldier_01_health",
+                                            "soldier_01_range",
+                                            "soldier_01_damage",
+                                            "soldier_02_health",
+                                            "soldier_02_range",
+                                            "soldier_02_damage",
+                                            "soldier_03_health",
+                                            "soldier_03_range",
+                                            "soldier_03_damage",
+                                            "soldier_04_health",
+                                            "soldier_04_range",
+                                            "soldier_04_damage",
+                                            "soldier_05_health",
+                                            "soldier_05_range",
+                                            "soldier_05_damage",
+                                            "soldier_06_health",
+                                            "soldier_06_range",
+                                            "soldier_06_damage"};
+
+TEST(save_keys, a_save_writes_the_112_keys_in_their_fixed_order_then_commits_once) {
+    game_harness h;
+    h.doc->save_file.save();
+    ASSERT_EQ(save_keys.size(), 112u);
+    EXPECT_EQ(h.fake.save.order, save_keys);
+    EXPECT_EQ(h.fake.save.commits, 1);
+    EXPECT_EQ(h.fake.save.disk.size(), 112u);
+}
 
 TEST_F(save_file, a_save_writes_each_field_under_its_own_name_and_kind) {
     doc.gems = 77;
@@ -47,7 +176,7 @@ TEST_F(save_file, a_save_writes_each_field_under_its_own_name_and_kind) {
     doc.total_times_game_started = 41;
     doc.first_refill = true;  // never written as it stands
     doc.game_started_first_time_ever = true;
-    doc.save_game();
+    doc.save_file.save();
 
     EXPECT_EQ(h.fake.dev.lines, strings{"Game saved."});
     auto num = [&](const char* key) {
@@ -132,7 +261,7 @@ TEST_F(save_file, a_load_brings_back_every_saved_field_and_leaves_the_store_as_i
     doc.total_times_game_started = 8;  // read only at start-up
     doc.first_refill = true;           // always false after a load
     doc.cur_level = 3;                 // never saved
-    doc.load_game();
+    doc.save_file.load();
 
     EXPECT_EQ(doc.gems, 77);
     EXPECT_EQ(doc.experience, 40);
@@ -181,11 +310,11 @@ TEST_F(save_file, nothing_is_loaded_unless_the_store_says_a_save_exists) {
     for (const auto& c : cases) {
         game_harness fresh;
         fresh.doc->gems = 500;
-        fresh.doc->save_game();
+        fresh.doc->save_file.save();
         fresh.fake.dev.lines.clear();
         c.mark(fresh.fake.save);
         fresh.doc->gems = 3;
-        fresh.doc->load_game();
+        fresh.doc->save_file.load();
         EXPECT_EQ(fresh.doc->gems, 3) << c.what;
         EXPECT_TRUE(fresh.fake.dev.lines.empty()) << c.what;
     }
@@ -246,12 +375,12 @@ TEST_F(save_file, damaged_numbers_are_repaired_field_by_field) {
     };
     for (const auto& c : cases) {
         game_harness fresh;
-        fresh.doc->save_game();
+        fresh.doc->save_file.save();
         if (c.stored.k == stored_value::kind::absent)
             fresh.fake.save.staged.erase(c.key);
         else
             fresh.fake.save.staged[c.key] = c.stored;
-        fresh.doc->load_game();
+        fresh.doc->save_file.load();
         double got = 0;
         for (auto& fld : fresh.doc->saved_fields())
             if (fld.key == c.key) got = *std::get<double*>(fld.ptr);
@@ -270,12 +399,12 @@ TEST_F(save_file, a_flag_reads_true_only_when_the_store_holds_the_flag_true) {
     for (const char* key : {"game_rated", "level_1_beaten", "new_soldier", "training_received_5"}) {
         for (const auto& c : cases) {
             game_harness fresh;
-            fresh.doc->save_game();
+            fresh.doc->save_file.save();
             if (c.stored.k == stored_value::kind::absent)
                 fresh.fake.save.staged.erase(key);
             else
                 fresh.fake.save.staged[key] = c.stored;
-            fresh.doc->load_game();
+            fresh.doc->save_file.load();
             bool got = !c.loaded;
             for (auto& fld : fresh.doc->saved_fields())
                 if (fld.key == key) got = *std::get<bool*>(fld.ptr);
@@ -288,7 +417,7 @@ TEST_F(save_file, a_save_without_stamps_gets_the_present_time_and_logs_it) {
     h.fake.time.set(3, 14, 25, 36);
     write_fresh_save();  // a fresh profile writes its unset stamps
     store.staged.erase("training_added_h");
-    doc.load_game();
+    doc.save_file.load();
     EXPECT_EQ(h.fake.dev.lines,
               (strings{"Game loaded.", "No recognizable date", "No recognizable training date"}));
     EXPECT_EQ(doc.energy_added_d, 3);
@@ -318,7 +447,7 @@ TEST_F(save_file, a_stamp_is_judged_by_its_weekday_alone) {
     for (const auto& c : cases) {
         game_harness fresh;
         fresh.fake.time.set(3, 14, 25, 36);
-        fresh.doc->save_game();
+        fresh.doc->save_file.save();
         auto& s = fresh.fake.save.staged;
         for (auto [key, v] : {std::pair{"energy_added_d", c.d}, std::pair{"energy_added_h", c.h}}) {
             if (v.k == stored_value::kind::absent)
@@ -329,7 +458,7 @@ TEST_F(save_file, a_stamp_is_judged_by_its_weekday_alone) {
         s["training_added_d"] = n(1);
         s["training_added_h"] = n(2);
         fresh.fake.dev.lines.clear();
-        fresh.doc->load_game();
+        fresh.doc->save_file.load();
         EXPECT_EQ(fresh.fake.dev.lines, (strings{"Game loaded.", c.line, "Data recognized! It's 1"}))
             << c.what;
         EXPECT_TRUE(same(fresh.doc->energy_added_d, c.d_after)) << c.what;
@@ -342,7 +471,7 @@ TEST_F(save_file, delete_wipes_every_key_and_leaves_the_profile_but_its_energy) 
     doc.energy = 4;
     doc.level_beaten[1] = true;
     write_fresh_save();
-    doc.delete_save();
+    doc.save_file.erase();
 
     EXPECT_EQ(h.fake.dev.lines, strings{"Game deleted."});
     EXPECT_TRUE(store.staged.empty());
@@ -353,7 +482,7 @@ TEST_F(save_file, delete_wipes_every_key_and_leaves_the_profile_but_its_energy) 
 
     // After it the next load finds nothing and the next start counts from 0.
     doc.gems = 1;
-    doc.load_game();
+    doc.save_file.load();
     EXPECT_EQ(doc.gems, 1);
     game_harness next;
     next.fake.save = store;
@@ -363,7 +492,7 @@ TEST_F(save_file, delete_wipes_every_key_and_leaves_the_profile_but_its_energy) 
 
 TEST_F(save_file, a_store_damaged_throughout_loads_into_a_playable_profile) {
     h.fake.time.set(2, 9, 0, 0);
-    doc.save_game();
+    doc.save_file.save();
     for (auto& [key, v] : store.staged)
         if (key != "thereIsSave") v = damaged();
     store.staged["level_2_beaten"] = f(true);  // a won level whose stars are damaged
@@ -386,6 +515,44 @@ TEST_F(save_file, a_store_damaged_throughout_loads_into_a_playable_profile) {
     EXPECT_EQ(extras::text_of(h, "energy_txt"), "100/10");
     EXPECT_EQ(extras::variant_of(h, "icon_2"), 1);
     EXPECT_EQ(extras::variant_of(h, "icon_3"), 4);
+}
+
+// The value a dump gives a profile field, as the dump writes it; empty when it has none.
+std::string dumped(const std::string& dump, const std::string& key) {
+    const auto profile = dump.find("\"profile\"");
+    auto at = dump.find("\"" + key + "\":", profile);
+    if (profile == std::string::npos || at == std::string::npos) return "";
+    at += key.size() + 3;
+    while (dump[at] == ' ') ++at;
+    return dump.substr(at, dump.find_first_of(",}\n", at) - at);
+}
+
+// A save as the game's first release wrote it (tests/fixtures/save_1.0: written by its
+// write.sh through a script run): the store loads to the profile that build had saved.
+TEST(save_keys, a_store_written_by_an_earlier_build_loads_to_the_profile_it_saved) {
+    const auto fixture = std::filesystem::path(LANE_SOURCE_DIR) / "tests/fixtures/save_1.0";
+    temp_dir dir;
+    std::filesystem::copy_file(fixture / "aca.sqlite", dir.path / "aca.sqlite");
+    std::vector<std::string> log;
+    store::sqlite_store saved(dir.path, [&](const std::string& line) { log.push_back(line); });
+    fakes::platform_set fake;
+    platform::services services{fake.sound, saved, fake.dev, fake.time, fake.rng};
+    engine::scheduler clock;
+    documentClass doc(services, clock, engine::stage::create(), wiring::switchboard(), {});
+    doc.save_file.load();
+
+    const std::string expected = read_text(fixture / "profile.json"), loaded = script::dump_game(doc);
+    EXPECT_EQ(dumped(expected, "gems"), "1234");  // what the fixture's script set
+    // Every saved field comes back as that build had it, but the two a load does not read: the
+    // first-ever flag, which every save writes false, and the count of starts, read only at start-up.
+    EXPECT_EQ(dumped(loaded, "game_started_first_time_ever"), "false");
+    for (const auto& key : save_keys) {
+        if (key == "thereIsSave" || key == "game_started_first_time_ever" || key == "totalTimesGameStarted")
+            continue;
+        EXPECT_NE(dumped(expected, key), "") << key;
+        EXPECT_EQ(dumped(loaded, key), dumped(expected, key)) << key;
+    }
+    EXPECT_TRUE(log.empty());
 }
 
 }  // namespace

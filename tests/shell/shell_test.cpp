@@ -125,7 +125,7 @@ TEST_F(switches, the_way_back_to_the_menu_keeps_the_volume_and_the_theme_playing
     EXPECT_EQ(extras::sounds_since(h, before), strings{"clicksound"});
     EXPECT_EQ(extras::theme_volume(h), 0.45);
     EXPECT_FALSE(extras::theme_stopped(h));
-    EXPECT_EQ(h.screen().child("sponsor_mc"), nullptr);  // only the first menu of a run shows it
+    EXPECT_EQ(h.screen().optional_child("sponsor_mc"), nullptr);  // only the first menu of a run shows it
     EXPECT_EQ(h.doc->cur_level, 0);
 }
 
@@ -175,12 +175,12 @@ TEST_F(switches, every_switch_gives_the_keyboard_back_to_the_window) {
     h.tap("play_btn");
     h.tap("tutorial_05");
     auto focus = h.fake.dev.focus_requests;
-    h.doc->add_army_screen(&h.screen());
-    h.doc->add_quests_screen(&h.screen());
-    h.doc->add_level_quest(shell::quest_battle_of(1), &h.screen());
-    h.doc->add_level_select(&h.screen());
-    h.doc->add_level(2, &h.screen());
-    h.doc->add_main_menu(&h.screen());
+    h.doc->screens.add_army_screen(&h.screen());
+    h.doc->screens.add_quests_screen(&h.screen());
+    h.doc->screens.add_level_quest(shell::quest_battle_of(1), &h.screen());
+    h.doc->screens.add_level_select(&h.screen());
+    h.doc->screens.add_level(2, &h.screen());
+    h.doc->screens.add_main_menu(&h.screen());
     EXPECT_EQ(h.fake.dev.focus_requests, focus + 6);
 }
 
@@ -287,32 +287,32 @@ TEST_F(music, the_back_key_on_the_level_select_stops_the_theme_saves_and_ends_th
 
 TEST(sounds, each_effect_plays_its_asset_once_centred_at_its_volume) {
     struct sound_case {
-        void (documentClass::*play)();
+        shell::sound play;
         const char* asset;
         double volume;
     };
     const sound_case cases[] = {
-        {&documentClass::clickSound, "clicksound", 1},
-        {&documentClass::play_cash_sound, "cashSound", 1},
-        {&documentClass::play_cash_sound_02, "cashSound", 1},
-        {&documentClass::play_gem_sound, "gemSound", 0.3},
-        {&documentClass::play_error_sound, "errorSound2", 1},
-        {&documentClass::play_level_start_sound, "LevelStartSound", 1},
-        {&documentClass::playLevelSound, "levelSound", 0.5},
-        {&documentClass::play_win_sound, "winSound", 1},
-        {&documentClass::play_loss_sound, "lossSound", 1},
-        {&documentClass::play_soldier_deploy, "soldierDeploy", 0.15},
-        {&documentClass::play_shovel_sound, "shovelSound", 0.35},
-        {&documentClass::playShoot01, "shotSound1", 0.2},
-        {&documentClass::playShoot02, "sniperSound", 0.2},
-        {&documentClass::play_bomb_sound, "bombSound", 0.5},
-        {&documentClass::playZombieSound, "zombieSound", 0.5},
-        {&documentClass::play_attack_sound_01, "attachSound", 0.35},
+        {shell::sound::click, "clicksound", 1},
+        {shell::sound::cash, "cashSound", 1},  // play_cash_sound and play_cash_sound_02
+        {shell::sound::gem, "gemSound", 0.3},
+        {shell::sound::error, "errorSound2", 1},
+        {shell::sound::level_start, "LevelStartSound", 1},
+        {shell::sound::battle_shown, "levelSound", 0.5},
+        {shell::sound::win, "winSound", 1},
+        {shell::sound::loss, "lossSound", 1},
+        {shell::sound::soldier_deploy, "soldierDeploy", 0.15},
+        {shell::sound::shovel, "shovelSound", 0.35},
+        {shell::sound::shot, "shotSound1", 0.2},
+        {shell::sound::sniper_shot, "sniperSound", 0.2},
+        {shell::sound::bomb, "bombSound", 0.5},
+        {shell::sound::zombie, "zombieSound", 0.5},
+        {shell::sound::zombie_attack, "attachSound", 0.35},
+        {shell::sound::fruit, "fruitSound", 1},
     };
     for (const auto& c : cases) {
         game_harness h;
-        (h.doc.get()->*c.play)();
-        (h.doc.get()->*c.play)();  // a second call overlaps the first
+        h.doc->play(c.play);
+        h.doc->play(c.play);  // a second call overlaps the first
         ASSERT_EQ(h.fake.sound.plays.size(), 2u) << c.asset;
         for (const auto& p : h.fake.sound.plays) {
             EXPECT_EQ(p.asset, c.asset);

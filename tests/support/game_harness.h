@@ -24,8 +24,10 @@ struct game_harness {
 
     void start() { doc->start(); }
     void advance(std::int64_t ms) { clock.advance(ms); }
-    shell::screen& screen() const { return *doc->shown_screen(); }
-    std::string screen_class() const { return doc->shown_screen() ? doc->shown_screen()->cls : ""; }
+    shell::screen& screen() const { return *doc->screens.shown_screen(); }
+    std::string screen_class() const {
+        return doc->screens.shown_screen() ? doc->screens.shown_screen()->cls : "";
+    }
 
     // Taps the centre of a named item of the shown screen, through the normal hit test.
     void tap(const std::string& path) {
@@ -38,12 +40,12 @@ struct game_harness {
         stage->pointer_up(x, y);
     }
     std::shared_ptr<engine::item> find(const std::string& path) const {
-        auto it = doc->shown_screen()->find(path);
+        auto it = doc->screens.shown_screen()->find(path);
         if (!it) throw std::runtime_error("no item " + path);
         return it;
     }
     // Closes the sponsor popup of the first main menu.
     void dismiss_sponsor() {
-        while (doc->shown_screen()->child("sponsor_mc")) tap_at(400, 240);
+        while (doc->screens.shown_screen()->optional_child("sponsor_mc")) tap_at(400, 240);
     }
 };

@@ -16,7 +16,7 @@ inline void to_main_menu(game_harness& h) {
 
 // Closes the level select's welcome panel if it is up.
 inline void close_tutorial(game_harness& h) {
-    if (h.screen().child("tutorial_05")) h.tap("tutorial_05");
+    if (h.screen().optional_child("tutorial_05")) h.tap("tutorial_05");
 }
 
 // From a fresh start through Play to the level select, its welcome panel closed.

@@ -1,0 +1,26 @@
+#pragma once
+#include "platform/platform.h"
+#include "shell/profile.h"
+
+namespace shell {
+
+// The save file: the profile's saved fields in the store "aca", each under its save key, with the
+// repairs a load makes to what it reads.
+class save_file {
+public:
+    save_file(player_profile& profile, platform::services& device);
+
+    void save();   // save_game
+    void load();   // load_game: only when the store holds a save, then repairs what it read
+    void erase();  // delete_save
+    // Advances the start counter (totalTimesGameStarted) from what the store holds.
+    void count_start();
+
+private:
+    void log(const std::string& line) { device_.dev.log(line); }
+
+    player_profile& profile_;
+    platform::services& device_;
+};
+
+}  // namespace shell
