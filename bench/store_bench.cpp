@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "store/sqlite_store.h"
+#include "support/damaged_save.h"
 
 namespace {
 
@@ -79,6 +80,25 @@ void open_and_read_112_keys(benchmark::State& state) {
     }
 }
 BENCHMARK(open_and_read_112_keys)->Unit(benchmark::kMillisecond);
+
+// A damaged save of 5000 rows besides the game's, one page of them destroyed: every start with it
+// reads past the damage and carries the values into a new file (a fresh copy each time).
+void carry_over_of_a_damaged_save(benchmark::State& state) {
+    scratch_folder folder;
+    const fs::path save = folder.path() / "save";
+    fs::create_directories(save);
+    const std::string damaged = damaged_save::make(save, 5000).damaged_bytes;
+    for (auto _ : state) {
+        state.PauseTiming();
+        fs::remove_all(save);
+        fs::create_directories(save);
+        damaged_save::write_file_bytes(save / "aca.sqlite", damaged);
+        state.ResumeTiming();
+        store::sqlite_store s(save, {});
+        benchmark::DoNotOptimize(s.get("thereIsSave"));
+    }
+}
+BENCHMARK(carry_over_of_a_damaged_save)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,6 +1,8 @@
 // Fuzz target: whatever a save file holds, opening it, loading it and showing every screen with
 // it neither crashes nor loses the values it could read. The first byte chooses the form of the
-// input: the raw bytes of the file, or rows written under the store's own schema.
+// input: the raw bytes of the file, rows written under the store's own schema, those rows with
+// bytes of the file overwritten anywhere, or those rows with a journal or WAL file beside them
+// (bytes of the input, or one caught in the middle of a change to the save or another database).
 #include <sqlite3.h>
 
 #include <cmath>
@@ -84,6 +86,58 @@ void write_rows(const std::filesystem::path& file, reader in) {
     sqlite3_close(db);
 }
 
+// Overwrites bytes of the file at offsets the input chooses (anywhere in it, headers and pages).
+void damage(const std::filesystem::path& file, reader& in) {
+    std::error_code ec;
+    auto size = std::filesystem::file_size(file, ec);
+    if (ec || size == 0) return;
+    std::FILE* f = std::fopen(file.c_str(), "r+b");
+    if (f == nullptr) return;
+    for (int spots = 1 + in.byte() % 8; spots > 0 && in.left > 0; --spots) {
+        std::uint32_t at = static_cast<std::uint32_t>(in.byte()) << 16 | in.byte() << 8 | in.byte();
+        std::string bytes = in.bytes(1 + in.byte() % 64);
+        std::fseek(f, static_cast<long>(at % size), SEEK_SET);
+        std::fwrite(bytes.data(), 1, bytes.size(), f);
+    }
+    std::fclose(f);
+}
+
+// A journal or WAL beside the save: raw bytes, or a real one of a change caught half-way, to the
+// save itself or to another database.
+void put_stray(const std::filesystem::path& file, reader& in) {
+    const std::uint8_t how = in.byte();
+    const char* suffix = how % 2 == 0 ? "-journal" : "-wal";
+    auto beside = [&](const std::filesystem::path& p) {
+        std::filesystem::path out = p;
+        out += suffix;
+        return out;
+    };
+    if (how / 2 % 3 == 0) {
+        std::FILE* out = std::fopen(beside(file).c_str(), "wb");
+        if (out == nullptr) return;
+        std::string bytes = in.bytes(in.left);
+        std::fwrite(bytes.data(), 1, bytes.size(), out);
+        std::fclose(out);
+        return;
+    }
+    const bool own = how / 2 % 3 == 1;
+    const auto other = file.parent_path() / "other.db";
+    if (own) std::filesystem::copy_file(file, other);
+    sqlite3* db = nullptr;
+    if (sqlite3_open(other.c_str(), &db) == SQLITE_OK) {
+        std::string sql =
+            how % 2 == 0 ? "PRAGMA synchronous=OFF; PRAGMA cache_size=2;" : "PRAGMA journal_mode=WAL;";
+        sql += own ? "" : "CREATE TABLE IF NOT EXISTS scores(name TEXT, points);";
+        if (how % 2 == 0) sql += "BEGIN;";
+        sql +=
+            own ? "UPDATE entries SET value = NULL;" : "INSERT INTO scores VALUES('ann', randomblob(3000));";
+        sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
+        std::error_code ec;
+        std::filesystem::copy_file(beside(other), beside(file), ec);
+    }
+    sqlite3_close(db);
+}
+
 // The road of a player: Play loads the save, then every menu screen and a battle of each kind.
 void play_with(store::sqlite_store& store, int level, int quest) {
     fakes::platform_set fake;
@@ -118,13 +172,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::uint8_t form = in.byte();
     int level = 1 + in.byte() % shell::level_count;
     int quest = 1 + in.byte() % shell::quest_count;
-    if (form % 2 == 0) {
+    if (form % 4 == 0) {
         std::FILE* out = std::fopen(file.c_str(), "wb");
         if (out == nullptr) return 0;
         std::fwrite(in.at, 1, in.left, out);
         std::fclose(out);
     } else {
-        write_rows(file, in);
+        // The rows take half of what is left, the damage or the stray file the rest.
+        std::size_t half = form % 4 == 1 ? in.left : in.left / 2;
+        reader rows{in.at, half};
+        in.at += half;
+        in.left -= half;
+        write_rows(file, rows);
+        if (form % 4 == 2) damage(file, in);
+        if (form % 4 == 3) put_stray(file, in);
     }
 
     store::sqlite_store store(dir, [](const std::string&) {});

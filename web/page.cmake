@@ -41,7 +41,7 @@ add_custom_command(OUTPUT ${web_icon_files}
     COMMENT "Rendering the page's icons")
 
 # Files the page links to, served beside it as they are.
-set(web_page_files)
+set(web_page_files ${CMAKE_SOURCE_DIR}/web/third-party-notices.txt)
 set(web_sources index.html service-worker.js manifest.webmanifest)
 list(TRANSFORM web_sources PREPEND ${CMAKE_SOURCE_DIR}/web/)
 add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/site/index.html

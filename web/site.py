@@ -8,7 +8,7 @@
   site.py site BUILD WEB ICONS OUT [FILE...]
       puts the page together in OUT: the compiler's lane-defence.js, .wasm and .data from BUILD under
       names that carry a hash of their content, WEB/index.html naming them, the service worker that
-      keeps them for offline play, the manifest, the icons from ICONS and any further FILEs; then a
+      keeps them for offline play, the manifest, the icons from ICONS and the FILEs it links to; then a
       gzip and a brotli copy beside every file worth compressing, for servers that send those.
 """
 import gzip
@@ -101,9 +101,10 @@ def make_site(build, web, icons, out, extra):
     for name in sorted(os.listdir(icons)):
         shutil.copy(os.path.join(icons, name), out)
         plain.append(name)
+    # Pages the game links to are served beside it but not kept ahead: the worker keeps one once
+    # it has been opened.
     for path in extra:
         shutil.copy(path, out)
-        plain.append(os.path.basename(path))
 
     # What a start needs offline. The version is every one of them, so any change is a new one.
     kept = ["./"] + [files[n]["name"] for n in HASHED] + sorted(plain)

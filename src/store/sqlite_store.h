@@ -3,10 +3,10 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <unordered_set>
 
 #include "platform/store.h"
+#include "store/salvage.h"
 
 struct sqlite3;
 
@@ -16,8 +16,10 @@ namespace store {
 // memory from the moment the store opens; commit() writes the staged ones in one transaction.
 // Nothing here throws or stops the game. Every readable value of a damaged file is kept: a file
 // with things in it this code did not write is used as it is, a damaged one is set aside and its
-// values carried into a new file, and only a file with no readable value at all leaves the store
-// empty. A folder that cannot be used leaves the store working in memory for this run.
+// values (every row still readable on its pages) carried into a new file, and only a file with no
+// readable value at all leaves the store empty. A journal or WAL file beside the save is played
+// into it only when it leaves a healthy save. A folder that cannot be used leaves the store working
+// in memory for this run.
 class sqlite_store : public platform::store {
 public:
     using log_function = std::function<void(const std::string&)>;
@@ -39,17 +41,28 @@ private:
     // ready: the file is in use; salvaged: damaged, but some values were read from it; damaged:
     // nothing could be read from it; unusable: it could not be opened or read at all.
     enum class outcome { ready, salvaged, damaged, unusable };
+    // What write() puts down: the staged keys, the same after emptying the table, or the table and
+    // every value in a new file.
+    enum class write_mode { staged, wipe_then_staged, new_file };
+    using database = std::unique_ptr<sqlite3, closer>;
 
     void open(const std::filesystem::path& folder);
     outcome connect(bool existed, std::string& why);
     outcome read_all(std::string& why);
-    bool table_in_place(std::string& damage);
-    void carry_over(const std::string& why);
+    bool table_in_place(bool declared_as_ours, std::string& damage, bool& bad_file);
+    void carry_over(const std::string& what_happened);
+    void finish_carry_over();
+    void check_strays();
+    static bool holds_healthy_table(sqlite3* db);
+    static database open_database(const std::filesystem::path& path, std::string& why);
+    static void remove_with_journal(const std::filesystem::path& file);
+    void sync_folder();
+    static std::string schema_sql();
     bool create_schema();
-    bool is_blank();
+    static bool is_blank(sqlite3* db);
     bool set_pragmas();
     std::filesystem::path set_aside();
-    bool write(bool wipe);
+    bool write(write_mode mode);
     bool write_staged();
     bool exec(const char* sql);
     void report_failure(const std::string& what);
@@ -57,8 +70,8 @@ private:
 
     std::filesystem::path file_;
     log_function log_;
-    std::unique_ptr<sqlite3, closer> db_;
-    std::unordered_map<std::string, platform::stored_value> values_;
+    database db_;
+    value_map values_;
     // Keys set since the last commit; a key staged and missing from values_ is to be removed.
     std::unordered_set<std::string> staged_;
     // A clear() that could not reach the file yet; the next commit wipes the table first.

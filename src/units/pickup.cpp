@@ -24,6 +24,7 @@ pickup::pickup(const unit_services& d, std::string cls) : unit(d, std::move(cls)
 // The timer starts when the pickup joins the battle; every creator adds it straight away.
 void pickup::on_add() {
     if (auto* b = battle()) b->money_array.push_back(shared_from_this());
+    // The first second that finds the battle halted credits the pickup and takes it away.
     timer_ = every(
         period_ms, [this] { on_tick(); },
         [this] {

@@ -78,15 +78,59 @@ TEST(command_line, help_and_version_answer_on_standard_output_and_unknown_option
     EXPECT_NE(unknown.out.find("--versions"), std::string::npos) << unknown.out;
 }
 
-TEST(command_line, the_manual_page_describes_every_option_of_the_help) {
-    auto help = run_command(quoted(LANE_BINARY) + " --help");
-    const std::string page = read_text(fs::path(LANE_SOURCE_DIR) / "dist" / "lane-defence.6.in");
-    for (const auto& name : options_in_help(help.out)) {
+// Every match of the first group of `pattern` in `text`, in order.
+std::vector<std::string> all_matches(const std::string& text, const std::string& pattern) {
+    std::vector<std::string> found;
+    std::regex re(pattern);
+    for (std::sregex_iterator it(text.begin(), text.end(), re), end; it != end; ++it)
+        found.push_back((*it)[1]);
+    return found;
+}
+
+// What the manual page promises must cover what the help, the README and the option parser know:
+// every option (also one the help leaves out), every script verb, and every number that bounds a
+// value.
+TEST(command_line, the_manual_page_describes_every_option_verb_and_range_that_help_and_readme_name) {
+    const fs::path source = LANE_SOURCE_DIR;
+    const std::string help = run_command(quoted(LANE_BINARY) + " --help").out;
+    const std::string readme = read_text(source / "README.md");
+    const std::string page = read_text(source / "dist" / "lane-defence.6.in");
+    const std::string readme_options = readme.substr(readme.find("\n## Options\n"));
+    ASSERT_NE(readme_options.find("`wait MS`"), std::string::npos) << "README lists no script verbs";
+    // The page's words, without roff's escapes.
+    std::string plain = std::regex_replace(page, std::regex(R"(\\f[BIRP])"), "");
+    plain = std::regex_replace(plain, std::regex(R"(\\-)"), "-");
+
+    std::set<std::string> options;
+    for (const auto& from :
+         {options_in_help(help), all_matches(readme_options, R"(\[(--[a-z-]+))"),
+          all_matches(read_text(source / "src/script/options.cpp"), R"#(a == "(--[a-z-]+)")#")})
+        options.insert(from.begin(), from.end());
+    EXPECT_GE(options.size(), 11u);
+    for (const auto& name : options) {
         const std::string roff = std::regex_replace(name, std::regex("-"), "\\-");
         EXPECT_TRUE(page.find("\n.B " + roff + "\n") != std::string::npos ||
                     page.find("\n.BI " + roff + " ") != std::string::npos)
             << name << " has no entry under OPTIONS";
     }
+
+    const auto verbs = all_matches(readme_options, R"(`([a-z]+)[ `][^`]*`)");
+    for (const char* verb : {"wait", "tap", "slide", "key", "focus", "clock", "set", "quest", "window",
+                             "shot", "dump", "quit"}) {
+        EXPECT_NE(std::find(verbs.begin(), verbs.end(), verb), verbs.end()) << verb << " is not in README";
+        EXPECT_TRUE(std::regex_search(page, std::regex(std::string("\n\\.B[IR]? \"?") + verb + "[ \"\n]")))
+            << "the script verb " << verb << " has no entry of its own";
+    }
+    for (const char* words : {"money", "lives", "true", "false", "null", "back", "other", "lost", "gained"})
+        EXPECT_TRUE(std::regex_search(
+            page, std::regex(std::string("\n\\.BR? ") + words + "[ \n,]|\\b" + words + "\\b")))
+            << words;
+
+    // Bounds: every number of two or more digits the help and README's options give.
+    for (const auto& number : all_matches(help + readme_options, R"((\d\d+(x\d+)?))"))
+        EXPECT_NE(plain.find(number), std::string::npos) << number << " is not in the manual page";
+    for (const char* bound : {"160", "96 to 16384", "1 to 16384", "1 to 20", "6 for Saturday", "1 MiB"})
+        EXPECT_NE(plain.find(bound), std::string::npos) << bound << " is not in the manual page";
 }
 
 class installed_game : public ::testing::Test {
@@ -96,8 +140,8 @@ protected:
         auto r = run_command(std::string("'") + LANE_CMAKE + "' --install " + quoted(LANE_BUILD_DIR) +
                              " --prefix " + quoted(prefix) + " 2>&1");
         ASSERT_EQ(r.status, 0) << r.out;
-        game = prefix / "bin" / "lane-defence";
-        data = prefix / "share" / "lane-defence";
+        game = prefix / LANE_INSTALL_BINDIR / "lane-defence";
+        data = prefix / LANE_DATA_INSTALL_DIR;
     }
 
     // Plays through to the level select with the installed binary; extra flags may follow.
@@ -118,12 +162,29 @@ protected:
 };
 
 TEST_F(installed_game, puts_every_file_in_its_standard_place) {
-    for (const char* file :
-         {"bin/lane-defence", "share/lane-defence/fonts/DejaVuSans-Bold.ttf",
-          "share/lane-defence/fonts/LICENSE-DejaVu.txt", "share/applications/com.example.lanedefence.desktop",
-          "share/metainfo/com.example.lanedefence.metainfo.xml", "share/man/man6/lane-defence.6.gz",
-          "share/doc/lane-defence/copyright", "share/doc/lane-defence/changelog.gz"})
-        EXPECT_TRUE(fs::is_regular_file(prefix / file)) << file;
+    for (const fs::path& file :
+         {game, data / "fonts/DejaVuSans-Bold.ttf",
+          prefix / "share/applications/com.example.lanedefence.desktop",
+          prefix / "share/metainfo/com.example.lanedefence.metainfo.xml",
+          prefix / "share/man/man6/lane-defence.6.gz", prefix / "share/doc/lane-defence/copyright",
+          prefix / "share/doc/lane-defence/changelog.gz"})
+        EXPECT_TRUE(fs::is_regular_file(file)) << file;
+    // A bundled font comes with its licence; a link to the system's copy leaves that to the system.
+    const fs::path font = data / "fonts/DejaVuSans-Bold.ttf", licence = data / "fonts/LICENSE-DejaVu.txt";
+    if (std::string(LANE_SYSTEM_FONT).empty()) {
+        EXPECT_FALSE(fs::is_symlink(font));
+        EXPECT_NE(read_text(licence).find("Bitstream Vera Fonts Copyright"), std::string::npos);
+    } else {
+        EXPECT_EQ(fs::canonical(font), fs::canonical(LANE_SYSTEM_FONT));
+        EXPECT_FALSE(fs::exists(licence));
+    }
+
+    // The manual page names the data where this install put them, not where the build expected them.
+    auto page = run_command("gzip -dc " + quoted(prefix / "share/man/man6/lane-defence.6.gz"));
+    ASSERT_EQ(page.status, 0);
+    const std::string roff_font = std::regex_replace(font.string(), std::regex("-"), "\\-");
+    EXPECT_NE(page.out.find("\n.I " + roff_font + "\n"), std::string::npos) << page.out;
+    EXPECT_EQ(page.out.find("@"), std::string::npos) << "a placeholder is left in the manual page";
     std::set<int> sizes;
     for (const auto& entry : fs::directory_iterator(prefix / "share/icons/hicolor")) {
         int px = std::stoi(entry.path().filename().string());

@@ -1,8 +1,13 @@
 #!/usr/bin/env bash
-# Builds the Debian package and checks it the way a player's machine would see it: lintian finds no
-# errors, the desktop entry and the AppStream metadata validate, and `apt-get install ./the.deb`
-# gives a game that starts from PATH and plays from its installed data. Removing it afterwards must
-# leave the system as it was. Installing needs root (sudo otherwise).
+# Builds the Debian package and checks it as a packager and a player's machine would see it:
+# - two scripts/package builds from copies of the sources at different paths are identical
+#   (tests/package/reproducible.sh), and `dpkg-buildpackage` from debian/ gives a package with the
+#   same files and control fields;
+# - lintian (--pedantic) reports no error or warning on either, the desktop entry and the AppStream
+#   metadata validate, and the metadata link to no reserved example address;
+# - `apt-get install ./the.deb` gives a game that starts from PATH and plays from its installed
+#   data, and removing it afterwards leaves the system as it was. Installing needs root (sudo
+#   otherwise).
 #
 # The test owns the package name lane-defence on this machine: a copy left installed by an
 # interrupted run, or by hand, is purged first, with any package that only it had pulled in.
@@ -53,18 +58,61 @@ trap cleanup EXIT
 trap 'exit 130' INT TERM HUP
 remove_game
 
-deb=$(scripts/package | tail -n 1)
+echo "== two builds with scripts/package, one with dpkg-buildpackage"
+# All three at once, each from its own fresh copy; the tests ran already, so debian/ skips them.
+tests/package/reproducible.sh "$work/builds" >"$work/reproducible.out" 2>"$work/reproducible.log" &
+reproducible=$!
+debian_tree="$work/debian/lane-defence"
+mkdir -p "$debian_tree"
+snapshot=$(git stash create)
+git archive "${snapshot:-HEAD}" | tar -x -C "$debian_tree"
+(cd "$debian_tree" && DEB_BUILD_OPTIONS="nocheck parallel=$(nproc)" dpkg-buildpackage -b -us -uc) \
+    >"$work/dpkg-buildpackage.log" 2>&1 &
+debian_build=$!
+reproducible_status=0 debian_status=0
+wait "$reproducible" || reproducible_status=$?
+wait "$debian_build" || debian_status=$?
+cat "$work/reproducible.log"
+[ "$reproducible_status" -eq 0 ] || fail "the package does not build the same twice"
+[ "$debian_status" -eq 0 ] || { tail -n 40 "$work/dpkg-buildpackage.log" >&2; fail "dpkg-buildpackage failed"; }
+deb=$(tail -n 1 "$work/reproducible.out")
 version=$(dpkg-deb -f "$deb" Version)
+debian_deb=$(ls "$work"/debian/lane-defence_"${version}"_*.deb)
 
-echo "== lintian"
-lintian --display-info --fail-on error "$deb" || fail "lintian reports errors"
+# The same paths, kinds, modes, owners and link targets; the same control fields but the size,
+# which each tool estimates its own way.
+contents() { dpkg-deb -c "$1" | awk '$6 != "./" { print $1, $2, $6, $7, $8 }' | sort; }
+fields() {
+    local name
+    for name in $(dpkg-deb -f "$1" | sed -n 's/^\([A-Za-z-]*\):.*/\1/p' | grep -vx Installed-Size | sort); do
+        echo "$name: $(dpkg-deb -f "$1" "$name")"
+    done
+}
+diff -u <(contents "$deb") <(contents "$debian_deb") || fail "dpkg-buildpackage's package holds other files"
+not_root=$(dpkg-deb -c "$deb" | awk '$2 != "root/root"')
+[ -z "$not_root" ] || fail "files in the package not owned by root: $not_root"
+diff -u <(fields "$deb") <(fields "$debian_deb") || fail "dpkg-buildpackage's package has other control fields"
+
+echo "== lintian (built in ${SECONDS}s)"
+lintian --pedantic --display-info --fail-on error,warning "$deb" || fail "lintian reports errors or warnings"
+lintian --pedantic --display-info --fail-on error,warning "$work"/debian/lane-defence_"${version}"_*.changes ||
+    fail "lintian reports errors or warnings on dpkg-buildpackage's packages"
 
 echo "== desktop entry and AppStream metadata"
 dpkg-deb -x "$deb" "$work/tree"
 desktop-file-validate "$work"/tree/usr/share/applications/*.desktop || fail "the desktop entry does not validate"
-appstreamcli validate --no-net "$work"/tree/usr/share/metainfo/*.metainfo.xml || fail "the metainfo does not validate"
+appstreamcli validate --pedantic --no-net "$work"/tree/usr/share/metainfo/*.metainfo.xml ||
+    fail "the metainfo does not validate"
+# A reserved example domain never answers: no shipped address may point at one.
+reserved='[a-z]+://([^/ ]*\.)?example(\.(com|net|org))?([/:" <>]|$)|[a-z]+://[^/ ]*\.(test|invalid|localhost)([/:" <>]|$)'
+{
+    dpkg-deb -f "$deb"
+    find "$work/tree" -type f ! -name '*.gz' ! -name '*.png' ! -path '*/games/*' -print0 | xargs -0 cat
+    find "$work/tree" -type f -name '*.gz' -print0 | xargs -0 zcat
+} >"$work/metadata"
+if grep -E -n "$reserved" "$work/metadata"; then fail "the package links to a reserved example address"; fi
 
-echo "== install, play, remove"
+echo "== install, play, remove (checked in ${SECONDS}s)"
 # Every path the package brings, and a listing of the folders they go into, to compare after removal.
 dpkg-deb -c "$deb" | awk '{ print substr($6, 2) }' | sed 's:/$::' | grep . | sort -u >"$work/paths"
 while read -r p; do
@@ -138,4 +186,4 @@ diff -u "$work/folders-before" "$work/folders-after" || fail "the folders the pa
 ! dpkg-query -W lane-defence 2>/dev/null | grep -q . || fail "dpkg still knows lane-defence"
 ! compgen -G "/var/lib/dpkg/info/lane-defence.*" >/dev/null || fail "dpkg's records of lane-defence remain"
 ! compgen -G "/var/cache/apt/archives/lane-defence_*" >/dev/null || fail "apt kept a copy of the package"
-echo "check_deb: lane-defence $version installs, plays and leaves nothing behind"
+echo "check_deb: lane-defence $version installs, plays and leaves nothing behind (${SECONDS}s)"

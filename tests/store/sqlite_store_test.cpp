@@ -21,6 +21,8 @@
 #include <thread>
 #include <vector>
 
+#include "support/damaged_save.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -31,6 +33,12 @@ constexpr int save_keys = 112;
 
 std::string key_name(int i) {
     return "key_" + std::to_string(i);
+}
+
+fs::path with_suffix_of(const fs::path& p, const std::string& suffix) {
+    fs::path out = p;
+    out += suffix;
+    return out;
 }
 
 std::string read_bytes(const fs::path& p) {
@@ -609,6 +617,313 @@ TEST_F(sqlite_store_test, a_store_that_cannot_be_written_keeps_the_loaded_save_a
     EXPECT_EQ(s->get("big_399" + std::string(100, 'x')).number, 399);
     EXPECT_EQ(s->get("energy").number, 4);
     EXPECT_FALSE(fs::exists(aside(1)));
+}
+
+}  // namespace
+
+namespace {
+
+// What the store holds equals `expected` on every key of `written`: readable values as written,
+// the rest absent.
+void expect_values(store::sqlite_store& s, const std::map<std::string, stored_value>& written,
+                   const std::map<std::string, stored_value>& expected, const std::string& when) {
+    int wrong = 0;
+    for (const auto& [key, v] : written) {
+        auto it = expected.find(key);
+        stored_value want = it == expected.end() ? stored_value{} : it->second;
+        if (!same_value(s.get(key), want) && ++wrong <= 5)
+            ADD_FAILURE() << when << ": " << key << " is " << describe(s.get(key)) << ", expected "
+                          << describe(want);
+    }
+    EXPECT_EQ(wrong, 0) << when;
+}
+
+class sqlite_store_salvage : public sqlite_store_test,
+                             public ::testing::WithParamInterface<damaged_save::where> {};
+
+// Every row on a page the damage spared is read, wherever it lies: after a damaged leaf, below a
+// damaged interior page, or with the file's header and schema gone.
+TEST_P(sqlite_store_salvage, reads_every_row_the_damage_spared) {
+    fs::create_directories(folder);
+    const auto save = damaged_save::make(folder, 5000, GetParam());
+    ASSERT_FALSE(save.damaged_bytes.empty());
+    const std::size_t lost = save.written.size() - save.readable.size();
+    if (GetParam() == damaged_save::where::middle_leaf) {
+        EXPECT_GT(lost, 0u);
+        EXPECT_TRUE(save.readable.count("thereIsSave")) << "the flag of a save lies after the damage";
+    }
+    EXPECT_LT(lost, 200u);
+    {
+        auto s = open();
+        expect_values(*s, save.written, save.readable, "first start");
+        ASSERT_EQ(log.size(), 1u);
+        EXPECT_NE(log.front().find(aside(1).string()), std::string::npos) << log.front();
+        EXPECT_TRUE(read_bytes(aside(1)) == save.damaged_bytes)
+            << "the set-aside file differs from the damaged one";
+        EXPECT_FALSE(fs::exists(folder / "aca.sqlite.carry"));
+    }
+    auto s = open();
+    expect_values(*s, save.written, save.readable, "next start");
+    EXPECT_EQ(log.size(), 1u) << "the new file is a healthy save: " << log.back();
+    EXPECT_FALSE(fs::exists(aside(2)));
+}
+
+INSTANTIATE_TEST_SUITE_P(pages, sqlite_store_salvage,
+                         ::testing::Values(damaged_save::where::middle_leaf, damaged_save::where::interior,
+                                           damaged_save::where::first_page),
+                         [](const auto& info) {
+                             switch (info.param) {
+                                 case damaged_save::where::middle_leaf:
+                                     return std::string("middle_leaf");
+                                 case damaged_save::where::interior:
+                                     return std::string("interior");
+                                 default:
+                                     return std::string("first_page");
+                             }
+                         });
+
+// A row whose size claims more than SQLite reads ("string or blob too big") is damage like any
+// other: the file is set aside once, every other row carried over, and the game saves again.
+TEST_F(sqlite_store_test, a_row_too_big_to_read_is_damage_repaired_once) {
+    fs::create_directories(folder);
+    auto save = damaged_save::make(folder, 3000, damaged_save::where::middle_leaf);
+    // In place of the destroyed page, a leaf with one cell claiming 2^30 bytes of payload.
+    std::string bytes = read_bytes(file());
+    std::size_t page = 0;
+    for (std::size_t n = 2; n * damaged_save::page_size <= bytes.size() && page == 0; ++n)
+        if (bytes[(n - 1) * damaged_save::page_size] == '\x5a') page = n;
+    ASSERT_NE(page, 0u);
+    std::string leaf(damaged_save::page_size, '\0');
+    const std::size_t cell = 200;
+    leaf[0] = 10;  // index leaf
+    leaf[4] = 1;   // one cell
+    leaf[5] = static_cast<char>(cell >> 8), leaf[6] = static_cast<char>(cell & 0xff);
+    leaf[8] = static_cast<char>(cell >> 8), leaf[9] = static_cast<char>(cell & 0xff);
+    const std::string size = {'\x84', '\x80', '\x80', '\x80', '\x00'};  // 2^30
+    // Its record: the key "a", the kind "number" and a blob of the rest, on overflow pages.
+    const std::string record = {'\x08', '\x0f', '\x19', '\x87', '\xff', '\xff', '\xff', '\x6e',
+                                'a',    'n',    'u',    'm',    'b',    'e',    'r'};
+    leaf.replace(cell, size.size(), size);
+    leaf.replace(cell + size.size(), record.size(), record);
+    bytes.replace((page - 1) * damaged_save::page_size, damaged_save::page_size, leaf);
+    write_bytes(file(), bytes);
+    {
+        sqlite3* db = nullptr;
+        sqlite3_open(file().c_str(), &db);
+        sqlite3_extended_result_codes(db, 1);
+        sqlite3_stmt* s = nullptr;
+        sqlite3_prepare_v2(db, "SELECT key, kind, value FROM entries", -1, &s, nullptr);
+        int rc;
+        while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
+        }
+        EXPECT_EQ(rc & 0xff, SQLITE_TOOBIG)
+            << "the case needs a file SQLite finds too big: " << sqlite3_errstr(rc);
+        sqlite3_finalize(s);
+        sqlite3_close(db);
+    }
+    {
+        auto s = open();
+        expect_values(*s, save.written, save.readable, "first start");
+        ASSERT_EQ(log.size(), 1u);
+        EXPECT_NE(log.front().find(aside(1).string()), std::string::npos) << log.front();
+        s->set("gems", stored_value::of_number(43));
+        s->commit();
+    }
+    auto s = open();
+    EXPECT_EQ(s->get("gems").number, 43);
+    EXPECT_EQ(log.size(), 1u) << log.back();
+}
+
+// A journal or WAL file of another database lies beside a good save (a backup restored over a
+// save whose last commit was cut short): it is set aside as it is and the save opens whole.
+// The game's own journal and WAL are still played into the save.
+TEST_F(sqlite_store_test, a_journal_or_wal_beside_the_save_is_played_only_when_it_belongs) {
+    for (const char* suffix : {"-journal", "-wal"}) {
+        const bool wal = std::string(suffix) == "-wal";
+        SCOPED_TRACE(suffix);
+        fs::remove_all(folder);
+        write_save();
+        log.clear();
+        // Another program's database, caught in the middle of its work: its journal (synchronous
+        // off, so every page in it is played), or its WAL before any checkpoint.
+        const fs::path other = root / "other.db";
+        fs::remove(other);
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(other.c_str(), &db), SQLITE_OK);
+        sqlite3_exec(db, wal ? "PRAGMA journal_mode=WAL" : "PRAGMA synchronous=OFF", nullptr, nullptr,
+                     nullptr);
+        ASSERT_EQ(
+            sqlite3_exec(db,
+                         "CREATE TABLE scores(name TEXT, points INTEGER);"
+                         "INSERT INTO scores VALUES('ann', 3); INSERT INTO scores SELECT name, points + 1 "
+                         "FROM scores; INSERT INTO scores SELECT name, points + 2 FROM scores;",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+        if (!wal)
+            sqlite3_exec(db, "BEGIN; UPDATE scores SET points = 0; CREATE TABLE more(x);", nullptr, nullptr,
+                         nullptr);
+        const fs::path side = with_suffix_of(other, suffix);
+        ASSERT_TRUE(fs::exists(side));
+        fs::copy_file(side, with_suffix_of(file(), suffix));
+        const std::string stray = read_bytes(side);
+        sqlite3_close(db);  // rolls its transaction back, or checkpoints its WAL: none of ours
+
+        {
+            auto s = open();
+            for (int i = 0; i < save_keys; ++i)
+                ASSERT_TRUE(same_value(s->get(key_name(i)), saved_value(i))) << key_name(i);
+            ASSERT_EQ(log.size(), 1u);
+            const fs::path kept = with_suffix_of(file(), std::string(suffix) + ".stray-1");
+            EXPECT_NE(log.front().find(kept.string()), std::string::npos) << log.front();
+            EXPECT_TRUE(read_bytes(kept) == stray) << "the stray file is kept as it was";
+            EXPECT_FALSE(fs::exists(with_suffix_of(file(), suffix)));
+            s->set("energy", stored_value::of_number(10));
+            s->commit();
+        }
+        auto s = open();
+        EXPECT_EQ(s->get("energy").number, 10);
+        EXPECT_TRUE(same_value(s->get(key_name(4)), saved_value(4)));
+        EXPECT_EQ(log.size(), 1u) << log.back();
+    }
+
+    // The save's own WAL, left by a program that changed a value and was stopped before it folded
+    // the WAL back: the change is read.
+    fs::remove_all(folder);
+    write_save();
+    log.clear();
+    const fs::path copy = root / "copy";
+    fs::create_directories(copy);
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(file().c_str(), &db), SQLITE_OK);
+        sqlite3_exec(db, "PRAGMA journal_mode=WAL; UPDATE entries SET value = 99 WHERE key = 'key_2';",
+                     nullptr, nullptr, nullptr);
+        fs::copy_file(file(), copy / "aca.sqlite");
+        fs::copy_file(with_suffix_of(file(), "-wal"), copy / "aca.sqlite-wal");
+        sqlite3_close(db);
+    }
+    folder = copy;
+    auto s = open();
+    EXPECT_EQ(s->get(key_name(2)).number, 99);
+    EXPECT_TRUE(same_value(s->get(key_name(3)), saved_value(3)));
+    EXPECT_TRUE(log.empty()) << log.front();
+    for (const auto& entry : fs::directory_iterator(folder))
+        EXPECT_EQ(entry.path().string().find("stray"), std::string::npos) << entry.path();
+}
+
+// A carry-over cut short is known by its own new file beside the save, never by how many values
+// files hold: whole, it becomes the save; half-made, the carry-over starts again from the damaged
+// save; an old damaged file never brings back what a save no longer holds.
+TEST_F(sqlite_store_test, a_carry_over_cut_short_is_finished_by_the_next_start) {
+    const fs::path carry = folder / "aca.sqlite.carry";
+    fs::create_directories(folder);
+    auto save = damaged_save::make(folder, 2000);
+    const std::string damaged = read_bytes(file());
+
+    // Whole: the values are in it, the damaged save is still in its place, or already aside.
+    for (bool damaged_in_place : {true, false}) {
+        SCOPED_TRACE(damaged_in_place ? "damaged save in place" : "damaged save already aside");
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        write_bytes(file(), damaged);
+        { open(); }
+        ASSERT_TRUE(fs::exists(aside(1)));
+        fs::rename(file(), carry);
+        if (damaged_in_place) fs::rename(aside(1), file());
+        log.clear();
+        auto s = open();
+        expect_values(*s, save.written, save.readable, "after the finish");
+        ASSERT_EQ(log.size(), 1u);
+        EXPECT_NE(log.front().find("cut short"), std::string::npos) << log.front();
+        EXPECT_TRUE(read_bytes(aside(1)) == damaged);
+        EXPECT_FALSE(fs::exists(carry));
+        EXPECT_FALSE(fs::exists(aside(2)));
+    }
+
+    // Half-made: blank, or with the journal of its one transaction, which rolls it back to nothing.
+    for (bool with_journal : {false, true}) {
+        SCOPED_TRACE(with_journal ? "carry file with a journal" : "blank carry file");
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        write_bytes(file(), damaged);
+        if (with_journal) {
+            // What a kill inside its one transaction leaves: pages spilled into it, and its journal.
+            const fs::path making = root / "aca.sqlite.carry";
+            sqlite3* db = nullptr;
+            ASSERT_EQ(sqlite3_open(making.c_str(), &db), SQLITE_OK);
+            ASSERT_EQ(sqlite3_exec(
+                          db,
+                          "PRAGMA cache_size=2; BEGIN; CREATE TABLE entries(key TEXT PRIMARY KEY NOT NULL, "
+                          "kind TEXT NOT NULL, value) WITHOUT ROWID; WITH RECURSIVE c(i) AS (SELECT 1 UNION "
+                          "ALL SELECT i + 1 FROM c WHERE i < 3000) INSERT INTO entries SELECT 'k' || i, "
+                          "'number', i FROM c;",
+                          nullptr, nullptr, nullptr),
+                      SQLITE_OK);
+            ASSERT_TRUE(fs::exists(with_suffix_of(making, "-journal")));
+            fs::copy_file(making, carry);
+            fs::copy_file(with_suffix_of(making, "-journal"), with_suffix_of(carry, "-journal"));
+            sqlite3_close(db);
+        } else {
+            write_bytes(carry, "");
+        }
+        log.clear();
+        auto s = open();
+        expect_values(*s, save.written, save.readable, "after the new carry-over");
+        ASSERT_EQ(log.size(), 1u);
+        EXPECT_TRUE(read_bytes(aside(1)) == damaged);
+        EXPECT_FALSE(fs::exists(carry));
+    }
+
+    // An older, bigger damaged file beside a healthy save changes nothing, before or after Delete.
+    {
+        auto s = open();
+        s->clear();
+    }
+    log.clear();
+    for (int start = 0; start < 2; ++start) {
+        auto s = open();
+        EXPECT_EQ(s->get("thereIsSave").k, kind::absent);
+        EXPECT_EQ(s->get("extra_000100").k, kind::absent);
+        if (start == 1) EXPECT_EQ(s->get("gems").number, 1);
+        EXPECT_TRUE(log.empty()) << log.front();
+        s->set("gems", stored_value::of_number(1));
+        s->commit();
+    }
+    EXPECT_TRUE(read_bytes(aside(1)) == damaged);
+    EXPECT_FALSE(fs::exists(aside(2)));
+}
+
+// Damage that shows only when a commit writes (the disk failed under a running game): what the
+// run holds moves into a new file at once, and the game keeps saving.
+TEST_F(sqlite_store_test, damage_found_by_a_commit_carries_the_run_into_a_new_file) {
+    fs::create_directories(folder);
+    auto s = open();
+    for (int i = 0; i < 3000; ++i) s->set("extra_" + std::to_string(100000 + i), stored_value::of_number(i));
+    s->commit();
+    std::string bytes = read_bytes(file());
+    ASSERT_GT(bytes.size(), 8 * 4096u);
+    // Every table page but the first two wrecked behind the store's back, and the file's change
+    // counter moved on, as any other writer does, so that the store reads the pages again.
+    for (std::size_t at = 2 * 4096; at + 4096 <= bytes.size(); at += 4096)
+        std::fill(bytes.begin() + at, bytes.begin() + at + 4096, '\x5a');
+    ++bytes[27];
+    {
+        std::fstream out(file(), std::ios::binary | std::ios::in | std::ios::out);
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    }
+    for (int i = 0; i < 3000; i += 7)
+        s->set("extra_" + std::to_string(100000 + i), stored_value::of_number(-i));
+    s->commit();
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_NE(log.front().find(aside(1).string()), std::string::npos) << log.front();
+    s->set("gems", stored_value::of_number(5));
+    s->commit();
+    s.reset();
+    s = open();
+    for (int i = 0; i < 3000; ++i)
+        ASSERT_EQ(s->get("extra_" + std::to_string(100000 + i)).number, i % 7 == 0 ? -i : i) << i;
+    EXPECT_EQ(s->get("gems").number, 5);
+    EXPECT_EQ(log.size(), 1u) << log.back();
 }
 
 }  // namespace

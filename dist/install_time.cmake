@@ -1,0 +1,38 @@
+# Run by `cmake --install` (and so by the package builds) after the files: the parts that depend on
+# the prefix given there, which may not be the one the build was configured with. Expects
+# lane_data_dir, lane_system_font, lane_page, lane_man_dir, lane_binary and lane_objcopy from the
+# install code before it.
+foreach(dir lane_data_dir lane_man_dir lane_binary)
+    if(NOT IS_ABSOLUTE "${${dir}}")
+        set(${dir} "${CMAKE_INSTALL_PREFIX}/${${dir}}")
+    endif()
+endforeach()
+
+# The manual page, naming the data folder the game reads.
+get_filename_component(page_dir "${lane_page}" DIRECTORY)
+string(REPLACE "-" "\\-" LANE_DATA_FULL_DIR "${lane_data_dir}")
+configure_file("${lane_page}" "${page_dir}/installed/lane-defence.6" @ONLY)
+execute_process(COMMAND gzip -9n INPUT_FILE "${page_dir}/installed/lane-defence.6"
+    OUTPUT_FILE "${page_dir}/installed/lane-defence.6.gz" COMMAND_ERROR_IS_FATAL ANY)
+file(INSTALL "${page_dir}/installed/lane-defence.6.gz" DESTINATION "${lane_man_dir}/man6")
+
+# The font, where the system has its own copy: a link to it, relative within one top folder as
+# Debian wants (/usr/share/games/... to /usr/share/fonts/...), absolute across them.
+if(lane_system_font)
+    set(fonts_dir "${lane_data_dir}/fonts")
+    set(target "${lane_system_font}")
+    string(REGEX MATCH "^/[^/]+/" font_top "${lane_system_font}")
+    string(FIND "${fonts_dir}" "${font_top}" at)
+    if(at EQUAL 0)
+        file(RELATIVE_PATH target "${fonts_dir}" "${lane_system_font}")
+    endif()
+    message(STATUS "Linking: $ENV{DESTDIR}${fonts_dir}/DejaVuSans-Bold.ttf -> ${target}")
+    file(MAKE_DIRECTORY "$ENV{DESTDIR}${fonts_dir}")
+    file(CREATE_LINK "${target}" "$ENV{DESTDIR}${fonts_dir}/DejaVuSans-Bold.ttf" SYMBOLIC)
+endif()
+
+# A stripped binary (the package's) also loses the compiler's notes, as Debian's own strip does.
+if(CMAKE_INSTALL_DO_STRIP)
+    execute_process(COMMAND "${lane_objcopy}" --remove-section=.comment --remove-section=.note
+        "$ENV{DESTDIR}${lane_binary}" COMMAND_ERROR_IS_FATAL ANY)
+endif()
