@@ -96,11 +96,12 @@ def make_site(build, web, icons, out, extra):
     page = page.replace("@GAME_FILES@", json.dumps(files, sort_keys=True))
     write(os.path.join(out, "index.html"), page.encode("utf-8"))
 
-    plain = ["manifest.webmanifest"]
+    # The home-screen icons are fetched by the browser when it installs the game, online: kept
+    # ahead are only the manifest and the favicon. The worker keeps the others once fetched.
+    plain = ["favicon.ico", "manifest.webmanifest"]
     shutil.copy(os.path.join(web, "manifest.webmanifest"), out)
     for name in sorted(os.listdir(icons)):
         shutil.copy(os.path.join(icons, name), out)
-        plain.append(name)
     # Pages the game links to are served beside it but not kept ahead: the worker keeps one once
     # it has been opened.
     for path in extra:

@@ -8,6 +8,7 @@
 #include <exception>
 #include <limits>
 #include <system_error>
+#include <vector>
 
 #include "store/salvage.h"
 

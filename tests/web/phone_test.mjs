@@ -408,7 +408,8 @@ async function oddStates() {
 }
 
 try {
-    // --- download size: each file as the server sends it to a browser that takes gzip
+    // --- download size: each file a first visit fetches (the home-screen icons Chromium fetches
+    // for its install check among them), as the server sends it to a browser that takes gzip
     const sent = readFileSync(join(site, "index.html"), "utf8");
     const files = JSON.parse(/var files = (\{.*\});/.exec(sent)[1]);
     const fetched = ["index.html", "service-worker.js", "manifest.webmanifest", "favicon.ico", "icon-192.png",
@@ -419,8 +420,8 @@ try {
         figures.download.gzip += sizeAs(f, ".gz");
         figures.download.brotli += sizeAs(f, ".br");
     }
-    check("the download is at most 1.4 MB gzip", figures.download.gzip <= 1.4 * 1024 * 1024,
-          `${(figures.download.gzip / 1048576).toFixed(2)} MB gzip, ${(figures.download.brotli / 1048576).toFixed(2)} MB brotli`);
+    check("the download is at most 1.4 MB gzip", figures.download.gzip <= 1.4e6,
+          `${(figures.download.gzip / 1e6).toFixed(3)} MB gzip, ${(figures.download.brotli / 1e6).toFixed(3)} MB brotli`);
 
     const context = await phoneContext();
     const page = await openGame(context, "tab 1");
