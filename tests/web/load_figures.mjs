@@ -17,7 +17,7 @@ const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
 // The files a first visit fetches, each as a server would send it: its own .gz / .br copy where the
 // build made one, else compressed here.
 function downloadSizes() {
-    const sizes = { raw: 0, gzip: 0, brotli: 0, files: {} };
+    const sizes = { raw: 0, gzip: 0, brotli: 0, firstVisitGzip: 0, firstVisitBrotli: 0, files: {} };
     for (const name of readdirSync(site)) {
         if (/\.(gz|br)$/.test(name) || !/\.(html|js|wasm|data|webmanifest|ico|png)$/.test(name)) continue;
         const path = join(site, name);
@@ -29,6 +29,11 @@ function downloadSizes() {
         sizes.gzip += gz;
         sizes.brotli += br;
         sizes.files[name] = { raw: bytes.length, gzip: gz, brotli: br };
+        // Fetched by the browser only when the game is installed.
+        if (!/^(icon-maskable-512|apple-touch-icon)\.png$/.test(name)) {
+            sizes.firstVisitGzip += gz;
+            sizes.firstVisitBrotli += br;
+        }
     }
     return sizes;
 }
@@ -71,7 +76,8 @@ try {
 }
 const out = {
     site: figures.site,
-    download: { raw: figures.download.raw, gzip: figures.download.gzip, brotli: figures.download.brotli },
+    download: { raw: figures.download.raw, gzip: figures.download.gzip, brotli: figures.download.brotli,
+                firstVisitGzip: figures.download.firstVisitGzip, firstVisitBrotli: figures.download.firstVisitBrotli },
     files: figures.download.files,
     sentOnFirstVisitBytes: median(figures.sentOnFirstVisit),
     firstVisitFirstFrameMs: Math.round(median(figures.firstVisitMs)),
