@@ -78,7 +78,9 @@ std::string make_script(std::uint64_t seed, const fs::path& dumps) {
       << pick(400) << "\nset energy 10\n";
     for (int n = 1, open = pick(10); n <= open; ++n) s << "set level_" << n << "_beaten true\n";
     for (int i = 0; i < 3; ++i) s << "tap 400 240\n";
-    s << "tap " << (pick(8) == 0 ? "delete_btn" : "play_btn") << "\nwait 300\n";
+    // Delete asks first; the monkey answers Delete, so the run ends as a deleted save.
+    s << (pick(8) == 0 ? "tap delete_btn\nwait 300\ntap delete_confirm/mc/delete_btn" : "tap play_btn")
+      << "\nwait 300\n";
     for (int line = 0; line < lines_per_run; ++line) {
         if (line % dump_every == 0)
             s << "dump " << (dumps / ("d" + std::to_string(line) + ".json")).string() << '\n';

@@ -178,6 +178,39 @@ void draw_btn_close(cairo_t* cr, const picture_box& b) {
     icon_cross(cr, c.x, c.y, b.w * 0.62);
 }
 
+void draw_panel_delete_confirm(cairo_t* cr, const picture_box& b) {
+    const rect body =
+        dialog_card(cr, {{40, 60, b.w - 80, 330}, palette::red, icon_trash, "Delete all progress?"});
+    draw_paragraph(cr, "Every level, star, gem and upgrade is wiped, and the game closes.",
+                   body.x + body.w / 2, 200, body.w + 10, ink_text(body_size - 1), body_line);
+}
+
+void draw_btn_keep(cairo_t* cr, const picture_box& b) {
+    labelled_button(cr, b, palette::grass, nullptr, 0, "Keep", 28);
+}
+
+void draw_btn_confirm_delete(cairo_t* cr, const picture_box& b) {
+    labelled_button(cr, b, palette::red, icon_trash, 26, "Delete", 24);
+}
+
+// A parchment strip with the save's disk on its left; the words are the game's text on top.
+void draw_save_notice_banner(cairo_t* cr, const picture_box& b) {
+    const rect r{4, 4, b.w - 8, b.h - 10};
+    auto shape = [&] { rounded_rect(cr, r.x, r.y, r.w, r.h, 16); };
+    drop_shadow(cr, shape, 5, 0.35);
+    shape();
+    fill_vertical(cr, r.y, r.y + r.h, lighter(palette::parchment, 0.4), darker(palette::parchment, 0.05));
+    stroke_ink(cr, 2.5);
+    const double cx = r.x + 32, cy = r.y + r.h / 2, s = 34;
+    rounded_rect(cr, cx - s / 2, cy - s / 2, s, s, 5);
+    fill_vertical(cr, cy - s / 2, cy + s / 2, lighter(palette::sky_blue, 0.2), palette::night_light);
+    stroke_ink(cr, 2);
+    rounded_rect(cr, cx - s * 0.28, cy - s / 2 + 3, s * 0.56, s * 0.34, 2);
+    fill_solid(cr, palette::white);
+    rounded_rect(cr, cx - s * 0.32, cy + s * 0.06, s * 0.64, s * 0.36, 3);
+    fill_solid(cr, lighter(palette::parchment, 0.3));
+}
+
 namespace {
 
 constexpr double pi = std::numbers::pi;

@@ -4,6 +4,11 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
 #include "assets/art_text.h"
 
 namespace assets {
@@ -25,7 +30,50 @@ FT_Library freetype() {
     return library;
 }
 
+std::uint32_t big_endian(const std::vector<unsigned char>& b, std::size_t at, int bytes) {
+    std::uint32_t v = 0;
+    for (int i = 0; i < bytes; ++i) v = v << 8 | b[at + i];
+    return v;
+}
+
+// A TrueType or OpenType file lists its tables at the start; a file cut short loses the end of one.
+std::string table_problem(const std::vector<unsigned char>& b) {
+    if (b.empty()) return "the file is empty";
+    if (b.size() < 12) return "the file is too short to be a font";
+    const std::uint32_t tag = big_endian(b, 0, 4);
+    if (tag != 0x00010000 && tag != 0x4f54544f /* OTTO */ && tag != 0x74727565 /* true */)
+        return "the file is not a TrueType or OpenType font";
+    const std::size_t tables = big_endian(b, 4, 2);
+    if (tables == 0 || 12 + 16 * tables > b.size()) return "the file is cut short";
+    for (std::size_t t = 0; t < tables; ++t) {
+        const std::size_t record = 12 + 16 * t;
+        const std::uint64_t offset = big_endian(b, record + 8, 4), length = big_endian(b, record + 12, 4);
+        if (offset + length > b.size()) return "the file is cut short";
+    }
+    return {};
+}
+
 }  // namespace
+
+std::string font_problem(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return "the file cannot be read";
+    const std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(in),
+                                           std::istreambuf_iterator<char>()};
+    if (auto why = table_problem(bytes); !why.empty()) return why;
+    FT_Face face = nullptr;
+    if (!freetype() ||
+        FT_New_Memory_Face(freetype(), bytes.data(), static_cast<FT_Long>(bytes.size()), 0, &face) != 0)
+        return "the file is not a font FreeType can read";
+    std::string why;
+    for (char c = ' '; c <= '~' && why.empty(); ++c)
+        if (FT_Get_Char_Index(face, static_cast<unsigned char>(c)) == 0 && c != ' ')
+            why = "the font has no letter " + std::string(1, c);
+    if (why.empty() && (FT_Set_Pixel_Sizes(face, 0, 24) != 0 || FT_Load_Char(face, 'A', FT_LOAD_RENDER) != 0))
+        why = "the font's letters cannot be drawn";
+    FT_Done_Face(face);
+    return why;
+}
 
 picture_font::picture_font(const std::string& path) {
     FT_Face ft = nullptr;

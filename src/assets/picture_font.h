@@ -8,6 +8,10 @@ namespace assets {
 // The game's own font file, handed to the pictures for the words drawn into them, so that they
 // look the same wherever the game runs, with or without the system's font setup. Without the file
 // the pictures keep cairo's own lookup of the font.
+// What is wrong with the font file at `path` for the game (empty, cut short, not a font, missing
+// the letters the game writes), or an empty text when it serves.
+std::string font_problem(const std::string& path);
+
 class picture_font {
 public:
     explicit picture_font(const std::string& path);

@@ -76,6 +76,12 @@ std::map<std::string_view, node> declare() {
     m["tutorial_05"] = dialog("tutorial_05_panel", 140, {});
     m["sponsor_mc"] = dialog("sponsor_panel", 140, {pic("rate_btn", "btn_rate", 185, 330)});
     m["facebook_popup"] = dialog("facebook_panel", 170, {});
+    m["delete_confirm"] =
+        dialog("panel_delete_confirm", 160,
+               {pic("keep_btn", "btn_keep", 70, 302), pic("delete_btn", "btn_confirm_delete", 260, 302)});
+    // A banner at the top of a screen about the save; the words are written into info_txt.
+    m["save_notice"] = pic("", "save_notice_banner", 110, 6,
+                           {txt("info_txt", 62, 4, 500, 56, 17, align::center, 0xff4a3020)});
     declare_battle(m);
     declare_units(m);
     declare_campaign(m);

@@ -36,6 +36,10 @@ const std::vector<picture_decl>& all_pictures() {
             {"sponsor_panel", 520, 450, 3},
             {"facebook_panel", 460, 450},
             {"btn_close", 56, 56},
+            {"panel_delete_confirm", 480, 450},
+            {"btn_keep", 150, 60},
+            {"btn_confirm_delete", 150, 60},
+            {"save_notice_banner", 580, 64},
             // Shown over the stage while the window stands upright: a phone turning on its side.
             {"turn_phone", 400, 420},
         };

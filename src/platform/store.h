@@ -19,14 +19,22 @@ struct stored_value {
 };
 
 // The persistent key-value store. set() stages a value (get() sees it at once);
-// commit() writes everything staged in one durable step; clear() removes every key.
+// commit() writes everything staged in one durable step and says whether it is on the device
+// now; clear() removes every key.
 class store {
 public:
     virtual ~store() = default;
     virtual stored_value get(const std::string& key) const = 0;
     virtual void set(const std::string& key, const stored_value& v) = 0;
-    virtual void commit() = 0;
+    virtual bool commit() = 0;
     virtual void clear() = 0;
+
+    // False for a copy of the game that only reads a save another running copy holds: nothing it
+    // stages ever reaches the device.
+    virtual bool writable() const { return true; }
+    // False while the save could not be read yet (another program holds the file): get() then
+    // knows nothing of it. Each call tries to read it again, and does not wait.
+    virtual bool readable() { return true; }
 };
 
 }  // namespace platform

@@ -5,6 +5,7 @@
 #include "screens/info_popups.h"
 #include "shell/dialog.h"
 #include "shell/document_class.h"
+#include "shell/save_notice.h"
 
 namespace screens {
 
@@ -12,7 +13,7 @@ main_menu::main_menu(documentClass& d) : shell::screen(d, "main_menu") {
     layout::populate(*this, "main_menu");
     doc.device.dev.keep_awake();
     shell::bind(*this, "play_btn", [this] { play_click(); });
-    shell::bind(*this, "delete_btn", [this] { delete_click(); });
+    shell::bind(*this, "delete_btn", [this] { ask_to_delete(); });
     shell::bind(*this, "rate_btn", [this] { rate_click(); });
     shell::bind(*this, "fb_btn", [this] { fb_click(); });
 }
@@ -27,12 +28,49 @@ void main_menu::added_to_stage() {
 }
 
 void main_menu::play_click() {
+    if (!doc.save_file.ready()) {
+        wait_for_save();
+        return;
+    }
     doc.play(shell::sound::cash);
     doc.save_file.load();
     clocks::check_to_refill_energy(doc);
     doc.play(shell::sound::click);
     if (rated) doc.gems += 500;
     doc.screens.add_level_select(this);
+}
+
+// Play must not load a blank profile over a save it could not read yet: the menu says it waits,
+// tries again on every display tick, and plays as soon as the save is read.
+void main_menu::wait_for_save() {
+    if (waiting_) return;
+    waiting_ = true;
+    doc.play(shell::sound::click);
+    auto notice = std::make_shared<shell::save_notice>(doc, shell::waiting_words);
+    add_child(notice);
+    auto tick = std::make_shared<engine::scheduler::id>(0);
+    *tick = doc.clock.on_tick(
+        [this, tick, notice] {
+            if (!doc.save_file.ready()) return;
+            doc.clock.cancel(*tick);
+            notice->remove_from_parent();
+            waiting_ = false;
+            play_click();
+        },
+        weak_from_this());
+}
+
+void main_menu::ask_to_delete() {
+    doc.play(shell::sound::click);
+    // A second copy of the game reads a save another copy holds: there is nothing of its own to
+    // delete, and the holder's save is not its to wipe.
+    if (!doc.device.save.writable()) {
+        if (auto shown = optional_child("save_notice")) shown->remove_from_parent();
+        add_child(std::make_shared<shell::save_notice>(doc, shell::nothing_deleted_words, 150));
+        return;
+    }
+    if (optional_child("delete_confirm")) return;
+    add_child(std::make_shared<delete_confirm>(doc, [this] { delete_click(); }));
 }
 
 void main_menu::delete_click() {
@@ -63,8 +101,26 @@ void main_menu::fb_click() {
 }
 
 bool main_menu::key_down(engine::key) {
+    // While the menu asks whether to delete, a key means no: it closes the question, nothing more.
+    if (auto asking = optional_child("delete_confirm")) {
+        asking->remove_from_parent();
+        return true;
+    }
     doc.exit_game();
     return true;
+}
+
+delete_confirm::delete_confirm(documentClass& d, std::function<void()> confirmed)
+    : shell::dialog(d, "delete_confirm") {
+    shell::bind(*this, "mc/keep_btn", [this] {
+        doc.play(shell::sound::click);
+        close();
+    });
+    shell::bind(*this, "mc/delete_btn", [this, confirmed = std::move(confirmed)] {
+        auto go_on = confirmed;  // the dialog and this handler are gone once it closes
+        close();
+        go_on();
+    });
 }
 
 }  // namespace screens

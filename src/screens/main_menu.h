@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/stage.h"
+#include "shell/dialog.h"
 #include "shell/screen.h"
 
 namespace screens {
@@ -23,7 +24,22 @@ protected:
     bool key_down(engine::key k) override;
 
 private:
+    // The delete button asks first; delete_click() runs once the player confirms.
+    void ask_to_delete();
+    // Play on a save another program still holds: Play runs once it can be read.
+    void wait_for_save();
+
     bool counting_ = false;
+    bool waiting_ = false;
+};
+
+// Asks before the delete button wipes the save: Delete goes on, Keep (or any key) changes nothing.
+class delete_confirm : public shell::dialog {
+public:
+    delete_confirm(documentClass& doc, std::function<void()> confirmed);
+
+protected:
+    void added_to_stage() override { slide_in(15); }
 };
 
 }  // namespace screens

@@ -1,6 +1,7 @@
 #include "script/options.h"
 
 #include <charconv>
+#include <cstdint>
 
 #include "platform/web_address.h"
 
@@ -37,13 +38,55 @@ bool window_size(const std::string& v, int& w, int& h) {
     return w >= min_window_w && h >= min_window_h && w <= max_window_side && h <= max_window_side;
 }
 
+// How many bytes the character at `at` takes when it is well-formed UTF-8 and safe to show on a
+// terminal, or 0: control characters (C0, DEL and C1) and malformed bytes are escaped.
+std::size_t shown_bytes(const std::string& t, std::size_t at) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(t[i]); };
+    const unsigned char c = byte(at);
+    if (c < 0x80) return c >= 0x20 && c != 0x7f && c != '\\' ? 1 : 0;
+    std::size_t n;
+    std::uint32_t code, least;
+    if (c >= 0xc2 && c <= 0xdf)
+        n = 2, code = c & 0x1f, least = 0xa0;  // U+0080 to U+009F are the C1 controls
+    else if ((c & 0xf0) == 0xe0)
+        n = 3, code = c & 0x0f, least = 0x800;
+    else if (c >= 0xf0 && c <= 0xf4)
+        n = 4, code = c & 0x07, least = 0x10000;
+    else
+        return 0;
+    if (at + n > t.size()) return 0;
+    for (std::size_t k = 1; k < n; ++k) {
+        if ((byte(at + k) & 0xc0) != 0x80) return 0;
+        code = code << 6 | (byte(at + k) & 0x3f);
+    }
+    if (code < least || code > 0x10ffff || (code >= 0xd800 && code <= 0xdfff)) return 0;
+    return n;
+}
+
+std::string quoted_up_to(const std::string& text, std::size_t limit) {
+    std::string out;
+    std::size_t at = 0;
+    for (std::size_t shown = 0; at < text.size() && shown < limit; ++shown) {
+        if (std::size_t n = shown_bytes(text, at)) {
+            out.append(text, at, n);
+            at += n;
+            continue;
+        }
+        static const char digits[] = "0123456789abcdef";
+        const auto c = static_cast<unsigned char>(text[at++]);
+        out += c == '\\' ? std::string("\\\\") : std::string{'\\', 'x', digits[c >> 4], digits[c & 15]};
+    }
+    return "\"" + out + (at < text.size() ? "...\"" : "\"");
+}
+
 }  // namespace
 
 std::string quote_prefix(const std::string& text) {
-    std::string out;
-    for (unsigned char c : text.substr(0, quote_limit))
-        out += c >= 0x20 && c != 0x7f ? static_cast<char>(c) : '?';
-    return "\"" + out + (text.size() > quote_limit ? "...\"" : "\"");
+    return quoted_up_to(text, quote_limit);
+}
+
+std::string quoted(const std::string& text) {
+    return quoted_up_to(text, text.size());
 }
 
 bool parse_options(int argc, const char* const* argv, options& o, std::string& error) {

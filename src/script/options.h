@@ -29,8 +29,11 @@ extern const char* const option_help;
 // game before its window opens instead of when the value is first used.
 bool parse_options(int argc, const char* const* argv, options& o, std::string& error);
 
-// At most a short prefix of `text`, for quoting outside input in an error line.
+// At most a short prefix of `text`, for quoting outside input in an error line. Bytes that are not
+// UTF-8, control characters and backslashes are written as escapes (\xff, \\).
 std::string quote_prefix(const std::string& text);
+// All of `text`, escaped the same way: for a path the game names.
+std::string quoted(const std::string& text);
 
 // The largest window side the options and a script's `window` line accept.
 constexpr int max_window_side = 16384;

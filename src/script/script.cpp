@@ -8,6 +8,7 @@
 #include <fstream>
 #include <optional>
 #include <sstream>
+#include <string_view>
 
 #include "script/options.h"
 #include "shell/profile.h"
@@ -118,7 +119,9 @@ std::optional<script_step> convert_line(const std::string& verb, const words& a)
 }  // namespace
 
 bool parse_script(const std::string& text, std::vector<script_line>& out, std::string& error) {
-    std::istringstream in(text);
+    // An editor may start the file with a UTF-8 byte-order mark; it is no part of the first line.
+    constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";
+    std::istringstream in(text.starts_with(byte_order_mark) ? text.substr(byte_order_mark.size()) : text);
     std::string raw;
     int number = 0;
     while (std::getline(in, raw)) {

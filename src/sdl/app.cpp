@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <future>
@@ -32,6 +33,7 @@
 #include "sdl/web.h"
 #include "shell/document_class.h"
 #include "store/sqlite_store.h"
+#include "store/store_lock.h"
 
 namespace sdl {
 
@@ -54,10 +56,12 @@ using script::script_line;
 using script::shown_item_centre;
 using script::usage;
 using store::sqlite_store;
+using store::store_lock;
 
 namespace {
 
-std::string find_font(const options& o) {
+// The game's font, or empty; `looked_at` lists where it was looked for.
+std::string find_font(const options& o, std::vector<std::string>& looked_at) {
     namespace fs = std::filesystem;
     std::vector<fs::path> dirs;
     if (!o.data_dir.empty())
@@ -72,6 +76,7 @@ std::string find_font(const options& o) {
     }
     for (auto& d : dirs) {
         auto f = d / "fonts" / "DejaVuSans-Bold.ttf";
+        looked_at.push_back(f.string());
         std::error_code ec;
         if (fs::is_regular_file(f, ec)) return f.string();
     }
@@ -113,6 +118,7 @@ struct game {
     bool window_stale = true;   // the window lost its picture (exposed, resized): present again
     bool shown_turned = false;  // the last presented frame showed the notice to turn the window
     std::unique_ptr<mixer_audio> sound;
+    std::unique_ptr<store_lock> save_lock;
     std::unique_ptr<platform::store> save;
     std::unique_ptr<system_device> dev;
     std::unique_ptr<platform::local_clock> local;
@@ -401,6 +407,15 @@ std::vector<renderer::variant_key_owned> first_screen_pictures() {
     return out;
 }
 
+// A stop signal during start-up ends the run at once: there is nothing to save yet, and the
+// workers still drawing pictures or making sounds are not waited for.
+void end_if_stopped() {
+    if (int sig = stop_signal()) {
+        std::cerr.flush();
+        std::_Exit(128 + sig);
+    }
+}
+
 int start(int argc, char** argv, const shell::screen_makers& screens) {
     install_signal_handlers();
     auto g = std::make_unique<game>();
@@ -431,10 +446,19 @@ int start(int argc, char** argv, const shell::screen_makers& screens) {
         o.win_h = 480;
         o.fullscreen = false;
     }
-    std::string& font = g->font = find_font(o);
+    end_if_stopped();
+    std::vector<std::string> looked_at;
+    std::string& font = g->font = find_font(o, looked_at);
     if (font.empty()) {
-        std::cerr << "lane-defence: the game font data/fonts/DejaVuSans-Bold.ttf is missing"
-                  << (o.data_dir.empty() ? "" : " from " + o.data_dir) << '\n';
+        std::cerr << "lane-defence: the game font is missing: looked for";
+        for (std::size_t i = 0; i < looked_at.size(); ++i)
+            std::cerr << (i == 0 ? " " : " and ") << script::quoted(looked_at[i]);
+        std::cerr << '\n';
+        return 2;
+    }
+    if (auto why = assets::font_problem(font); !why.empty()) {
+        std::cerr << "lane-defence: the game font " << script::quoted(font) << " cannot be used: " << why
+                  << '\n';
         return 2;
     }
 
@@ -453,6 +477,7 @@ int start(int argc, char** argv, const shell::screen_makers& screens) {
                            stage_fit::density(o.win_w, o.win_h));
 #endif
 
+    end_if_stopped();
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -477,6 +502,7 @@ int start(int argc, char** argv, const shell::screen_makers& screens) {
         std::cerr << "lane-defence: cannot open a window: " << SDL_GetError() << '\n';
         return 1;
     }
+    end_if_stopped();
     SDL_SetWindowMinimumSize(g->window, 320, 192);
     std::string chosen;
     g->sdl_renderer = create_renderer(g->window, chosen);
@@ -485,7 +511,11 @@ int start(int argc, char** argv, const shell::screen_makers& screens) {
         return 1;
     }
     g->draw = std::make_unique<renderer>(g->sdl_renderer, g->fit_density(), font);
-    if (ahead.valid()) g->draw->adopt(ahead.get());
+    if (ahead.valid()) {
+        while (ahead.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready) end_if_stopped();
+        g->draw->adopt(ahead.get());
+    }
+    end_if_stopped();
 
     g->dev = std::make_unique<system_device>(!scripted);
     auto log = [dev = g->dev.get()](const std::string& line) { dev->log(line); };
@@ -494,7 +524,16 @@ int start(int argc, char** argv, const shell::screen_makers& screens) {
 #ifdef __EMSCRIPTEN__
     g->save = std::make_unique<web::kept_store>(std::make_unique<sqlite_store>(web::save_folder, log));
 #else
-    g->save = std::make_unique<sqlite_store>(o.store_dir.empty() ? default_store_dir() : o.store_dir, log);
+    const std::string store_dir = o.store_dir.empty() ? default_store_dir() : o.store_dir;
+    // Taken before the save is opened, so that only the copy that holds it repairs a damaged file.
+    g->save_lock = std::make_unique<store_lock>(store_dir);
+    auto access = sqlite_store::access::read_write;
+    if (g->save_lock->status() == store_lock::state::held_elsewhere) {
+        access = sqlite_store::access::read_only;
+        log("Another copy of the game holds the save in " + store_dir +
+            ": this one plays without saving, for its whole run.");
+    }
+    g->save = std::make_unique<sqlite_store>(store_dir, log, access);
 #endif
     if (scripted) {
         auto c = std::make_unique<script_clock>([gp = g.get()] { return gp->clock.now(); });
@@ -507,9 +546,10 @@ int start(int argc, char** argv, const shell::screen_makers& screens) {
     g->services = std::make_unique<platform::services>(
         platform::services{*g->sound, *g->save, *g->dev, *g->local, *g->rng});
 #ifndef __EMSCRIPTEN__
-    if (scripted)
+    if (scripted) {
+        while (sounds.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready) end_if_stopped();
         g->sound->load(sounds.get());
-    else
+    } else
         g->pending_sounds = std::move(sounds);
 #endif
 
@@ -528,8 +568,13 @@ int start(int argc, char** argv, const shell::screen_makers& screens) {
                      [running] { return running->sound->loaded() ? running->rest_ms(UINT64_MAX) : 0; }});
     return 0;
 #else
+    end_if_stopped();
     int status = scripted ? g->run_script(lines) : g->main_loop();
-    return stop_signal() ? g->end_by_signal() : status;
+    if (!stop_signal()) return status;
+    // Saved what a key would save; the sounds still being made are not waited for.
+    status = g->end_by_signal();
+    std::cerr.flush();
+    std::_Exit(status);
 #endif
 }
 

@@ -44,6 +44,8 @@ void system_device::focus_window() {
 }
 
 void system_device::log(const std::string& line) {
+    // A log nobody reads any more (a closed pipe) fails quietly; a later line tries again.
+    std::cerr.clear();
     std::cerr << line << std::endl;
 }
 

@@ -358,9 +358,10 @@ void load_saves(std::function<void()> then) {
     js_load_saves(save_folder);
 }
 
-void kept_store::commit() {
-    inner_->commit();
+bool kept_store::commit() {
+    bool written = inner_->commit();
     write_back();
+    return written;
 }
 
 void kept_store::clear() {

@@ -28,8 +28,9 @@ public:
     explicit kept_store(std::unique_ptr<platform::store> inner) : inner_(std::move(inner)) {}
     platform::stored_value get(const std::string& key) const override { return inner_->get(key); }
     void set(const std::string& key, const platform::stored_value& v) override { inner_->set(key, v); }
-    void commit() override;
+    bool commit() override;
     void clear() override;
+    bool readable() override { return inner_->readable(); }
 
 private:
     std::unique_ptr<platform::store> inner_;

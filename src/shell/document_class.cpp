@@ -1,5 +1,12 @@
 #include "shell/document_class.h"
 
+#include "shell/save_notice.h"
+
+namespace {
+// How long the notice that this copy keeps nothing stands over the first main menu: 8 s.
+constexpr int read_only_notice_ticks = 240;
+}  // namespace
+
 documentClass::documentClass(platform::services& services, engine::scheduler& scheduler,
                              std::shared_ptr<engine::stage> stage_root, const shell::screen_makers& makers,
                              settings cfg)
@@ -17,7 +24,7 @@ documentClass::~documentClass() {
 }
 
 void documentClass::start() {
-    save_file.count_start();
+    save_file.ready();
 
     device.dev.keep_awake();
 
@@ -29,6 +36,9 @@ void documentClass::start() {
     stage.add_child(code_holder_);
 
     screens.add_main_menu(nullptr);
+    if (!device.save.writable())
+        screens.shown_screen()->add_child(
+            std::make_shared<shell::save_notice>(*this, shell::read_only_words, read_only_notice_ticks));
 }
 
 void documentClass::exit_game() {

@@ -13,10 +13,16 @@ void save_file::count_start() {
     double n = stored.number;
     bool counts = stored.is_number() && n == std::trunc(n) && n >= 0 && n <= 999;
     profile_.total_times_game_started = counts ? n + 1 : 0;
+    start_counted_ = true;
+}
+
+bool save_file::ready() {
+    if (!device_.save.readable()) return false;
+    if (!start_counted_) count_start();
+    return true;
 }
 
 void save_file::save() {
-    log("Game saved.");
     for (auto& f : profile_.saved_fields()) {
         stored_value v;
         if (f.how == save_as::always_true)
@@ -29,7 +35,9 @@ void save_file::save() {
             v = stored_value::of_flag(*std::get<bool*>(f.ptr));
         device_.save.set(f.key, v);
     }
-    device_.save.commit();
+    // Said only once the save is on the device: a commit that fails, waits or writes nothing (a
+    // second copy of the game) is not a save.
+    if (device_.save.commit()) log("Game saved.");
 }
 
 void save_file::load() {

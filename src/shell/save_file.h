@@ -15,12 +15,17 @@ public:
     void erase();  // delete_save
     // Advances the start counter (totalTimesGameStarted) from what the store holds.
     void count_start();
+    // Whether the save can be read now; false while another program holds the file. A save held
+    // at the start is counted from the first time it can be read, so that the counter never
+    // starts again from 0 over a save that was simply busy.
+    bool ready();
 
 private:
     void log(const std::string& line) { device_.dev.log(line); }
 
     player_profile& profile_;
     platform::services& device_;
+    bool start_counted_ = false;
 };
 
 }  // namespace shell

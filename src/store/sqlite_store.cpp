@@ -42,8 +42,11 @@ constexpr const char* played_suffixes[] = {"-journal", "-wal"};
 constexpr const char* carry_suffix = ".carry";
 // The folder beside the save where a journal or WAL found with it is tried on copies.
 constexpr const char* check_suffix = ".check";
-// Another copy of the game may hold the file for the few milliseconds of its own commit.
+// A copy of the game that only reads may find the file in the few milliseconds of a commit.
 constexpr int busy_wait_ms = 1000;
+// At the start the wait is short: a file held longer is read later, and the first frame does not
+// wait for it.
+constexpr int open_wait_ms = 100;
 constexpr int max_aside_names = 10000;
 
 struct finalizer {
@@ -56,6 +59,11 @@ int prepare(sqlite3* db, const char* sql, statement& out) {
     int rc = sqlite3_prepare_v2(db, sql, -1, &raw, nullptr);
     out.reset(raw);
     return rc;
+}
+
+bool is_busy(int rc) {
+    int primary = rc & 0xff;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
 }
 
 // What SQLite says when the file itself is bad: no database, a damaged one, or a row that claims
@@ -155,10 +163,13 @@ void sqlite_store::closer::operator()(sqlite3* db) const {
     sqlite3_close(db);
 }
 
-sqlite_store::sqlite_store(const fs::path& folder, log_function log) : log_(std::move(log)) {
+sqlite_store::sqlite_store(const fs::path& folder, log_function log, access how)
+    : log_(std::move(log)), read_only_(how == access::read_only), busy_ms_(open_wait_ms) {
     try {
+        folder_ = folder;
         file_ = folder / "aca.sqlite";
         open(folder);
+        if (db_) sqlite3_busy_timeout(db_.get(), busy_wait_ms);
     } catch (const std::exception& e) {
         db_.reset();
         note("Save store could not be opened (" + std::string(e.what()) +
@@ -172,6 +183,10 @@ sqlite_store::~sqlite_store() = default;
 
 void sqlite_store::open(const fs::path& folder) {
     std::error_code ec;
+    if (read_only_) {
+        open_to_read();
+        return;
+    }
     fs::create_directories(folder, ec);
     if (ec) {
         note("Save folder " + folder.string() + " cannot be used (" + ec.message() +
@@ -189,6 +204,10 @@ void sqlite_store::open(const fs::path& folder) {
 
     std::string why;
     outcome result = connect(existed, why);
+    if (result == outcome::unusable && busy_) {
+        wait_for_file();
+        return;
+    }
     if (result == outcome::salvaged) {
         carry_over("is damaged (" + why + "); " + std::to_string(values_.size()) +
                    " values were read from it");
@@ -212,6 +231,66 @@ void sqlite_store::open(const fs::path& folder) {
         note("Save file " + file_.string() + " cannot be used (" + why +
              "); progress is kept for this run only.");
     }
+}
+
+// A second copy reads what it can and leaves the file, damaged or not, to the copy that holds it.
+void sqlite_store::open_to_read() {
+    std::error_code ec;
+    if (!fs::exists(file_, ec)) return;
+    std::string why;
+    outcome result = connect(true, why);
+    if (result == outcome::unusable && busy_) {
+        wait_for_file();
+        return;
+    }
+    if (result == outcome::ready) return;
+    db_.reset();
+    note("Save file " + file_.string() + " could not be read whole (" + why + "); " +
+         std::to_string(values_.size()) + " values were read and it is left as it is.");
+}
+
+// Someone else holds the file past the busy timeout. Nothing of it is known yet, so nothing may
+// be written over it: the next tries do not wait, and a commit meanwhile stays staged.
+void sqlite_store::wait_for_file() {
+    db_.reset();
+    values_.clear();
+    waiting_ = true;
+    busy_ms_ = 0;
+    if (!waiting_reported_)
+        note("Save file " + file_.string() +
+             " is held by another program; the game reads it as soon as it is free.");
+    waiting_reported_ = true;
+}
+
+bool sqlite_store::readable() {
+    if (!waiting_) return true;
+    try {
+        // Only what was staged meanwhile is in memory; it stands over what the file holds.
+        auto staged_values = std::move(values_);
+        values_.clear();
+        waiting_ = false;
+        open(folder_);
+        if (waiting_) {
+            values_ = std::move(staged_values);
+            return false;
+        }
+        busy_ms_ = busy_wait_ms;
+        if (db_) sqlite3_busy_timeout(db_.get(), busy_ms_);
+        if (wipe_staged_) values_.clear();
+        for (const std::string& key : staged_) {
+            auto it = staged_values.find(key);
+            if (it == staged_values.end())
+                values_.erase(key);
+            else
+                values_.insert_or_assign(key, it->second);
+        }
+        note("Save file " + file_.string() + " is free again and read.");
+        if ((!staged_.empty() || wipe_staged_) && db_ && !read_only_ && write_staged())
+            failure_reported_ = false;
+    } catch (const std::exception& e) {
+        report_failure(e.what());
+    }
+    return true;
 }
 
 // Every value in memory moves into a new file beside the damaged one, which takes the save's place
@@ -350,10 +429,11 @@ bool sqlite_store::holds_healthy_table(sqlite3* db) {
            sqlite3_step(s.get()) == SQLITE_ROW && column_string(s.get(), 0) == create_table;
 }
 
-sqlite_store::database sqlite_store::open_database(const fs::path& path, std::string& why) {
+sqlite_store::database sqlite_store::open_database(const fs::path& path, std::string& why, bool read_only) {
     sqlite3* raw = nullptr;
     int rc = sqlite3_open_v2(reinterpret_cast<const char*>(path.u8string().c_str()), &raw,
-                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+                             read_only ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                             nullptr);
     database db(raw);
     if (rc != SQLITE_OK) {
         why = raw != nullptr ? sqlite3_errmsg(raw) : sqlite3_errstr(rc);
@@ -385,9 +465,11 @@ void sqlite_store::sync_folder() {
 }
 
 sqlite_store::outcome sqlite_store::connect(bool existed, std::string& why) {
-    db_ = open_database(file_, why);
+    busy_ = false;
+    db_ = open_database(file_, why, read_only_);
     if (!db_) return outcome::unusable;
     sqlite3* raw = db_.get();
+    sqlite3_busy_timeout(raw, busy_ms_);
 
     if (!existed) {
         if (set_pragmas() && create_schema()) return outcome::ready;
@@ -400,6 +482,7 @@ sqlite_store::outcome sqlite_store::connect(bool existed, std::string& why) {
         values_.clear();
         return result;
     }
+    if (read_only_) return outcome::ready;
     // After reading, so that a file left in WAL mode by hand is folded back into one file. A
     // file that reads but refuses these (its header names a format this SQLite does not write,
     // say) is no save to write in place: its values move into a new file.
@@ -416,6 +499,7 @@ sqlite_store::outcome sqlite_store::read_all(std::string& why) {
     sqlite3* db = db_.get();
     auto failed = [&](int rc) {
         why = sqlite3_errmsg(db);
+        busy_ = is_busy(rc);
         return is_damage(rc) ? outcome::damaged : outcome::unusable;
     };
     // What makes the file no save to write in place; `bad_file`: SQLite found it damaged, so
@@ -442,6 +526,7 @@ sqlite_store::outcome sqlite_store::read_all(std::string& why) {
     if (!bad_file && sqlite3_column_int64(s.get(), 0) == 0 && is_blank(db)) {
         s.reset();
         exec("COMMIT");
+        if (read_only_) return outcome::ready;
         return create_schema() ? outcome::ready : failed(sqlite3_errcode(db));
     }
     s.reset();
@@ -622,17 +707,29 @@ void sqlite_store::set(const std::string& key, const stored_value& v) {
     }
 }
 
-void sqlite_store::commit() {
+bool sqlite_store::commit() {
     try {
-        if (staged_.empty() && !wipe_staged_) return;
+        if (read_only_) {
+            staged_.clear();
+            wipe_staged_ = false;
+            return false;
+        }
+        if (staged_.empty() && !wipe_staged_) return db_ != nullptr;
+        if (!readable()) {
+            report_failure("it is held by another program; the save is written once it is free");
+            return false;
+        }
+        if (staged_.empty() && !wipe_staged_) return true;  // written as the file came free
         if (!db_) {
             report_failure("the save file could not be opened");
-            return;
+            return false;
         }
-        if (!write_staged()) return;
+        if (!write_staged()) return false;
         failure_reported_ = false;
+        return true;
     } catch (const std::exception& e) {
         report_failure(e.what());
+        return false;
     }
 }
 
@@ -641,7 +738,11 @@ void sqlite_store::clear() {
         values_.clear();
         staged_.clear();
         wipe_staged_ = true;
-        if (!db_) return;
+        if (read_only_) {
+            wipe_staged_ = false;
+            return;
+        }
+        if (!db_ || !readable()) return;
         if (write_staged()) failure_reported_ = false;
     } catch (const std::exception& e) {
         report_failure(e.what());

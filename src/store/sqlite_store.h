@@ -19,20 +19,26 @@ namespace store {
 // values (every row still readable on its pages) carried into a new file, and only a file with no
 // readable value at all leaves the store empty. A journal or WAL file beside the save is played
 // into it only when it leaves a healthy save. A folder that cannot be used leaves the store working
-// in memory for this run.
+// in memory for this run. A file another program holds past the busy timeout is read as soon as
+// it is free: until then the store knows nothing of it (readable() is false) and commits wait.
 class sqlite_store : public platform::store {
 public:
     using log_function = std::function<void(const std::string&)>;
+    // read_only: a second copy of the game, which reads the save another copy holds and never
+    // writes anything into the folder, damaged files and commits included.
+    enum class access { read_write, read_only };
 
-    sqlite_store(const std::filesystem::path& folder, log_function log);
+    sqlite_store(const std::filesystem::path& folder, log_function log, access how = access::read_write);
     ~sqlite_store() override;
     sqlite_store(const sqlite_store&) = delete;
     sqlite_store& operator=(const sqlite_store&) = delete;
 
     platform::stored_value get(const std::string& key) const override;
     void set(const std::string& key, const platform::stored_value& v) override;
-    void commit() override;
+    bool commit() override;
     void clear() override;
+    bool writable() const override { return !read_only_; }
+    bool readable() override;
 
 private:
     struct closer {
@@ -47,6 +53,8 @@ private:
     using database = std::unique_ptr<sqlite3, closer>;
 
     void open(const std::filesystem::path& folder);
+    void open_to_read();
+    void wait_for_file();
     outcome connect(bool existed, std::string& why);
     outcome read_all(std::string& why);
     bool table_in_place(bool declared_as_ours, std::string& damage, bool& bad_file);
@@ -54,7 +62,8 @@ private:
     void finish_carry_over();
     void check_strays();
     static bool holds_healthy_table(sqlite3* db);
-    static database open_database(const std::filesystem::path& path, std::string& why);
+    static database open_database(const std::filesystem::path& path, std::string& why,
+                                  bool read_only = false);
     static void remove_with_journal(const std::filesystem::path& file);
     void sync_folder();
     static std::string schema_sql();
@@ -68,8 +77,16 @@ private:
     void report_failure(const std::string& what);
     void note(const std::string& line) const noexcept;
 
+    std::filesystem::path folder_;
     std::filesystem::path file_;
     log_function log_;
+    bool read_only_ = false;
+    // The file was busy when it was to be read; every readable() and commit() tries again.
+    bool waiting_ = false;
+    bool waiting_reported_ = false;
+    // The last read failed because another program held the file.
+    bool busy_ = false;
+    int busy_ms_;
     database db_;
     value_map values_;
     // Keys set since the last commit; a key staged and missing from values_ is to be removed.

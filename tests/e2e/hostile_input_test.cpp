@@ -28,52 +28,6 @@ platform::stored_value stored(const fs::path& dir, const std::string& key) {
     return store.get(key);
 }
 
-// Starts the game without waiting for it; with a script, in script mode.
-pid_t start_game(const fs::path& dir, const std::string& script) {
-    std::vector<std::string> args = {LANE_BINARY, "--store-dir", (dir / "store").string()};
-    if (!script.empty()) {
-        std::ofstream(dir / "run.script") << script;
-        args.insert(args.end(), {"--script", (dir / "run.script").string()});
-    }
-    pid_t pid = fork();
-    if (pid == 0) {
-        std::vector<char*> argv;
-        for (auto& a : args) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        freopen((dir / "run.log").c_str(), "w", stderr);
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        execv(argv[0], argv.data());
-        _exit(127);
-    }
-    return pid;
-}
-
-// Waits up to `limit` for the process; its exit status, or -1 if it had to be killed.
-int wait_for(pid_t pid, std::chrono::milliseconds limit) {
-    auto until = std::chrono::steady_clock::now() + limit;
-    int status = 0;
-    while (waitpid(pid, &status, WNOHANG) == 0) {
-        if (std::chrono::steady_clock::now() > until) {
-            kill(pid, SIGKILL);
-            waitpid(pid, &status, 0);
-            return -1;
-        }
-        std::this_thread::sleep_for(5ms);
-    }
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-bool appears_within(const fs::path& file, std::chrono::milliseconds limit) {
-    auto until = std::chrono::steady_clock::now() + limit;
-    while (!fs::exists(file))
-        if (std::chrono::steady_clock::now() > until)
-            return false;
-        else
-            std::this_thread::sleep_for(5ms);
-    return true;
-}
-
 }  // namespace
 
 TEST(hostile_input, bad_lines_and_options_stop_the_run_at_start_with_a_short_message) {
@@ -115,12 +69,15 @@ TEST(hostile_input, a_stop_signal_ends_a_run_promptly_saving_what_a_key_would_sa
         {"main menu", "wait 1\n", SIGTERM, -1},
         {"level select", to_level_select + "set gems 77\n", SIGINT, 77},
         {"battle", to_level_select + "quest 1\nset gems 55\n", SIGTERM, 0},
+        // The terminal the game was started from closes: an upgrade bought there is kept.
+        {"army screen", to_level_select + "tap army_btn\nwait 300\nset gems 66\n", SIGHUP, 66},
     };
     for (auto& c : cases) {
         temp_dir dir;
         const fs::path ready = dir.path / "ready.json";
         pid_t pid = start_game(dir.path, c.script + "dump " + ready.string() + "\nwait 86400000\n");
-        ASSERT_TRUE(appears_within(ready, 30s)) << c.what << ": " << read_text(dir.path / "run.log");
+        ASSERT_TRUE(appears_within(ready, slow_machine_limit))
+            << c.what << ": " << read_text(dir.path / "run.log");
         kill(pid, c.signal);
         EXPECT_EQ(wait_for(pid, 5s), 128 + c.signal) << c.what << ": " << read_text(dir.path / "run.log");
         auto gems = stored(dir.path, "gems");
@@ -134,10 +91,50 @@ TEST(hostile_input, a_stop_signal_ends_a_run_promptly_saving_what_a_key_would_sa
 TEST(hostile_input, the_window_ends_promptly_on_a_stop_signal) {
     temp_dir dir;
     pid_t pid = start_game(dir.path, "");
-    ASSERT_TRUE(appears_within(dir.path / "store" / "aca.sqlite", 30s));
+    ASSERT_TRUE(appears_within(dir.path / "store" / "aca.sqlite", slow_machine_limit));
     std::this_thread::sleep_for(300ms);
     kill(pid, SIGTERM);
     EXPECT_EQ(wait_for(pid, 5s), 128 + SIGTERM) << read_text(dir.path / "run.log");
+}
+
+// Sent while the window is still being opened and the pictures and sounds made (seconds under the
+// sanitizers on a loaded machine), a stop signal still ends the game within a few seconds.
+TEST(hostile_input, a_stop_signal_during_start_up_ends_the_window_promptly) {
+    for (int after_ms : {40, 150, 400}) {
+        temp_dir dir;
+        pid_t pid = start_game(dir.path, "");
+        std::this_thread::sleep_for(std::chrono::milliseconds(after_ms));
+        kill(pid, SIGTERM);
+        int status = 0;
+        ASSERT_TRUE(ended_within(pid, 5s, status)) << after_ms << " ms: " << read_text(dir.path / "run.log");
+        // So early the handler may not be in place yet: then the signal's own action ends it.
+        const bool ended_by_term = (WIFEXITED(status) && WEXITSTATUS(status) == 128 + SIGTERM) ||
+                                   (WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM);
+        EXPECT_TRUE(ended_by_term) << after_ms << " ms: status " << status;
+    }
+}
+
+// `lane-defence 2>&1 | head -c1`: the reader of the log goes away, the game and its saves go on.
+TEST(hostile_input, a_log_reader_that_goes_away_stops_neither_the_game_nor_its_save) {
+    temp_dir dir;
+    int pipe_ends[2];
+    ASSERT_EQ(pipe(pipe_ends), 0);
+    close(pipe_ends[0]);
+    std::ofstream(dir.path / "run.script") << to_level_select << "set gems 9\nkey other\n";
+    pid_t pid = fork();
+    if (pid == 0) {
+        dup2(pipe_ends[1], 2);
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        execl(LANE_BINARY, LANE_BINARY, "--script", (dir.path / "run.script").c_str(), "--store-dir",
+              (dir.path / "store").c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(pipe_ends[1]);
+    int status = 0;
+    ASSERT_TRUE(ended_within(pid, slow_machine_limit, status));
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+    EXPECT_EQ(stored(dir.path, "gems").number, 9);
 }
 
 TEST(hostile_input, a_file_size_limit_leaves_the_save_in_memory_instead_of_killing_the_game) {

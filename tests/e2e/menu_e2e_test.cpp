@@ -58,11 +58,17 @@ TEST(menu_e2e, deleting_the_save_ends_the_game_sixty_ticks_later_with_an_empty_s
     temp_dir dir;
     ASSERT_EQ(run_script(dir.path, play_script).status, 0);
     auto r = run_script(dir.path,
-                        "tap 400 240\ntap 400 240\ntap 400 240\ntap delete_btn\nwait 1950\n"
-                        "dump " +
+                        "tap 400 240\ntap 400 240\ntap 400 240\ntap delete_btn\nwait 500\n"
+                        "shot " +
+                            (dir.path / "confirm.png").string() +
+                            "\nkey other\nwait 100\ntap delete_btn\nwait 500\n"
+                            "tap delete_confirm/mc/delete_btn\nwait 1950\ndump " +
                             (dir.path / "d.json").string() + "\nwait 100\ndump " +
                             (dir.path / "late.json").string() + "\n");
     ASSERT_EQ(r.status, 0) << r.log;
+    EXPECT_TRUE(std::filesystem::exists(dir.path / "confirm.png"));
+    EXPECT_EQ(r.log.find("Game deleted."), r.log.rfind("Game deleted."))
+        << "a key on the question deletes nothing";
     EXPECT_NE(r.log.find("Game deleted."), std::string::npos);
     EXPECT_TRUE(std::filesystem::exists(dir.path / "d.json"));      // 59 ticks: still running
     EXPECT_FALSE(std::filesystem::exists(dir.path / "late.json"));  // the 60th tick ended the run
@@ -87,6 +93,38 @@ TEST(menu_e2e, bad_input_is_refused_before_the_window_opens) {
         EXPECT_NE(r.log.find(c.expected), std::string::npos) << r.log;
         EXPECT_EQ(r.log.find("Game saved."), std::string::npos);
     }
+}
+
+// A font in --data-dir that cannot serve ends the game at start, saying which file and why; the
+// game never draws its words in whatever font the system would pick instead.
+TEST(menu_e2e, a_data_dir_whose_font_cannot_serve_ends_the_game_with_status_2) {
+    temp_dir dir;
+    const std::string real_font =
+        read_text(std::filesystem::path(LANE_SOURCE_DIR) / "data" / "fonts" / "DejaVuSans-Bold.ttf");
+    ASSERT_GT(real_font.size(), 10000u);
+    struct case_ {
+        const char* what;
+        std::string bytes, expected;
+    } cases[] = {
+        {"empty", "", "empty"},
+        {"cut short", real_font.substr(0, real_font.size() / 2), "cut short"},
+        {"not a font", std::string(5000, 'x'), "not a TrueType"},
+        {"a header and nothing else", real_font.substr(0, 12), "cut short"},
+    };
+    for (auto& c : cases) {
+        const auto data = dir.path / "data";
+        std::filesystem::create_directories(data / "fonts");
+        std::ofstream(data / "fonts" / "DejaVuSans-Bold.ttf", std::ios::binary) << c.bytes;
+        auto r = run_script(dir.path, "wait 10\n", "--data-dir " + data.string());
+        EXPECT_EQ(r.status, 2) << c.what << ": " << r.log;
+        EXPECT_NE(r.log.find(c.expected), std::string::npos) << c.what << ": " << r.log;
+        EXPECT_NE(r.log.find((data / "fonts" / "DejaVuSans-Bold.ttf").string()), std::string::npos) << r.log;
+    }
+    auto missing = run_script(dir.path, "wait 10\n", "--data-dir " + (dir.path / "nowhere").string());
+    EXPECT_EQ(missing.status, 2);
+    EXPECT_NE(missing.log.find((dir.path / "nowhere" / "fonts" / "DejaVuSans-Bold.ttf").string()),
+              std::string::npos)
+        << "the message names the path it looked at: " << missing.log;
 }
 
 TEST(menu_e2e, a_tap_on_an_item_that_is_not_shown_stops_the_run_with_its_line) {

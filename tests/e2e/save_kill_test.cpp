@@ -42,8 +42,8 @@ bool same(const stored_value& a, const stored_value& b) {
            (std::isnan(a.number) && std::isnan(b.number));
 }
 
-// Runs in the forked child: continues from the stored generation, reports each finished save on
-// `done` and saves again until it is killed.
+// Runs in the forked child: continues from the stored generation, says on `done` that it is about
+// to save (generation 0), then reports each finished save and saves again until it is killed.
 [[noreturn]] void save_forever(const fs::path& folder, int done) {
     fakes::platform_set fake;
     store::sqlite_store store(folder, [](const std::string&) { _exit(3); });
@@ -51,6 +51,8 @@ bool same(const stored_value& a, const stored_value& b) {
     engine::scheduler clock;
     documentClass doc(services, clock, engine::stage::create(), wiring::switchboard(), {});
     auto stored = store.get("gems");
+    const long long ready = 0;
+    if (write(done, &ready, sizeof ready) != sizeof ready) _exit(4);
     for (double g = stored.is_number() ? stored.number + 1 : 1;; ++g) {
         stamp_generation(doc, g);
         doc.save_file.save();
@@ -78,6 +80,11 @@ TEST(save_kill, a_save_killed_at_any_moment_leaves_exactly_the_old_save_or_the_n
             save_forever(dir.path, pipe_ends[1]);
         }
         close(pipe_ends[1]);
+        // The moment of the kill counts from when the saver is ready, however long a loaded
+        // machine takes to start it, so that kills land among the saves.
+        long long ready = -1;
+        ASSERT_EQ(read(pipe_ends[0], &ready, sizeof ready), static_cast<ssize_t>(sizeof ready));
+        ASSERT_EQ(ready, 0);
         std::this_thread::sleep_for(std::chrono::microseconds(delay_us(gen)));
         kill(child, SIGKILL);
         int status = 0;

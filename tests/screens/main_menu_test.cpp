@@ -2,15 +2,30 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "shell/save_notice.h"
 #include "support/harness_extras.h"
 
 namespace {
 
 using engine::key;
 using strings = std::vector<std::string>;
+
+using stored_map = std::map<std::string, platform::stored_value>;
+
+// What a store holds, to compare two of them.
+std::vector<std::string> listing(const stored_map& values) {
+    std::vector<std::string> out;
+    for (auto& [key, v] : values)
+        out.push_back(key + "=" + std::to_string(static_cast<int>(v.k)) + ":" + std::to_string(v.flag) + ":" +
+                      std::to_string(v.number));
+    return out;
+}
 
 struct main_menu_test : ::testing::Test {
     game_harness h;
@@ -146,19 +161,61 @@ TEST_F(main_menu_test, rating_and_leaving_without_play_pays_nothing_now_or_later
     EXPECT_EQ(next.doc->gems, 0);
 }
 
+TEST_F(main_menu_test, delete_asks_first_and_keep_a_key_or_the_back_key_change_nothing) {
+    saved_before(6, 40);
+    extras::to_main_menu(h);
+    auto disk = h.fake.save.disk;
+    struct case_ {
+        const char* what;
+        std::function<void()> answer;
+    } cases[] = {
+        {"Keep", [&] { h.tap("delete_confirm/mc/keep_btn"); }},
+        {"the back key", [&] { extras::press_key(h, key::back); }},
+        {"any other key", [&] { extras::press_key(h, key::other); }},
+        {"a tap beside the buttons", [&] { h.tap_at(400, 80); }},
+    };
+    for (auto& c : cases) {
+        h.tap("delete_btn");
+        ASSERT_NE(h.screen().optional_child("delete_confirm"), nullptr) << c.what;
+        h.advance(500);  // the panel has slid in
+        c.answer();
+        h.advance(3000);
+        EXPECT_EQ(h.fake.dev.exits, 0) << c.what;
+        EXPECT_EQ(listing(h.fake.save.disk), listing(disk)) << c.what;
+        EXPECT_EQ(extras::variant_of(h, "delete_btn"), 1) << c.what;
+        EXPECT_TRUE(h.fake.dev.lines.empty()) << c.what;
+        if (std::string(c.what) == "a tap beside the buttons")
+            EXPECT_NE(h.screen().optional_child("delete_confirm"), nullptr)
+                << "the question stays until it is answered";
+        else
+            EXPECT_EQ(h.screen().optional_child("delete_confirm"), nullptr) << c.what;
+    }
+    extras::press_key(h, key::other);
+    EXPECT_EQ(h.fake.dev.exits, 0) << "the first key closes the question";
+    extras::press_key(h, key::other);
+    EXPECT_EQ(h.fake.dev.exits, 1) << "with no question up, a key ends the game as before";
+}
+
 TEST_F(main_menu_test, delete_wipes_the_save_shows_it_and_ends_the_game_on_the_60th_tick) {
     saved_before(6, 40);
     extras::to_main_menu(h);
-    auto before = mark();
     h.tap("delete_btn");
+    EXPECT_EQ(h.fake.dev.lines, strings{}) << "the question comes first";
+    EXPECT_FALSE(h.fake.save.disk.empty());
+    h.advance(500);
+    auto before = mark();
+    h.tap("delete_confirm/mc/delete_btn");
+    EXPECT_EQ(h.screen().optional_child("delete_confirm"), nullptr);
     EXPECT_EQ(extras::sounds_since(h, before), strings{"clicksound"});
     EXPECT_EQ(h.fake.dev.lines, strings{"Game deleted."});
     EXPECT_TRUE(h.fake.save.disk.empty());
     EXPECT_EQ(extras::variant_of(h, "delete_btn"), 2);
 
     auto start = h.clock.ticks();
+    while (h.clock.ticks() < start + 40) h.advance(1);
+    h.tap("delete_btn");  // deleting again does not bring the end nearer
     while (h.clock.ticks() < start + 59) h.advance(1);
-    h.tap("delete_btn");  // pressing again does not bring the end nearer
+    h.tap("delete_confirm/mc/delete_btn");
     EXPECT_EQ(h.fake.dev.exits, 0);
     h.advance(h.clock.next_tick_due() - h.clock.now());
     EXPECT_EQ(h.clock.ticks(), start + 60);
@@ -170,6 +227,8 @@ TEST_F(main_menu_test, delete_wipes_the_save_shows_it_and_ends_the_game_on_the_6
 TEST_F(main_menu_test, leaving_the_menu_before_the_60th_tick_keeps_the_game_running) {
     extras::to_main_menu(h);
     h.tap("delete_btn");
+    h.advance(500);
+    h.tap("delete_confirm/mc/delete_btn");
     h.advance(1000);
     h.tap("play_btn");
     h.advance(5000);
@@ -206,3 +265,59 @@ TEST_F(main_menu_test, every_menu_asks_the_device_to_stay_awake_and_resets_the_l
 }
 
 }  // namespace
+
+namespace {
+
+std::string notice_words(const game_harness& h) {
+    auto n = h.screen().optional_child("save_notice");
+    return n ? n->child("info_txt")->text : "";
+}
+
+}  // namespace
+
+TEST_F(main_menu_test, a_second_copy_says_once_that_it_keeps_nothing_and_its_delete_deletes_nothing) {
+    saved_before(6, 40);
+    auto disk = h.fake.save.disk;
+    h.fake.save.read_only = true;
+    h.start();
+    EXPECT_EQ(notice_words(h), shell::read_only_words);
+    h.dismiss_sponsor();
+    h.advance(8100);
+    EXPECT_EQ(notice_words(h), "") << "the notice goes by itself";
+
+    h.tap("delete_btn");
+    EXPECT_EQ(h.screen().optional_child("delete_confirm"), nullptr)
+        << "nothing to ask: nothing is deleted here";
+    EXPECT_EQ(notice_words(h), shell::nothing_deleted_words);
+    h.advance(5000);
+    EXPECT_EQ(h.fake.dev.exits, 0);
+    EXPECT_EQ(extras::variant_of(h, "delete_btn"), 1);
+
+    h.tap("play_btn");
+    EXPECT_EQ(doc.gems, 40) << "it plays with what it read";
+    extras::close_tutorial(h);
+    EXPECT_EQ(h.screen_class(), "level_select");
+    EXPECT_EQ(listing(h.fake.save.disk), listing(disk));
+    for (auto& line : h.fake.dev.lines) EXPECT_NE(line, "Game saved.");
+}
+
+TEST_F(main_menu_test, play_on_a_save_held_elsewhere_waits_says_so_and_loads_it_once_free) {
+    saved_before(6, 40);
+    h.fake.save.put("totalTimesGameStarted", 4.0);
+    h.fake.save.busy_reads = 20;  // the start and nineteen display ticks find it held
+    const int commits = h.fake.save.commits;
+    extras::to_main_menu(h);
+    h.tap("play_btn");
+    EXPECT_EQ(h.screen_class(), "main_menu") << "no blank profile is played over a save not yet read";
+    EXPECT_EQ(notice_words(h), shell::waiting_words);
+    EXPECT_EQ(h.fake.save.commits, commits);
+    h.tap("play_btn");  // a second press waits with the first
+    h.advance(1000);
+    extras::close_tutorial(h);
+    EXPECT_EQ(h.screen_class(), "level_select");
+    EXPECT_EQ(doc.gems, 40);
+    EXPECT_EQ(h.fake.save.disk.at("gems").number, 40);
+    EXPECT_EQ(h.fake.save.disk.at("totalTimesGameStarted").number, 5)
+        << "the start is counted from the save once it is read";
+    EXPECT_EQ(std::count(h.fake.dev.lines.begin(), h.fake.dev.lines.end(), "Game loaded."), 1);
+}

@@ -88,6 +88,42 @@ TEST(script, a_line_that_cannot_be_converted_is_malformed_and_named_by_its_numbe
     EXPECT_LT(error.size(), 100u) << "an error quotes only a short prefix of the line";
 }
 
+TEST(script, a_byte_order_mark_at_the_start_is_no_part_of_the_first_line) {
+    std::vector<script_line> lines;
+    std::string error;
+    ASSERT_TRUE(parse_script("\xEF\xBB\xBFwait 5\nquit\n", lines, error)) << error;
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(std::get<step::wait>(lines[0].what).ms, 5);
+    EXPECT_FALSE(parse_script("wait 1\n\xEF\xBB\xBFwait 5\n", lines, error))
+        << "only at the very start of the file";
+}
+
+// An error line quotes outside input: what is not UTF-8, or would steer a terminal, is escaped.
+TEST(script, error_lines_escape_bytes_that_are_not_plain_text) {
+    struct case_ {
+        std::string input, quoted;
+    } cases[] = {
+        {"jump", "\"jump\""},
+        {"caf\xC3\xA9", "\"caf\xC3\xA9\""},    // UTF-8 stands as it is
+        {"bad\xff\xfe", "\"bad\\xff\\xfe\""},  // not UTF-8
+        {"cut\xE2\x82", "\"cut\\xe2\\x82\""},  // a character cut short
+        {"\xC0\xAF", "\"\\xc0\\xaf\""},        // an overlong form
+        {"esc\x1b[2J", "\"esc\\x1b[2J\""},     // a terminal control
+        {"csi\xC2\x9b"
+         "2J",
+         "\"csi\\xc2\\x9b2J\""},  // the same as a C1 control
+        {"back\\slash", "\"back\\\\slash\""},
+    };
+    for (auto& c : cases) EXPECT_EQ(quote_prefix(c.input), c.quoted) << c.input;
+    EXPECT_EQ(quote_prefix(std::string(39, 'a') + "\xC3\xA9\xC3\xA9"),
+              "\"" + std::string(39, 'a') + "\xC3\xA9...\"")
+        << "a prefix never ends inside a character";
+    std::vector<script_line> lines;
+    std::string error;
+    EXPECT_FALSE(parse_script("jump\xff\n", lines, error));
+    EXPECT_NE(error.find("\"jump\\xff\""), std::string::npos) << error;
+}
+
 TEST(options, every_value_is_checked_before_the_game_starts) {
     struct case_ {
         std::vector<const char*> args;

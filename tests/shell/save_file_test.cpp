@@ -159,6 +159,18 @@ TEST(save_keys, a_save_writes_the_112_keys_in_their_fixed_order_then_commits_onc
     EXPECT_EQ(h.fake.save.disk.size(), 112u);
 }
 
+TEST_F(save_file, game_saved_is_said_only_once_the_commit_has_put_the_save_on_the_device) {
+    store.writes = false;
+    doc.gems = 12;
+    doc.save_file.save();
+    EXPECT_EQ(h.fake.dev.lines, strings{}) << "a commit that fails is no save";
+    EXPECT_TRUE(store.disk.empty());
+    store.writes = true;
+    doc.save_file.save();
+    EXPECT_EQ(h.fake.dev.lines, strings{"Game saved."});
+    EXPECT_EQ(store.disk.at("gems").number, 12);
+}
+
 TEST_F(save_file, a_save_writes_each_field_under_its_own_name_and_kind) {
     doc.gems = 77;
     doc.premium_cash = 12;

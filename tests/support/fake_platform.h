@@ -52,9 +52,11 @@ public:
         staged[key] = v;
         order.push_back(key);
     }
-    void commit() override {
-        disk = staged;
+    bool commit() override {
         ++commits;
+        if (!writes || read_only) return false;
+        disk = staged;
+        return true;
     }
     void clear() override {
         staged.clear();
@@ -68,7 +70,13 @@ public:
         staged[key] = disk[key] = platform::stored_value{platform::stored_value::kind::other};
     }
 
+    bool writable() const override { return !read_only; }
+    bool readable() override { return busy_reads <= 0 || --busy_reads < 0; }
+
     std::map<std::string, platform::stored_value> staged, disk;
+    bool writes = true;              // false: every commit fails
+    bool read_only = false;          // a second copy of the game
+    int busy_reads = 0;              // how many readable() calls still find the file busy
     std::vector<std::string> order;  // every set, in order
     int commits = 0;
 };

@@ -1,12 +1,16 @@
 #pragma once
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
+#include <vector>
 
 // Runs the real binary in script mode in a fresh temporary folder of its own.
 struct game_run {
@@ -48,4 +52,65 @@ inline game_run run_script(const std::filesystem::path& dir, const std::string& 
     r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
     r.log = read_text(log_file);
     return r;
+}
+
+// How long a test lets the game take to get anywhere at all: only a guard against a hang, long
+// enough for the sanitizer build on a machine loaded to four times its cores.
+inline constexpr std::chrono::seconds slow_machine_limit{180};
+
+// Starts the game without waiting for it, with the store in `dir`/store and its log in
+// `dir`/`name`.log; with a script, in script mode. Extra arguments follow.
+inline pid_t start_game(const std::filesystem::path& dir, const std::string& script,
+                        const std::string& name = "run", std::vector<std::string> extra = {}) {
+    std::vector<std::string> args = {LANE_BINARY, "--store-dir", (dir / "store").string()};
+    if (!script.empty()) {
+        const auto file = dir / (name + ".script");
+        std::ofstream(file) << script;
+        args.insert(args.end(), {"--script", file.string()});
+    }
+    args.insert(args.end(), extra.begin(), extra.end());
+    const std::string log = (dir / (name + ".log")).string();
+    pid_t pid = fork();
+    if (pid == 0) {
+        std::vector<char*> argv;
+        for (auto& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        if (!freopen(log.c_str(), "w", stderr)) _exit(126);
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    return pid;
+}
+
+// Waits up to `limit` for the process and gives its wait status; false if it had to be killed.
+inline bool ended_within(pid_t pid, std::chrono::milliseconds limit, int& status) {
+    auto until = std::chrono::steady_clock::now() + limit;
+    while (waitpid(pid, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > until) {
+            kill(pid, SIGKILL);
+            waitpid(pid, &status, 0);
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
+}
+
+// Waits up to `limit` for the process; its exit status, or -1 if it was killed or had to be.
+inline int wait_for(pid_t pid, std::chrono::milliseconds limit) {
+    int status = 0;
+    if (!ended_within(pid, limit, status)) return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+inline bool appears_within(const std::filesystem::path& file, std::chrono::milliseconds limit) {
+    auto until = std::chrono::steady_clock::now() + limit;
+    while (!std::filesystem::exists(file))
+        if (std::chrono::steady_clock::now() > until)
+            return false;
+        else
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    return true;
 }

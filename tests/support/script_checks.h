@@ -7,6 +7,9 @@
 
 namespace script_checks {
 
+// Through the sponsor pages and Play to the level select.
+inline const std::string through_play = "tap 400 240\ntap 400 240\ntap 400 240\ntap play_btn\nwait 500\n";
+
 // Through the sponsor pages, Play and the welcome panel into level 1, past its placing tutorial.
 inline const std::string into_level_1 =
     "tap 400 240\ntap 400 240\ntap 400 240\ntap play_btn\nwait 500\ntap tutorial_05\n"

@@ -1,0 +1,30 @@
+#include "shell/save_notice.h"
+
+#include "layout/layout.h"
+#include "shell/document_class.h"
+
+namespace shell {
+
+save_notice::save_notice(documentClass& doc, const std::string& words, int lifetime_ticks)
+    : engine::item("save_notice"), doc_(doc), lifetime_(lifetime_ticks) {
+    layout::populate(*this, "save_notice");
+    name = "save_notice";
+    const auto* n = layout::of_class("save_notice");
+    x = n->x;
+    y = n->y;
+    takes_taps = false;
+    children_take_taps = false;
+    child("info_txt")->text = words;
+}
+
+void save_notice::added_to_stage() {
+    if (lifetime_ <= 0 || counting_) return;
+    counting_ = true;
+    doc_.clock.on_tick(
+        [this] {
+            if (++ticks_ == lifetime_) remove_from_parent();
+        },
+        weak_from_this());
+}
+
+}  // namespace shell

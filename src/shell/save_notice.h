@@ -1,0 +1,33 @@
+#pragma once
+#include <string>
+
+#include "engine/item.h"
+
+class documentClass;
+
+namespace shell {
+
+// What the game says on screen about its save.
+inline constexpr const char* read_only_words =
+    "The game is open in another window: progress made here will not be kept.";
+inline constexpr const char* nothing_deleted_words =
+    "Nothing is deleted here: the save belongs to the game open in another window.";
+inline constexpr const char* waiting_words = "Waiting for the save: another program is using it.";
+
+// A banner at the top of a screen that says something about the save. It takes no taps, so the
+// screen under it plays on; given a number of display ticks, it goes by itself after them.
+class save_notice : public engine::item {
+public:
+    save_notice(documentClass& doc, const std::string& words, int lifetime_ticks = 0);
+
+protected:
+    void added_to_stage() override;
+
+private:
+    documentClass& doc_;
+    int lifetime_;
+    int ticks_ = 0;
+    bool counting_ = false;
+};
+
+}  // namespace shell
