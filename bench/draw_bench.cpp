@@ -7,6 +7,7 @@
 #include <SDL_ttf.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -29,15 +30,17 @@ void fill_field(battle::level_screen& b) {
 }
 
 // range(0): the window's width; range(1): 1 to let 33 ms of the battle pass before each frame,
-// 0 for frames where nothing changed.
+// 0 for frames where nothing changed; range(2): the window's height, 0 for the stage's own shape
+// (another shape leaves room around the stage).
 void draw_busiest_battle(benchmark::State& state) {
-    double scale = static_cast<double>(state.range(0)) / 800;
+    const int window_w = static_cast<int>(state.range(0));
+    const int window_h = state.range(2) ? static_cast<int>(state.range(2)) : window_w * 480 / 800;
+    double scale = std::min(window_w / 800.0, window_h / 480.0);
     bool advancing = state.range(1) != 0;
     if (!std::getenv("LANE_BENCH_DISPLAY")) SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
     SDL_Init(SDL_INIT_VIDEO);
     TTF_Init();
-    SDL_Window* window =
-        SDL_CreateWindow("bench", 0, 0, static_cast<int>(800 * scale), static_cast<int>(480 * scale), 0);
+    SDL_Window* window = SDL_CreateWindow("bench", 0, 0, window_w, window_h, 0);
     std::string chosen;
     SDL_Renderer* r = sdl::create_renderer(window, chosen);
     {
@@ -71,9 +74,10 @@ void draw_busiest_battle(benchmark::State& state) {
     SDL_Quit();
 }
 BENCHMARK(draw_busiest_battle)
-    ->Args({800, 1})
-    ->Args({1600, 1})
-    ->Args({1280, 0})
+    ->Args({800, 1, 0})
+    ->Args({1600, 1, 0})
+    ->Args({1280, 1, 720})
+    ->Args({1280, 0, 0})
     ->Unit(benchmark::kMillisecond)
     ->MeasureProcessCPUTime();
 

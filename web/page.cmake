@@ -1,4 +1,20 @@
-# The page: lane-defence.js, .wasm and .data (the font) beside index.html.
+# The page: web/site.py puts it together in site/ from the compiler's lane-defence.js, .wasm and
+# .data, web/index.html, the service worker, the manifest and the icons.
+find_program(LANE_PYTHON python3 REQUIRED NO_CMAKE_FIND_ROOT_PATH)
+set(site_script ${CMAKE_SOURCE_DIR}/web/site.py)
+
+# The font, cut down to the characters the game's texts use (the sources are scanned for them).
+file(GLOB_RECURSE text_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/*.cpp ${CMAKE_SOURCE_DIR}/src/*.h)
+set(web_font ${CMAKE_BINARY_DIR}/font/DejaVuSans-Bold.ttf)
+add_custom_command(OUTPUT ${web_font}
+    COMMAND ${LANE_PYTHON} ${site_script} font ${CMAKE_SOURCE_DIR}
+        ${CMAKE_SOURCE_DIR}/data/fonts/DejaVuSans-Bold.ttf ${web_font}
+    DEPENDS ${site_script} ${CMAKE_SOURCE_DIR}/data/fonts/DejaVuSans-Bold.ttf ${text_sources}
+    COMMENT "Cutting the font down to the game's characters")
+add_custom_target(web_font DEPENDS ${web_font})
+add_dependencies(lane-defence web_font)
+set_property(TARGET lane-defence APPEND PROPERTY LINK_DEPENDS ${web_font})
+
 set_target_properties(lane-defence PROPERTIES SUFFIX ".js")
 target_link_options(lane-defence PRIVATE
     -sALLOW_MEMORY_GROWTH=1
@@ -10,11 +26,30 @@ target_link_options(lane-defence PRIVATE
     "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/web/library-functions.txt"
     "-sEXPORTED_RUNTIME_METHODS=UTF8ToString,ccall"
     -lidbfs.js
-    --preload-file "${CMAKE_SOURCE_DIR}/data/fonts/DejaVuSans-Bold.ttf@/data/fonts/DejaVuSans-Bold.ttf")
-set(web_page_files index.html third-party-notices.txt)
-foreach(f ${web_page_files})
-    configure_file(${CMAKE_SOURCE_DIR}/web/${f} ${CMAKE_BINARY_DIR}/${f} COPYONLY)
-endforeach()
+    --preload-file "${web_font}@/data/fonts/DejaVuSans-Bold.ttf")
+
+# The icons come from the game's own art, drawn by tools/render_icons built for this machine.
+set(LANE_ICON_RENDERER "" CACHE FILEPATH "tools/render_icons built for the build machine (scripts/web builds it)")
+if(NOT EXISTS "${LANE_ICON_RENDERER}")
+    message(FATAL_ERROR "The web page's icons need LANE_ICON_RENDERER, a render_icons built natively")
+endif()
+set(web_icons icon-192.png icon-512.png icon-maskable-512.png apple-touch-icon.png favicon.ico)
+list(TRANSFORM web_icons PREPEND ${CMAKE_BINARY_DIR}/icons/ OUTPUT_VARIABLE web_icon_files)
+add_custom_command(OUTPUT ${web_icon_files}
+    COMMAND ${LANE_ICON_RENDERER} --web ${CMAKE_BINARY_DIR}/icons
+    DEPENDS ${LANE_ICON_RENDERER}
+    COMMENT "Rendering the page's icons")
+
+# Files the page links to, served beside it as they are.
+set(web_page_files ${CMAKE_SOURCE_DIR}/web/third-party-notices.txt)
+set(web_sources index.html service-worker.js manifest.webmanifest)
+list(TRANSFORM web_sources PREPEND ${CMAKE_SOURCE_DIR}/web/)
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/site/index.html
+    COMMAND ${LANE_PYTHON} ${site_script} site ${CMAKE_BINARY_DIR} ${CMAKE_SOURCE_DIR}/web
+        ${CMAKE_BINARY_DIR}/icons ${CMAKE_BINARY_DIR}/site ${web_page_files}
+    DEPENDS lane-defence ${site_script} ${web_sources} ${web_icon_files} ${web_page_files}
+    COMMENT "Putting the page together in site/")
+add_custom_target(web_site ALL DEPENDS ${CMAKE_BINARY_DIR}/site/index.html)
 
 # emcc's JavaScript passes need acorn, which Debian keeps where its own node modules live.
 find_path(LANE_NODE_MODULES acorn/package.json PATHS /usr/share/nodejs /usr/lib/nodejs NO_DEFAULT_PATH

@@ -13,6 +13,7 @@
 #include "assets/art_text.h"
 #include "assets/art_units.h"
 #include "assets/art_widgets.h"
+#include "layout/layout.h"
 
 namespace assets {
 
@@ -31,10 +32,10 @@ struct soldier_page {
 
 const soldier_page pages[] = {
     {"Rifleman", "Tough and quick to fire: good health, short range, steady damage.", 2.5},
-    {"Bomb", "Blows up where it is placed: range widens its blast; no health or damage.", 3.2},
+    {"Bomb", "Blows up 2 seconds after it is placed, hitting all in its circle.", 3.2},
     {"Sniper", "Frail but deadly: low health, very long range, heavy damage.", 2.6},
     {"Frost gunner", "Slows zombies down: low health, long range; its frost does no damage.", 2.6},
-    {"Frost bomb", "Slows every zombie in its blast: range widens it; no health or damage.", 3.2},
+    {"Frost bomb", "Goes off 2 seconds after it is placed, slowing all in its circle.", 3.2},
     {"Heavy gunner", "Hits hardest of all: low health, long range, huge damage.", 2.6},
 };
 
@@ -333,9 +334,47 @@ void draw_upgrade_bar(cairo_t* cr, const picture_box& b) {
     }
 }
 
+void draw_upgrade_fill(cairo_t* cr, const picture_box& b) {
+    const double t = progress(b.frame, last_drawn_frame("upgrade_fill"));
+    const double seg_w = 41.2, seg_h = 20, x = (b.w - seg_w) / 2, y = (b.h - seg_h) / 2;
+    const rgb c = b.variant == 2 ? palette::gold : palette::grass;
+    const double fill_t = std::min(1.0, t / 0.55);
+    if (fill_t < 1) {
+        // the socket as it stood, filling from the left
+        rounded_rect(cr, x, y, seg_w, seg_h, 4);
+        fill_solid(cr, mix(darker(palette::night, 0.45), palette::white, 0.07));
+        cairo_save(cr);
+        rounded_rect(cr, x, y, seg_w, seg_h, 4);
+        cairo_clip(cr);
+        cairo_rectangle(cr, x, y, seg_w * (0.1 + 0.9 * ease_out(fill_t)), seg_h);
+        fill_vertical(cr, y, y + seg_h, lighter(c, 0.35), darker(c, 0.15));
+        cairo_restore(cr);
+    }
+    // the spark where the fill arrives, bursting and fading
+    const double spark_t = std::clamp((t - 0.35) / 0.65, 0.0, 1.0);
+    if (spark_t > 0 && spark_t < 1) {
+        const double fade = 1 - spark_t;
+        rounded_rect(cr, x, y, seg_w, seg_h, 4);
+        set_colour(cr, palette::white, 0.6 * fade);
+        cairo_fill(cr);
+        cairo_push_group(cr);
+        burst(cr, x + seg_w / 2, b.h / 2, 10 + 18 * ease_out(spark_t), palette::gold, palette::white, 10);
+        cairo_pop_group_to_source(cr);
+        cairo_paint_with_alpha(cr, fade);
+        sparkle(cr, x + 2, y - 4, 7 * fade, fade);
+        sparkle(cr, x + seg_w + 2, y + seg_h + 2, 6 * fade, fade);
+        sparkle(cr, x + seg_w * 0.7, y - 8 * spark_t, 5 * fade, fade);
+    }
+}
+
 void draw_btn_plus(cairo_t* cr, const picture_box& b) {
-    const point c = button_body(cr, {3, 2, b.w - 6, b.h - 6}, palette::grass);
+    const bool short_of_gems = b.variant == layout::variant_unaffordable;
+    const point c =
+        button_body(cr, {3, 2, b.w - 6, b.h - 6}, short_of_gems ? dimmed(palette::grass) : palette::grass);
+    cairo_push_group(cr);
     icon_plus(cr, c.x, c.y, b.w * 0.66);
+    cairo_pop_group_to_source(cr);
+    cairo_paint_with_alpha(cr, short_of_gems ? 0.55 : 1);
 }
 
 void draw_arrow_left(cairo_t* cr, const picture_box& b) {

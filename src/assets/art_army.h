@@ -8,6 +8,7 @@ namespace assets {
 void draw_army_bg(cairo_t* cr, const picture_box& b);
 void draw_army_page(cairo_t* cr, const picture_box& b);
 void draw_upgrade_bar(cairo_t* cr, const picture_box& b);
+void draw_upgrade_fill(cairo_t* cr, const picture_box& b);
 void draw_btn_plus(cairo_t* cr, const picture_box& b);
 void draw_arrow_left(cairo_t* cr, const picture_box& b);
 void draw_arrow_right(cairo_t* cr, const picture_box& b);

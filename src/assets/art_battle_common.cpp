@@ -109,39 +109,6 @@ void icon_coin(cairo_t* cr, double cx, double cy, double s) {
     coin(cr, cx, cy, s / 2 - 1);
 }
 
-void gem(cairo_t* cr, double cx, double cy, double s, rgb base) {
-    // an emerald cut: an octagon with a flat table in the middle
-    const double w = std::min(outline_width, s * 0.09);
-    auto outer = [&] {
-        polygon(cr,
-                {{-0.3, -0.42},
-                 {0.3, -0.42},
-                 {0.44, -0.22},
-                 {0.44, 0.22},
-                 {0.3, 0.42},
-                 {-0.3, 0.42},
-                 {-0.44, 0.22},
-                 {-0.44, -0.22}},
-                cx, cy, s);
-    };
-    outer();
-    fill_vertical(cr, cy - s / 2, cy + s / 2, lighter(base, 0.3), darker(base, 0.35));
-    cairo_new_path(cr);
-    polygon(cr, {{-0.3, -0.42}, {0.3, -0.42}, {0.44, -0.22}, {0.2, -0.16}, {-0.2, -0.16}, {-0.44, -0.22}}, cx,
-            cy, s);
-    fill_solid(cr, lighter(base, 0.55));
-    cairo_new_path(cr);
-    polygon(cr, {{0.44, -0.22}, {0.44, 0.22}, {0.3, 0.42}, {0.2, 0.16}, {0.2, -0.16}}, cx, cy, s);
-    fill_solid(cr, darker(base, 0.3));
-    cairo_new_path(cr);
-    polygon(cr, {{-0.2, -0.16}, {0.2, -0.16}, {0.2, 0.16}, {-0.2, 0.16}}, cx, cy, s);
-    fill_vertical(cr, cy - s * 0.16, cy + s * 0.16, lighter(base, 0.4), base);
-    cairo_new_path(cr);
-    outer();
-    stroke_ink(cr, w);
-    sparkle(cr, cx - s * 0.16, cy - s * 0.27, s * 0.16);
-}
-
 void heart(cairo_t* cr, double cx, double cy, double s, bool lit) {
     auto shape = [&] {
         cairo_move_to(cr, cx, cy + 0.42 * s);

@@ -1,6 +1,6 @@
 #pragma once
 // Drawing pieces shared by the battlefield, its dialogs and the units: animation timing, ground
-// shadows, coins, gems, hearts, flashes and wooden boards.
+// shadows, coins, hearts, flashes and wooden boards.
 #include <string_view>
 
 #include "assets/art_common.h"
@@ -27,8 +27,6 @@ void ground_shadow(cairo_t* cr, double cx, double y, double rx, double ry, doubl
 // Gold coin of radius r; turn (0..1] squeezes it sideways as it spins.
 void coin(cairo_t* cr, double cx, double cy, double r, double turn = 1);
 void icon_coin(cairo_t* cr, double cx, double cy, double s);
-// Cut gem in a chosen colour, drawn in an s x s square.
-void gem(cairo_t* cr, double cx, double cy, double s, rgb base);
 // Heart of width s; unlit ones are dark hollows.
 void heart(cairo_t* cr, double cx, double cy, double s, bool lit);
 // Spiky burst of light: an outer colour with a pale core.

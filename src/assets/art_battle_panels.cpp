@@ -280,7 +280,7 @@ void shooting_lane(cairo_t* cr, const rect& lane, double shot) {
 void scene_shoot(cairo_t* cr, const rect& r) {
     shooting_lane(cr, {r.x + 10, r.y + 12, 270, r.h - 24}, 0.6);
     for (int i = 0; i < 3; ++i) heart(cr, r.x + 305 + i * 28, r.y + r.h / 2, 24, i < 2);
-    battle_gem(cr, r.x + 404, r.y + r.h / 2, 26);
+    icon_gem(cr, r.x + 404, r.y + r.h / 2, 28);
 }
 
 void scene_experience(cairo_t* cr, const rect& r) {
@@ -414,8 +414,13 @@ void draw_panel_game_over(cairo_t* cr, const picture_box& b) {
 
 void draw_panel_unlocked(cairo_t* cr, const picture_box& b) {
     const rect sheet = battle_panel(cr, b);
-    const double cx = b.w / 2, feet = 398;
-    rays(cr, cx, feet);
+    const double cx = b.w / 2, feet = 392;
+    // the sunburst stays on the sheet, its glow inside the sheet's rounded edge
+    cairo_save(cr);
+    rounded_rect(cr, sheet.x + 4, sheet.y + 4, sheet.w - 8, sheet.h - 8, 12);
+    cairo_clip(cr);
+    rays(cr, cx, feet - 6);
+    cairo_restore(cr);
     confetti(cr, {sheet.x + 20, 250, sheet.w - 40, 120}, 61);
     const int type = std::clamp(b.variant + 1, 2, 6);
     const bool bomb = type == 2 || type == 5;
@@ -438,7 +443,7 @@ void draw_stars(cairo_t* cr, const picture_box& b) {
 }
 
 void draw_btn_continue(cairo_t* cr, const picture_box& b) {
-    labelled_button(cr, b, palette::grass, icon_play, 26, "Continue", 24);
+    labelled_button(cr, b, palette::grass, icon_play, 26, "Continue", 25);
 }
 
 void draw_btn_menu(cairo_t* cr, const picture_box& b) {
@@ -446,7 +451,7 @@ void draw_btn_menu(cairo_t* cr, const picture_box& b) {
 }
 
 void draw_btn_gold(cairo_t* cr, const picture_box& b) {
-    labelled_button(cr, b, palette::orange, icon_coin, 30, "Gold", 25);
+    labelled_button(cr, b, palette::orange, icon_coin, 30, "Coins", 25);
 }
 
 void draw_btn_restart(cairo_t* cr, const picture_box& b) {
@@ -462,7 +467,7 @@ void draw_btn_tutorial_next(cairo_t* cr, const picture_box& b) {
 }
 
 void draw_tutorial_02_panel(cairo_t* cr, const picture_box& b) {
-    tutorial_board(cr, b, "Experience", scene_area, {scene_experience, scene_level_up, scene_spend});
+    tutorial_board(cr, b, "XP", scene_area, {scene_experience, scene_level_up, scene_spend});
 }
 
 void draw_tutorial_04_panel(cairo_t* cr, const picture_box& b) {

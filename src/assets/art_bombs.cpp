@@ -149,39 +149,56 @@ void draw_money_maker(cairo_t* cr, const picture_box& b) {
     money_tree(cr, loop_phase("money_maker", b.frame), 1.6);
 }
 
+// The blast fills its box, which the bomb sets to the area it damaged: a shock ring runs out to
+// the edge over a scorched disc, the fireball burns down inside it, and the smoke clears.
 void draw_explosion(cairo_t* cr, const picture_box& b) {
     const double t = progress(b.frame, last_drawn_frame("explosion"));
     if (t >= 1) return;  // the smoke has cleared
-    const double cx = b.w / 2, ground = b.h * 0.75;
-    // the fireball swells, then burns down inside the smoke, which rises and thins to nothing
-    const double fire =
-        (32 + 24 * ease_out(std::min(1.0, t / 0.3))) * (1 - smooth(std::clamp((t - 0.2) / 0.4, 0.0, 1.0)));
-    const double smoke_r = 30 + 30 * ease_out(t);
-    const double smoke = std::min(1.0, t / 0.15) * (1 - smooth(std::clamp((t - 0.4) / 0.6, 0.0, 1.0)));
-    const double cy = b.h / 2 - 18 * t;
-    ground_shadow(cr, cx, ground, 46, 9, 0.35 * (1 - t));
-    puff(cr, cx - 7, cy + 3, smoke_r * 0.85, hex(0x3e3e4a), 0.9 * smoke, 11);
-    puff(cr, cx + 9, cy - 8, smoke_r * 0.75, hex(0x5e5e6c), 0.9 * smoke, 12);
+    const double cx = b.w / 2, cy0 = b.h / 2, reach = std::min(b.w, b.h) / 2 - 2, k = reach / 73;
+    // the area that was hit: a scorched, glowing disc that cools to nothing
+    const double scorch = 1 - smooth(std::clamp((t - 0.35) / 0.65, 0.0, 1.0));
+    circle(cr, cx, cy0, reach);
+    set_colour(cr, palette::orange, 0.32 * scorch);
+    cairo_fill(cr);
+    // the shock ring reaches the edge of the area early and fades there
+    const double ring_t = ease_out(std::min(1.0, t / 0.3));
+    const double ring = 1 - smooth(std::clamp((t - 0.15) / 0.45, 0.0, 1.0));
+    if (ring > 0) {
+        circle(cr, cx, cy0, reach * (0.45 + 0.55 * ring_t) - 3 * k);
+        set_colour(cr, hex(0xfff3a0), 0.9 * ring);
+        cairo_set_line_width(cr, 7 * k);
+        cairo_stroke_preserve(cr);
+        set_colour(cr, palette::orange, 0.8 * ring);
+        cairo_set_line_width(cr, 3 * k);
+        cairo_stroke(cr);
+    }
+    const double fire = reach * (0.5 + 0.3 * ease_out(std::min(1.0, t / 0.25))) *
+                        (1 - smooth(std::clamp((t - 0.25) / 0.4, 0.0, 1.0)));
+    const double smoke_r = reach * (0.4 + 0.35 * ease_out(t));
+    const double smoke = std::min(1.0, t / 0.15) * (1 - smooth(std::clamp((t - 0.45) / 0.55, 0.0, 1.0)));
+    const double cy = cy0 - 16 * k * t;
+    puff(cr, cx - 8 * k, cy + 4 * k, smoke_r * 0.85, hex(0x3e3e4a), 0.85 * smoke, 11);
+    puff(cr, cx + 10 * k, cy - 8 * k, smoke_r * 0.75, hex(0x5e5e6c), 0.85 * smoke, 12);
     if (fire > 1) {
-        puff(cr, cx, cy + 2, fire, palette::red, 1, 13);
+        puff(cr, cx, cy + 2 * k, fire, palette::red, 1, 13);
         puff(cr, cx, cy, fire * 0.78, palette::orange, 1, 14);
-        puff(cr, cx + 2, cy - 3, fire * 0.5, palette::gold, 1, 15);
-        circle(cr, cx + 1, cy - 2, fire * 0.24);
+        puff(cr, cx + 2 * k, cy - 3 * k, fire * 0.5, palette::gold, 1, 15);
+        circle(cr, cx + k, cy - 2 * k, fire * 0.24);
         set_colour(cr, hex(0xfff8d8));
         cairo_fill(cr);
     }
     scatter rnd(17);
-    for (int i = 0; i < 9; ++i) {  // debris and embers flying out
-        const double a = rnd.range(-pi, 0.1);
-        const double d = (36 + 50 * t) * rnd.range(0.8, 1.1);
-        const double s = rnd.range(1.8, 3.2);
-        rounded_rect(cr, cx + d * std::cos(a) - s / 2, cy + d * std::sin(a) - s / 2, s, s, 0.5);
+    for (int i = 0; i < 12; ++i) {  // debris and embers flying out to the edge
+        const double a = rnd.range(-pi, pi);
+        const double d = reach * (0.45 + 0.5 * ease_out(t)) * rnd.range(0.8, 1.0);
+        const double s = rnd.range(2.2, 3.8) * k;
+        rounded_rect(cr, cx + d * std::cos(a) - s / 2, cy0 + d * std::sin(a) - s / 2, s, s, 0.5);
         set_colour(cr, i % 3 == 0 ? palette::gold : palette::ink, 1 - t);
         cairo_fill(cr);
     }
     if (b.frame == 0) {
-        burst(cr, cx, cy, 62, palette::orange, hex(0xfff3a0), 12);
-        burst(cr, cx, cy, 44, hex(0xfff3a0), palette::white, 9, 0.3);
+        burst(cr, cx, cy0, reach * 0.95, palette::orange, hex(0xfff3a0), 14);
+        burst(cr, cx, cy0, reach * 0.65, hex(0xfff3a0), palette::white, 10, 0.3);
     }
 }
 

@@ -199,6 +199,51 @@ void icon_play(cairo_t* cr, double cx, double cy, double s) {
     fill_and_outline(cr, cy, s, palette::white, hex(0xdde3ee));
 }
 
+void icon_music(cairo_t* cr, double cx, double cy, double s) {
+    const double w = std::min(outline_width, s * 0.09);
+    // the two stems and the beam as one shape, then the heads
+    polygon(cr,
+            {{-0.2, 0.28},
+             {-0.2, -0.3},
+             {0.36, -0.42},
+             {0.36, 0.18},
+             {0.28, 0.18},
+             {0.28, -0.22},
+             {-0.12, -0.14},
+             {-0.12, 0.28}},
+            cx, cy, s);
+    fill_and_outline(cr, cy, s, palette::white, hex(0xdde3ee));
+    for (const point head : {point{-0.28, 0.3}, point{0.2, 0.2}}) {
+        cairo_save(cr);
+        cairo_translate(cr, cx + head.x * s, cy + head.y * s);
+        cairo_rotate(cr, -0.4);
+        cairo_scale(cr, 1, 0.72);
+        circle(cr, 0, 0, s * 0.14);
+        cairo_restore(cr);
+        fill_solid(cr, palette::white);
+        stroke_ink(cr, w);
+    }
+}
+
+void icon_speaker(cairo_t* cr, double cx, double cy, double s) {
+    const double w = std::min(outline_width, s * 0.09);
+    polygon(cr, {{-0.44, -0.14}, {-0.24, -0.14}, {0.02, -0.38}, {0.02, 0.38}, {-0.24, 0.14}, {-0.44, 0.14}},
+            cx, cy, s);
+    fill_and_outline(cr, cy, s, palette::white, hex(0xdde3ee));
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    for (double r : {0.2, 0.36}) {
+        cairo_new_path(cr);
+        cairo_arc(cr, cx + 0.06 * s, cy, r * s, -0.8, 0.8);
+        set_colour(cr, palette::ink);
+        cairo_set_line_width(cr, s * 0.1 + w);
+        cairo_stroke_preserve(cr);
+        set_colour(cr, palette::white);
+        cairo_set_line_width(cr, s * 0.1);
+        cairo_stroke(cr);
+    }
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+}
+
 void shield_path(cairo_t* cr, double cx, double cy, double s) {
     cairo_new_sub_path(cr);
     cairo_move_to(cr, cx - 0.4 * s, cy - 0.4 * s);

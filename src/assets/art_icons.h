@@ -16,6 +16,10 @@ void icon_padlock(cairo_t* cr, double cx, double cy, double s);
 void icon_trash(cairo_t* cr, double cx, double cy, double s);
 void icon_arrow_left(cairo_t* cr, double cx, double cy, double s);
 void icon_play(cairo_t* cr, double cx, double cy, double s);
+// Two quavers joined by a beam: music.
+void icon_music(cairo_t* cr, double cx, double cy, double s);
+// A loudspeaker giving out sound waves: the sound effects.
+void icon_speaker(cairo_t* cr, double cx, double cy, double s);
 // Heraldic shield outline (path only) and the gold-rimmed shield it makes.
 void shield_path(cairo_t* cr, double cx, double cy, double s);
 void shield_frame(cairo_t* cr, double cx, double cy, double s);

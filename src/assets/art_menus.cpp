@@ -58,6 +58,40 @@ void draw_btn_fb(cairo_t* cr, const picture_box& b) {
     labelled_button(cr, b, palette::facebook_blue, icon_facebook, 36, "", 0);
 }
 
+namespace {
+
+// A sound switch: bright while on; greyed and struck through in red while off.
+void sound_switch(cairo_t* cr, const picture_box& b, icon_fn icon) {
+    const bool off = b.variant == 2;
+    const point c =
+        button_body(cr, {2, 2, b.w - 4, b.h - 7}, off ? dimmed(palette::sky_blue) : palette::sky_blue);
+    cairo_push_group(cr);
+    icon(cr, c.x, c.y, b.w * 0.6);
+    cairo_pop_group_to_source(cr);
+    cairo_paint_with_alpha(cr, off ? 0.6 : 1);
+    if (!off) return;
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_move_to(cr, c.x - b.w * 0.28, c.y + b.h * 0.26);
+    cairo_line_to(cr, c.x + b.w * 0.28, c.y - b.h * 0.26);
+    set_colour(cr, palette::ink);
+    cairo_set_line_width(cr, 8);
+    cairo_stroke_preserve(cr);
+    set_colour(cr, palette::red);
+    cairo_set_line_width(cr, 4.5);
+    cairo_stroke(cr);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+}
+
+}  // namespace
+
+void draw_btn_music(cairo_t* cr, const picture_box& b) {
+    sound_switch(cr, b, icon_music);
+}
+
+void draw_btn_effects(cairo_t* cr, const picture_box& b) {
+    sound_switch(cr, b, icon_speaker);
+}
+
 void draw_hud_gems(cairo_t* cr, const picture_box& b) {
     hud_pill(cr, b, icon_gem, 28);
 }

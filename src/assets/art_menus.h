@@ -8,6 +8,8 @@ void draw_btn_play(cairo_t* cr, const picture_box& b);
 void draw_btn_delete(cairo_t* cr, const picture_box& b);
 void draw_btn_rate(cairo_t* cr, const picture_box& b);
 void draw_btn_fb(cairo_t* cr, const picture_box& b);
+void draw_btn_music(cairo_t* cr, const picture_box& b);
+void draw_btn_effects(cairo_t* cr, const picture_box& b);
 void draw_hud_gems(cairo_t* cr, const picture_box& b);
 void draw_hud_plus(cairo_t* cr, const picture_box& b);
 void draw_hud_exp(cairo_t* cr, const picture_box& b);

@@ -68,7 +68,7 @@ void draw_money_pickup(cairo_t* cr, const picture_box& b) {
 void draw_gem_pickup(cairo_t* cr, const picture_box& b) {
     pickup(cr, b, "gem_pickup", [&](double spin) {
         cairo_scale(cr, 0.4 + 0.6 * spin, 1);
-        battle_gem(cr, 0, 0, 19);
+        icon_gem(cr, 0, 0, 21);  // the HUD's gem: one look for gems everywhere
     });
 }
 
@@ -84,10 +84,6 @@ void draw_gem_indicator(cairo_t* cr, const picture_box& b) {
         cr, "+1", 76, b.h / 2,
         {.size = 24, .fill = lighter(palette::gold, 0.5), .fill_bottom = palette::orange, .outline = 2.6});
     sparkle(cr, 104, 11, 5);
-}
-
-void battle_gem(cairo_t* cr, double cx, double cy, double s) {
-    gem(cr, cx, cy, s, hex(0x2fbf5a));
 }
 
 }  // namespace assets

@@ -311,7 +311,7 @@ void draw_tutorial_01(cairo_t* cr, const picture_box& b) {
     stroke_ink(cr, 2.2);
     (order ? icon_scroll : icon_lightning)(cr, 3 + r, mid, r * 1.35);
     const std::string_view words = order ? "Quests open one after another:\nwin one to open the next."
-                                         : "Each quest costs 1 energy\nand pays experience.";
+                                         : "Each quest costs 1 energy\nand pays XP.";
     draw_paragraph(cr, words, (6 + 2 * r + b.w - 14) / 2, mid, b.w - 2 * r - 30, {.size = 15, .outline = 2},
                    18);
 }

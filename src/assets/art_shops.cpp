@@ -8,6 +8,7 @@
 #include "assets/art_quests.h"
 #include "assets/art_text.h"
 #include "assets/art_widgets.h"
+#include "layout/layout.h"
 
 namespace assets {
 
@@ -113,20 +114,28 @@ void rating_prize(cairo_t* cr, double cx, double cy) {
 
 // A trade button: the price in cash on a green buy button.
 void trade_button(cairo_t* cr, const picture_box& b, std::string_view price) {
-    labelled_button(cr, b, palette::grass, icon_cash, 44, price, 32);
+    if (b.variant != layout::variant_unaffordable) {
+        labelled_button(cr, b, palette::grass, icon_cash, 44, price, 32);
+        return;
+    }
+    const point c = button_body(cr, {2, 2, b.w - 4, b.h - 7}, dimmed(palette::grass));
+    cairo_push_group(cr);
+    button_label(cr, c, b.w - 24, icon_cash, 44, price, 32, hex(layout::price_short_color & 0xffffff));
+    cairo_pop_group_to_source(cr);
+    cairo_paint_with_alpha(cr, 0.85);
 }
 
 }  // namespace
 
 void draw_panel_shop_coins(cairo_t* cr, const picture_box& b) {
-    shop_panel(cr, palette::orange, icon_coin, "Battle money");
+    shop_panel(cr, palette::orange, icon_coin, "Coins");
     glow(cr, 170, showcase_y + 10, 70);
     coin_heap(cr, 170, showcase_y + 48);
     amount(cr, "+250", 270, showcase_y - 14, 48, align::left);
-    draw_text(cr, "battle money", 272, showcase_y + 30, ink_text(20, align::left));
+    draw_text(cr, "coins", 272, showcase_y + 30, ink_text(20, align::left));
     // the game writes the balance, centred, on this band
     balance_band(cr);
-    caption(cr, "250 battle money for 20 cash", b.w / 2);
+    caption(cr, "250 coins for 20 cash", b.w / 2);
 }
 
 void draw_panel_shop_gems(cairo_t* cr, const picture_box&) {

@@ -33,7 +33,4 @@ void soldier_standing(cairo_t* cr, int type, double x, double feet_y, double s);
 // A zombie mid-stride, facing left, feet on (x, feet_y), s times its battle size.
 void zombie_standing(cairo_t* cr, bool armoured, double x, double feet_y, double s);
 
-// The gem the zombies leave behind, in an s x s square.
-void battle_gem(cairo_t* cr, double cx, double cy, double s);
-
 }  // namespace assets

@@ -26,7 +26,7 @@ point button_body(cairo_t* cr, rect r, rgb base, double radius) {
 }
 
 void button_label(cairo_t* cr, point c, double max_w, icon_fn icon, double icon_size, std::string_view text,
-                  double text_size) {
+                  double text_size, rgb text_fill) {
     const double gap = icon && !text.empty() ? icon_size * 0.22 : 0;
     const double room = max_w - (icon ? icon_size + gap : 0);
     const double size = text.empty() ? 0 : fit_size(cr, text, text_size, room);
@@ -36,7 +36,11 @@ void button_label(cairo_t* cr, point c, double max_w, icon_fn icon, double icon_
         icon(cr, x + icon_size / 2, c.y, icon_size);
         x += icon_size + gap;
     }
-    if (!text.empty()) draw_text(cr, text, x, c.y, {.size = size, .anchor = align::left});
+    if (!text.empty()) draw_text(cr, text, x, c.y, {.size = size, .fill = text_fill, .anchor = align::left});
+}
+
+rgb dimmed(rgb base) {
+    return darker(mix(base, palette::grey, 0.75), 0.2);
 }
 
 void labelled_button(cairo_t* cr, const picture_box& b, rgb base, icon_fn icon, double icon_size,

@@ -15,7 +15,9 @@ struct rect {
 point button_body(cairo_t* cr, rect r, rgb base, double radius = -1);
 // Icon and word side by side, centred on c; the word shrinks to fit max_w.
 void button_label(cairo_t* cr, point c, double max_w, icon_fn icon, double icon_size, std::string_view text,
-                  double text_size);
+                  double text_size, rgb text_fill = palette::white);
+// The face of a button nothing can be bought with yet: its colour greyed and darkened.
+rgb dimmed(rgb base);
 // A button filling a picture box, with its label.
 void labelled_button(cairo_t* cr, const picture_box& b, rgb base, icon_fn icon, double icon_size,
                      std::string_view text, double text_size);

@@ -4,6 +4,7 @@
 
 #include "battle/level_screen.h"
 #include "shell/document_class.h"
+#include "shell/sound_switch_buttons.h"
 
 namespace battle {
 
@@ -13,6 +14,20 @@ const char* soldier_title(int type) {
     static const char* const names[] = {"",           "Rifleman",     "Bomb",       "Sniper", "Frost gunner",
                                         "Frost bomb", "Heavy gunner", "Money maker"};
     return names[shell::clamped_index(type, 1, 7)];
+}
+
+// What a newly unlocked soldier does, told on its unlock dialog (types 2 to 6).
+const char* soldier_deed(int type) {
+    static const char* const deeds[] = {
+        "",
+        "",
+        "It goes off two seconds after\nyou place it, hurting every\nzombie in its red circle.",
+        "Frail, but it hits hard\nfrom far down its lane.",
+        "Its frost shots slow\nthe zombies down.",
+        "It goes off two seconds after\nyou place it, slowing every\nzombie in its red circle.",
+        "It hits the hardest of all.",
+    };
+    return deeds[shell::clamped_index(type, 2, 6)];
 }
 
 // cur_level as a campaign level number, or 0 when it is none (the quest battle's 100, damage).
@@ -63,14 +78,17 @@ void battle_dialog::tap_leads_to_level_done() {
 pause_screen::pause_screen(documentClass& d, level_screen& b)
     : battle_dialog(d, "pause_screen", b, "Paused", "The zombies are waiting.") {
     shell::bind(*this, "mc/cont_btn", [this] {
+        doc.focus();
         battle.resume();
         close();
     });
     shell::bind(*this, "mc/menu_btn", [this] { doc.screens.add_level_select(&battle); });
     shell::bind(*this, "mc/gold_btn", [this] {
         battle.add_child(std::make_shared<buy_screen_coins>(doc, battle));
+        doc.focus();
         close();
     });
+    shell::bind_sound_switches(mc(), doc);
 }
 
 void pause_screen::shown() {
@@ -115,7 +133,7 @@ void level_done_mc::next_click() {
 unlocked_mc::unlocked_mc(documentClass& d, level_screen& b, int item)
     : battle_dialog(
           d, "unlocked_mc", b, "New soldier!",
-          std::string("A new soldier joins your army:\n") + soldier_title(item) + "\n\nTap to go on."),
+          std::string(soldier_title(item)) + " joins your army!\n" + soldier_deed(item) + "\nTap to go on."),
       item_number(item) {
     tap_leads_to_level_done();
 }
@@ -152,11 +170,12 @@ buy_screen_coins::buy_screen_coins(documentClass& d, level_screen& b)
 }
 
 void buy_screen_coins::shown() {
-    mc().child("info_txt")->text = "You have " + shell::num(doc.premium_cash);
+    mc().child("info_txt")->text = "You have " + shell::num(doc.premium_cash) + " cash";
+    show_trade_price(coins_price);
 }
 
 void buy_screen_coins::refil_click() {
-    if (!(doc.premium_cash + 1 > coins_price)) {
+    if (!shell::pays(doc.premium_cash, coins_price)) {
         // The notice stands over this dialog, which waits beneath it with the battle halted.
         add_child(std::make_shared<shell::cash_menu>(doc));
         return;

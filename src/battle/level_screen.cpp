@@ -357,18 +357,20 @@ bool level_screen::key_down(engine::key k) {
     return true;
 }
 
-// A battle left out of sight (another app, a minimised window) is found halted on the way back.
-void level_screen::window_hidden() {
-    pause();
+void level_screen::pause() {
+    // Once the battle is over there is nothing to pause, and one pause dialog is enough. Over a
+    // tutorial or the money shop the pause comes on top; its Continue sets the battle running.
+    if (!ended_ && !showing<pause_screen>()) {
+        halt();
+        add_child(std::make_shared<pause_screen>(doc, *this));
+    }
 }
 
-void level_screen::pause() {
-    // Once the battle is over there is nothing to pause; and while a dialog of its own holds it
-    // (the pause, the money shop, a tutorial, an end board) a pause on top would let the battle
-    // run under it.
-    if (ended_ || showing<shell::dialog>()) return;
-    halt();
-    add_child(std::make_shared<pause_screen>(doc, *this));
+// A battle left out of sight (another app, a minimised window) is found halted on the way back.
+// Whatever already holds it (the pause, a tutorial, the money shop, an end board) is found as it
+// was left, with no pause put over it.
+void level_screen::window_hidden() {
+    if (!showing<shell::dialog>()) pause();
 }
 
 void level_screen::add_btn_click() {

@@ -56,7 +56,7 @@ public:
     void experience_anim();
     bool key_down(engine::key k) override;
     void window_hidden() override;
-    // Halts the running battle under the pause dialog.
+    // Halts the battle under the pause dialog, as the back key and the HUD's pause button do.
     void pause();
     void add_btn_click();
 

@@ -10,7 +10,8 @@
 namespace battle {
 
 namespace {
-constexpr std::uint32_t price_paid_color = 0xffffffff, price_short_color = 0xffff5a4a;
+constexpr std::uint32_t price_paid_color = 0xffffffff;
+using layout::price_short_color;
 
 std::string card_class(int type) {
     return "soldier_" + std::to_string(type) + "_slot";

@@ -20,19 +20,19 @@ void battle_tutorial::finished() {
 tutorial_04::tutorial_04(documentClass& d, level_screen& b)
     : battle_tutorial(
           d, "tutorial_04", b,
-          {"Zombies take the middle lane,\nthe third from the top.\n\nFirst make money: tap the\nmoney sack "
+          {"Zombies take the middle lane,\nthe third from the top.\n\nFirst earn coins: tap the\nmoney sack "
            "card (50) at the top.",
            "Now tap a free patch of grass\nto plant a money tree there.\n\nIt drops coins: slide your "
            "finger\nover them to collect them.",
-           "Once you have 100 money, tap\nthe rifleman card, then a free\npatch on the middle lane.",
+           "Once you have 100 coins, tap\nthe rifleman card, then a free\npatch on the middle lane.",
            "Soldiers shoot at the zombies\nin their own lane; each zombie\nthat gets past costs a "
            "life.\n\nSlide over the gems they leave!"}) {}
 
 tutorial_02::tutorial_02(documentClass& d, level_screen& b)
     : battle_tutorial(
           d, "tutorial_02", b,
-          {"Every hit on a zombie earns you experience.",
-           "When your experience passes the bar at the top\nyou reach a new level and earn a gem.",
+          {"Every hit on a zombie earns you XP.",
+           "When your XP fills the bar\nat the top, you reach a new\nplayer level and earn one gem.",
            "Spend gems on the army screen\nto make your soldiers stronger."}) {}
 
 }  // namespace battle

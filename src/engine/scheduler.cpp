@@ -38,15 +38,23 @@ scheduler::id scheduler::on_tick(callback fn, std::weak_ptr<const item> owner) {
     return e->key;
 }
 
-scheduler::id scheduler::on_tick_while(callback fn, std::function<bool()> wanted) {
-    id key = on_tick(std::move(fn));
+scheduler::id scheduler::on_tick_while(callback fn, std::function<bool()> wanted,
+                                       std::weak_ptr<const item> owner) {
+    id key = on_tick(std::move(fn), std::move(owner));
     tickers_.back()->wanted = std::move(wanted);
     return key;
 }
 
 bool scheduler::idle() const {
-    for (const auto& e : tickers_)
-        if (!e->cancelled && (!e->wanted || e->wanted())) return false;
+    for (const auto& e : tickers_) {
+        if (e->cancelled) continue;
+        // One whose owner has gone would only cancel itself, and its test may be about the owner.
+        if (e->owned) {
+            auto owner = e->owner.lock();
+            if (!owner || !owner->on_stage()) continue;
+        }
+        if (!e->wanted || e->wanted()) return false;
+    }
     return true;
 }
 

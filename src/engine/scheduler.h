@@ -34,7 +34,7 @@ public:
     id on_tick(callback fn, std::weak_ptr<const item> owner = {});
     // A display-tick callback that wants the ticks only while `wanted` says so (a picture playing):
     // it runs on every tick all the same, but the time is idle while it alone is registered.
-    id on_tick_while(callback fn, std::function<bool()> wanted);
+    id on_tick_while(callback fn, std::function<bool()> wanted, std::weak_ptr<const item> owner = {});
     void cancel(id which);
     bool active(id which) const;
 

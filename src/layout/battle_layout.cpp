@@ -34,12 +34,6 @@ std::vector<node> panel_texts() {
     return {txt("title_txt", 0, 24, 480, 50, 30), txt("info_txt", 40, 90, 400, 150, 20, align::center, ink)};
 }
 
-std::vector<node> panel_texts_and(std::vector<node> more) {
-    auto all = panel_texts();
-    for (auto& n : more) all.push_back(std::move(n));
-    return all;
-}
-
 node battle_screen(bool quest) {
     std::vector<node> kids;
     for (int lane = 0; lane < 5; ++lane)
@@ -51,7 +45,7 @@ node battle_screen(bool quest) {
     kids.push_back(pic("lives_mc", "lives", 668, 46));
     kids.push_back(pic(
         "hud_mc", "battle_hud", 448, 2,
-        {txt("money_txt", 36, 0, 80, 40, 19, align::left), txt("exp_txt", 150, 0, 100, 40, 17, align::left),
+        {txt("money_txt", 36, 0, 80, 40, 19, align::left), txt("exp_txt", 150, 0, 104, 40, 15, align::left),
          txt("gems_txt", 282, 0, 66, 40, 19, align::left)}));
     if (quest) kids.push_back(pic("add_btn", "btn_add_money", 402, 4));
     // For phones without a back key: it opens the same pause.
@@ -75,7 +69,7 @@ node slot_bar() {
 
 node tutorial(std::string_view panel_art) {
     return dialog(panel_art, 140,
-                  {txt("info_txt", 30, 40, 460, 260, 21, align::center, ink),
+                  {txt("info_txt", 40, 48, 440, 192, 21, align::center, ink),
                    pic("next_btn", "btn_tutorial_next", 370, 330)});
 }
 
@@ -98,10 +92,13 @@ void declare_battle(std::map<std::string_view, node>& m) {
     m["error_01"] = pic("", "error_mark", 0, 0);
     m["level_info_mc"] = group("", 0, 0, {txt("info_txt", 0, 0, 180, 26, 17, align::left)});
 
+    // Its three ways on, one under the other in buttons of one size, and the sound switches below.
     m["pause_screen"] = dialog(
         "panel_battle", 160,
-        panel_texts_and({pic("cont_btn", "btn_continue", 165, 200), pic("menu_btn", "btn_menu", 165, 270),
-                         pic("gold_btn", "btn_gold", 165, 340)}));
+        {txt("title_txt", 0, 24, 480, 50, 30), txt("info_txt", 40, 96, 400, 44, 20, align::center, ink),
+         pic("cont_btn", "btn_continue", 140, 146), pic("menu_btn", "btn_menu_wide", 140, 212),
+         pic("gold_btn", "btn_gold", 140, 278), pic("music_btn", "btn_music", 174, 350),
+         pic("effects_btn", "btn_effects", 254, 350)});
     // The result boards: the title on the ribbon, which battle it was, and what it earned.
     m["level_done_mc"] = dialog(
         "panel_level_done", 130,
@@ -166,9 +163,10 @@ void add_battle_pictures(std::vector<picture_decl>& pictures) {
         {"panel_reward", 480, 450, 3},
         // Stars of a won level: 1, 2 or 3 gold stars.
         {"stars", 240, 76, 3},
-        {"btn_continue", 150, 60},    // "Continue"
+        {"btn_continue", 200, 60},    // "Continue"
         {"btn_menu", 150, 60},        // "Menu"
-        {"btn_gold", 150, 60},        // "Gold" with a coin
+        {"btn_menu_wide", 200, 60},   // "Menu", as wide as the pause board's other buttons
+        {"btn_gold", 200, 60},        // "Coins" with a coin
         {"btn_restart", 150, 60},     // circular arrow
         {"btn_next_level", 150, 60},  // "Next" with an arrow
         // Tutorial boards; each variant one page: 02 about experience and gems, 04 about placing soldiers.

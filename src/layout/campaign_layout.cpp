@@ -24,7 +24,7 @@ void gem_hud(std::vector<node>& kids, bool pill_is_button) {
 
 void exp_hud(std::vector<node>& kids) {
     kids.push_back(pic("exp_bg", "hud_exp", 190, 10));
-    kids.push_back(txt("exp_txt", 232, 10, 108, 44, 18));
+    kids.push_back(txt("exp_txt", 232, 10, 108, 44, 16));
 }
 
 node army_screen() {
@@ -66,7 +66,7 @@ node quest_card() {
     return pic("", "quest_card", 0, 0,
                {txt("num_txt", 80, 8, 200, 32, 22, align::left, ink),
                 txt("info_txt", 80, 42, 200, 26, 16, align::left, brown),
-                txt("reward_txt", 284, 18, 180, 42, 18, align::center, ink),
+                txt("reward_txt", 284, 18, 180, 42, 16, align::center, ink),
                 txt("energy_txt", 492, 18, 40, 42, 22)});
 }
 
@@ -121,7 +121,11 @@ void add_campaign_pictures(std::vector<picture_decl>& pictures) {
         {"army_page", 720, 400, 6},
         // Upgrade level 0..5: that many of five segments lit; 0 reads as "no upgrades".
         {"upgrade_bar", 230, 30, 5, 1, 0, 0},
-        {"btn_plus", 56, 56},
+        // A bought step: its segment fills from the left, then sparks (1 a green step, 2 the gold
+        // top); drawn over the bar, which already shows the new level.
+        {"upgrade_fill", 84, 60, 2, 16, 8},
+        // 1 the gems can pay the step, 2 they cannot (dimmed).
+        {"btn_plus", 56, 56, 2},
         // Page arrows: 1 active, 2 inactive.
         {"arrow_left", 56, 84, 2},
         {"arrow_right", 56, 84, 2},
@@ -143,9 +147,9 @@ void add_campaign_pictures(std::vector<picture_decl>& pictures) {
         {"panel_shop_gems", 480, 450},
         {"panel_shop_refill", 480, 450},
         {"panel_cash", 480, 450},
-        // Trade buttons carrying their price in cash.
-        {"btn_trade_20", 190, 64},
-        {"btn_trade_35", 190, 64},
+        // Trade buttons carrying their price in cash: 1 the cash can pay it, 2 it cannot (dimmed).
+        {"btn_trade_20", 190, 64, 2},
+        {"btn_trade_35", 190, 64, 2},
         // The rating reward: 1 offered (+500 gems), 2 already taken.
         {"btn_rate_reward", 190, 64, 2},
         // The cash bundle shown on the cash notice; it takes no taps.

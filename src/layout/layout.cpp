@@ -53,14 +53,16 @@ node level_icon(int n) {
 
 std::map<std::string_view, node> declare() {
     std::map<std::string_view, node> m;
-    m["main_menu"] = pic("", "main_menu_bg", 0, 0,
-                         {pic("play_btn", "btn_play", 280, 250), pic("delete_btn", "btn_delete", 20, 412),
-                          pic("fb_btn", "btn_fb", 566, 412), pic("rate_btn", "btn_rate", 630, 412)});
+    m["main_menu"] =
+        pic("", "main_menu_bg", 0, 0,
+            {pic("play_btn", "btn_play", 280, 250), pic("delete_btn", "btn_delete", 20, 412),
+             pic("fb_btn", "btn_fb", 566, 412), pic("rate_btn", "btn_rate", 630, 412),
+             pic("music_btn", "btn_music", 436, 412), pic("effects_btn", "btn_effects", 496, 412)});
 
     node ls = pic("", "level_select_bg", 0, 0,
                   {pic("back_btn", "btn_back", 10, 4), pic("lvl_bg", "hud_level", 84, 10),
                    txt("lvl_txt", 120, 10, 70, 44, 19), pic("exp_bg", "hud_exp", 190, 10),
-                   txt("exp_txt", 232, 10, 108, 44, 18), pic("energy_bg", "hud_energy", 350, 10),
+                   txt("exp_txt", 232, 10, 108, 44, 16), pic("energy_bg", "hud_energy", 350, 10),
                    txt("energy_txt", 390, 10, 96, 44, 19), txt("info_txt", 350, 56, 140, 22, 15),
                    pic("gems_btn", "hud_gems", 596, 10), txt("money_txt", 636, 10, 88, 44, 19),
                    pic("get_gems_btn", "hud_plus", 734, 12)});

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -37,6 +38,11 @@ std::shared_ptr<engine::item> build(const node& n);
 // The least touch area of a button, in stage units: 44 CSS pixels where the stage is smallest on
 // the phones played on, a 740x360 one, which shows the 800x480 stage 600x360 pixels (0.75 a unit).
 constexpr double fingertip = 59;
+
+// A price the balance cannot pay is written in this red, on the soldier cards, the army page and
+// the shops' trade buttons alike; such a button shows its picture's variant 2, dimmed.
+constexpr std::uint32_t price_short_color = 0xffff5a4a;
+constexpr int variant_affordable = 1, variant_unaffordable = 2;
 
 // Where a sliding dialog panel comes to rest, and where it starts.
 constexpr double panel_rest_y = 15;

@@ -15,6 +15,9 @@ const std::vector<picture_decl>& all_pictures() {
             {"btn_delete", 150, 52, 2},
             {"btn_rate", 150, 52},
             {"btn_fb", 52, 52},
+            // The sound switches of the main menu and the pause board: 1 on, 2 off (struck out).
+            {"btn_music", 52, 52, 2},
+            {"btn_effects", 52, 52, 2},
             {"level_select_bg", 800, 480},
             {"hud_gems", 130, 44},
             {"hud_plus", 40, 40},

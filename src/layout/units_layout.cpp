@@ -54,7 +54,7 @@ void declare_units(std::map<std::string_view, node>& m) {
         m[cls] = group("", 0, 0, {pic("mc", cls, -4, -42)});
     m["money_anim"] = on_feet("money_pickup", 40, 40);
     m["gem_anim"] = on_feet("gem_pickup", 40, 40);
-    m["explosion_mc"] = group("", 0, 0, {part("mc", "explosion", -70, -105, "explosion_anim")});
+    m["explosion_mc"] = group("", 0, 0, {part("mc", "explosion", -75, -110, "explosion_anim")});
     m["gem_mc"] = pic("", "gem_indicator", 0, 0);
     // Centred on its origin; the unit that was hit lifts it to where the blow landed.
     m["impact_mc"] = group("", 0, 0, {pic("mc", "impact", -16, -16)});
@@ -94,10 +94,11 @@ void add_unit_pictures(std::vector<picture_decl>& pictures) {
             {"bullet_03", 14, 6},
             // Gold coin: frames 0-13 it pops up and drops into place, 14-20 it lies there glinting.
             {"money_pickup", 40, 40, 1, 21, 7},
-            // Green gem: frames 0-13 it pops out and lands, 14-20 it lies there sparkling.
+            // Gem (the HUD's blue cut): frames 0-13 it pops out and lands, 14-20 it lies there sparkling.
             {"gem_pickup", 40, 40, 1, 21, 7},
-            // Blast: flash, orange fireball, smoke clearing to nothing at the last frame.
-            {"explosion", 140, 140, 1, 16, 8},
+            // Blast over the area the bomb hit (the bomb sizes it): flash, a shock ring out to the
+            // edge over a scorched disc, the fireball, smoke clearing to nothing at the last frame.
+            {"explosion", 150, 150, 1, 30, 12},
             // Where a blow lands, bursting out and fading over its frames. 1: a bullet's gold
             // spark on a zombie; 2: a zombie's red bite on a soldier.
             {"impact", 32, 32, 2, 6, 6},

@@ -3,6 +3,7 @@
 #include "platform/clock.h"
 #include "platform/device.h"
 #include "platform/random.h"
+#include "platform/sound_switches.h"
 #include "platform/store.h"
 
 namespace platform {
@@ -14,6 +15,8 @@ struct services {
     device& dev;
     local_clock& clock;
     random_source& rng;
+    // Where the sound switches are kept between runs; none: they start on and last one run.
+    switches_file* switches = nullptr;
 };
 
 }  // namespace platform

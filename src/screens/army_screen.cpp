@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "engine/json_writer.h"
+#include "layout/layout.h"
+#include "layout/pictures.h"
 #include "screens/shop_dialogs.h"
 #include "shell/document_class.h"
 
@@ -18,6 +20,11 @@ constexpr int max_level = 5;
 constexpr double tutorial_tick = 45;  // the tutorial comes on the tick that passes this count
 constexpr double tutorial_rest_y = 35;
 constexpr double idle_plus_opacity = 0.4;
+// A bought step shows itself for this many display ticks: the new segment fills and sparks, and
+// the gem balance counts down to what is left.
+constexpr int celebration_ticks = 16;
+// Where segment n (from 0) of an upgrade bar stands inside the bar's picture.
+constexpr double segment_x0 = 4, segment_step = 45.2, segment_w = 41.2, segment_y = 5;
 constexpr attribute attributes[] = {attribute::health, attribute::range, attribute::damage};
 const char* const plus_names[] = {"plus_1", "plus_2", "plus_3"};
 const char* const bar_names[] = {"bar_1", "bar_2", "bar_3"};
@@ -50,6 +57,7 @@ army_screen::army_screen(documentClass& d) : menu_screen(d, "army_screen") {
     shell::bind(page(), "arrow_right", [this] { right_click(); });
     shell::bind(*this, "gems_btn", [this] { gems_click(); });
     shell::bind(*this, "back_btn", [this] { back_click(); });
+    price_color_ = page().child(price_names[0])->style.color;
     show_soldier(1);
 }
 
@@ -58,6 +66,10 @@ void army_screen::added_to_stage() {
     doc.new_soldier = false;
     update_screen();
     if (!ticking_) ticking_ = doc.clock.on_tick([this] { count_tick(); }, weak_from_this());
+    // Wanted only while the balance shown is behind, so a still army screen costs no frames.
+    if (!watching_)
+        watching_ = doc.clock.on_tick_while([this] { watch_gems(); },
+                                            [this] { return doc.gems != shown_gems_; }, weak_from_this());
 }
 
 void army_screen::count_tick() {
@@ -87,7 +99,31 @@ void army_screen::update_screen() {
         // A step that no balance could pay (N/A, or the top reached) shows its plus at rest.
         page().child(plus_names[i])->opacity = in_gems ? 1 : idle_plus_opacity;
     }
+    show_affordable();
     update_arrows();
+}
+
+// Each plus and its price show whether the gems pay the next step, as the tap would decide it.
+void army_screen::show_affordable() {
+    shown_gems_ = doc.gems;
+    const int type = static_cast<int>(cur_sol);
+    for (int i = 0; i < 3; ++i) {
+        const double level = level_of(doc, type, attributes[i]);
+        const auto& price = next_price(type, attributes[i], level);
+        const bool in_gems = price.k == upgrade_price::kind::gems && !(level >= max_level);
+        const bool paid = !in_gems || shell::pays(doc.gems, price.gems);
+        auto& plus = *page().child(plus_names[i]);
+        const int v = paid ? layout::variant_affordable : layout::variant_unaffordable;
+        if (plus.pic.variant != v) plus.goto_variant(v);
+        page().child(price_names[i])->style.color = paid ? price_color_ : layout::price_short_color;
+    }
+}
+
+// The gem balance may change under the screen (a shop over it): the looks follow it.
+void army_screen::watch_gems() {
+    if (doc.gems == shown_gems_) return;
+    child("money_txt")->text = num(doc.gems);
+    show_affordable();
 }
 
 void army_screen::update_arrows() {
@@ -102,15 +138,71 @@ void army_screen::upgrade_click(attribute a) {
     // Only a whole level below the top has a next step; anything else a damaged save left is refused.
     if (!(level >= 0 && level < max_level && level == std::trunc(level))) return;
     const auto& price = next_price(static_cast<int>(cur_sol), a, level);
-    if (price.k != upgrade_price::kind::gems || !(doc.gems + 1 > price.gems)) return;
+    if (price.k != upgrade_price::kind::gems || !shell::pays(doc.gems, price.gems)) return;
     doc.play(shell::sound::cash);
+    const double gems_before = doc.gems;
     doc.gems -= price.gems;
     level += 1;
     update_screen();
+    celebrate(static_cast<int>(a), static_cast<int>(level), gems_before);
+}
+
+// Decoration only: the texts and the bar already hold the new values, and the dump reads those.
+void army_screen::celebrate(int row, int new_level, double gems_before) {
+    end_celebration();
+    auto& bar = *page().child(bar_names[row]);
+    fill_ = std::make_shared<engine::item>("upgrade_fill");
+    fill_->name = "upgrade_fill";
+    fill_->pic.art = "upgrade_fill";
+    const auto* decl = layout::find_picture(fill_->pic.art);
+    fill_->w = decl->w;
+    fill_->h = decl->h;
+    fill_->pic.frames = decl->frames;
+    fill_->pic.playing = true;
+    fill_->pic.variant = new_level >= max_level ? 2 : 1;
+    fill_->x = bar.x + segment_x0 + (new_level - 1) * segment_step + (segment_w - fill_->w) / 2;
+    fill_->y = bar.y + segment_y + (bar.h - 2 * segment_y - fill_->h) / 2;
+    fill_->takes_taps = false;
+    page().add_child(fill_);
+
+    auto& balance = *child("money_txt");
+    count_ = std::make_shared<engine::item>("text");
+    count_->name = "gems_count";
+    count_->is_text = true;
+    count_->x = balance.x;
+    count_->y = balance.y;
+    count_->w = balance.w;
+    count_->h = balance.h;
+    count_->style = balance.style;
+    count_->text = num(gems_before);
+    count_->takes_taps = false;
+    balance.opacity = 0;
+    add_child(count_);
+
+    celebration_tick_ = 0;
+    celebrating_ = doc.clock.on_tick(
+        [this, gems_before] {
+            ++celebration_tick_;
+            const double t = std::min(1.0, celebration_tick_ / (celebration_ticks * 0.75));
+            count_->text = num(std::round(gems_before + (doc.gems - gems_before) * t));
+            if (celebration_tick_ >= celebration_ticks) end_celebration();
+        },
+        weak_from_this());
+}
+
+void army_screen::end_celebration() {
+    if (celebrating_) doc.clock.cancel(celebrating_);
+    celebrating_ = 0;
+    if (fill_) fill_->remove_from_parent();
+    if (count_) count_->remove_from_parent();
+    fill_.reset();
+    count_.reset();
+    child("money_txt")->opacity = 1;
 }
 
 void army_screen::left_click() {
     if (page().child("arrow_left")->pic.variant != 1) return;
+    end_celebration();
     doc.play(shell::sound::click);
     show_soldier(static_cast<int>(cur_sol) - 1);
     update_screen();
@@ -118,6 +210,7 @@ void army_screen::left_click() {
 
 void army_screen::right_click() {
     if (page().child("arrow_right")->pic.variant != 1) return;
+    end_celebration();
     doc.play(shell::sound::click);
     show_soldier(static_cast<int>(cur_sol) + 1);
     update_screen();

@@ -29,9 +29,19 @@ protected:
 private:
     void count_tick();
     void show_soldier(int type);
+    void show_affordable();
+    void watch_gems();
+    void celebrate(int row, int new_level, double gems_before);
+    void end_celebration();
     engine::item& page() { return *child("mc"); }
 
     std::uint64_t ticking_ = 0;
+    std::uint64_t watching_ = 0;
+    double shown_gems_ = 0;
+    std::shared_ptr<engine::item> fill_, count_;  // a bought step's decorations, while they play
+    std::uint64_t celebrating_ = 0;
+    int celebration_tick_ = 0;
+    std::uint32_t price_color_ = 0;  // the prices' ink while the gems pay them
 };
 
 // The army screen's three pages on upgrades, shown once per profile.

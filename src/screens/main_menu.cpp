@@ -6,6 +6,7 @@
 #include "shell/dialog.h"
 #include "shell/document_class.h"
 #include "shell/save_notice.h"
+#include "shell/sound_switch_buttons.h"
 
 namespace screens {
 
@@ -16,6 +17,7 @@ main_menu::main_menu(documentClass& d) : shell::screen(d, "main_menu") {
     shell::bind(*this, "delete_btn", [this] { ask_to_delete(); });
     shell::bind(*this, "rate_btn", [this] { rate_click(); });
     shell::bind(*this, "fb_btn", [this] { fb_click(); });
+    shell::bind_sound_switches(*this, doc);
 }
 
 void main_menu::added_to_stage() {

@@ -38,7 +38,7 @@ void quest_card::added_to_stage() {
         return;
     }
     goto_variant(1);
-    child("reward_txt")->text = "Reward: " + num(doc.quest_reward[n]) + " exp";
+    child("reward_txt")->text = "Reward: " + num(doc.quest_reward[n]) + " XP";
     child("energy_txt")->text = num(doc.quest_energy[n]);
 }
 

@@ -27,6 +27,7 @@ buy_screen_gems::buy_screen_gems(documentClass& d) : shell::shop_dialog(d, "buy_
 void buy_screen_gems::shown() {
     mc().child("rate_btn")->goto_variant(doc.game_rated ? 2 : 1);
     mc().child("money_txt")->text = num(doc.premium_cash);
+    show_trade_price(gems_price);
 }
 
 void buy_screen_gems::rate_click() {
@@ -38,7 +39,7 @@ void buy_screen_gems::rate_click() {
 
 void buy_screen_gems::refil_click() {
     doc.play(shell::sound::click);
-    if (!(doc.premium_cash + 1 > gems_price)) return give_way_to_cash_menu();
+    if (!shell::pays(doc.premium_cash, gems_price)) return give_way_to_cash_menu();
     doc.play(shell::sound::click);
     doc.premium_cash -= gems_price;
     doc.gems += gems_bought;
@@ -59,10 +60,11 @@ buy_screen_refill::buy_screen_refill(documentClass& d) : shell::shop_dialog(d, "
 
 void buy_screen_refill::shown() {
     mc().child("money_txt")->text = num(doc.premium_cash);
+    show_trade_price(refill_price);
 }
 
 void buy_screen_refill::refil_click() {
-    if (!(doc.premium_cash + 1 > refill_price)) return give_way_to_cash_menu();
+    if (!shell::pays(doc.premium_cash, refill_price)) return give_way_to_cash_menu();
     doc.play(shell::sound::click);
     doc.premium_cash -= refill_price;
     doc.energy = full_energy;

@@ -37,6 +37,7 @@
 #include "shell/document_class.h"
 #include "store/sqlite_store.h"
 #include "store/store_lock.h"
+#include "store/switches_file.h"
 
 namespace sdl {
 
@@ -60,6 +61,7 @@ using script::shown_item_centre;
 using script::usage;
 using store::sqlite_store;
 using store::store_lock;
+using store::switches_file;
 
 namespace {
 
@@ -123,6 +125,7 @@ struct game {
     std::unique_ptr<mixer_audio> sound;
     std::unique_ptr<store_lock> save_lock;
     std::unique_ptr<platform::store> save;
+    std::unique_ptr<platform::switches_file> switches;
     std::unique_ptr<system_device> dev;
     std::unique_ptr<platform::local_clock> local;
     script_clock* scripted_clock = nullptr;
@@ -151,12 +154,16 @@ struct game {
 
     void log(const std::string& line) { std::cerr << line << std::endl; }
 
-    // Window position to stage position, through the letterbox of the window's size now.
+    // Window position to stage position, through the letterbox of the window's size now. A point
+    // in the room around the stage reaches no item (units walking in from off the stage, a panel
+    // sliding up from below it): it goes where nothing stands, and is only a tap on the window.
     void to_stage(double wx, double wy, double& sx, double& sy) {
         int ww = 1, wh = 1;
         SDL_GetWindowSize(window, &ww, &wh);
         stage_fit::of(ww, wh).to_stage(wx, wy, sx, sy);
+        if (sx < 0 || sy < 0 || sx >= renderer::stage_w || sy >= renderer::stage_h) sx = sy = nowhere;
     }
+    static constexpr double nowhere = -1e6;
 
     // While the window stands upright the notice to turn it covers the stage: input goes nowhere
     // and virtual time stands still, as when the game is in the background.
@@ -535,6 +542,9 @@ int start(int argc, char** argv, const shell::screen_makers& screens) {
     }
     end_if_stopped();
     SDL_SetWindowMinimumSize(g->window, 320, 192);
+#ifndef __EMSCRIPTEN__
+    set_window_icon(g->window);
+#endif
     std::string chosen;
     g->sdl_renderer = create_renderer(g->window, chosen);
     if (!g->sdl_renderer) {
@@ -554,6 +564,8 @@ int start(int argc, char** argv, const shell::screen_makers& screens) {
     g->sound = std::make_unique<mixer_audio>(log);
 #ifdef __EMSCRIPTEN__
     g->save = std::make_unique<web::kept_store>(std::make_unique<sqlite_store>(web::save_folder, log));
+    g->switches =
+        std::make_unique<web::kept_switches>(std::make_unique<switches_file>(web::save_folder, log));
 #else
     const std::string store_dir = o.store_dir.empty() ? default_store_dir() : o.store_dir;
     // Taken before the save is opened, so that only the copy that holds it repairs a damaged file.
@@ -565,6 +577,9 @@ int start(int argc, char** argv, const shell::screen_makers& screens) {
             ": this one plays without saving, for its whole run.");
     }
     g->save = std::make_unique<sqlite_store>(store_dir, log, access);
+    // A copy that only reads the save leaves the switches' file alone too.
+    g->switches = std::make_unique<switches_file>(
+        store_dir, log, [writes = access == sqlite_store::access::read_write] { return writes; });
 #endif
     if (scripted) {
         auto c = std::make_unique<script_clock>([gp = g.get()] { return gp->clock.now(); });
@@ -575,7 +590,7 @@ int start(int argc, char** argv, const shell::screen_makers& screens) {
     }
     g->rng = std::make_unique<seeded_random>(o.seeded ? o.seed : std::random_device{}());
     g->services = std::make_unique<platform::services>(
-        platform::services{*g->sound, *g->save, *g->dev, *g->local, *g->rng});
+        platform::services{*g->sound, *g->save, *g->dev, *g->local, *g->rng, g->switches.get()});
 #ifndef __EMSCRIPTEN__
     if (scripted) {
         while (sounds.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready) end_if_stopped();

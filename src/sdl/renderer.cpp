@@ -10,6 +10,7 @@
 #include <cstring>
 #include <vector>
 
+#include "assets/art_app_icon.h"
 #include "assets/art_raster.h"
 #include "engine/stage_fit.h"
 #include "layout/pictures.h"
@@ -56,6 +57,24 @@ SDL_Color color_of(std::uint32_t argb) {
 
 }  // namespace
 
+void set_window_icon(SDL_Window* window) {
+    constexpr int px = 64;
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, px, px);
+    cairo_t* cr = cairo_create(s);
+    assets::draw_app_icon(cr, px);
+    cairo_destroy(cr);
+    cairo_surface_flush(s);
+    unsigned char* data = cairo_image_surface_get_data(s);
+    const int stride = cairo_image_surface_get_stride(s);
+    unpremultiply(data, px, px, stride);
+    if (SDL_Surface* icon =
+            SDL_CreateRGBSurfaceWithFormatFrom(data, px, px, 32, stride, SDL_PIXELFORMAT_ARGB8888)) {
+        SDL_SetWindowIcon(window, icon);
+        SDL_FreeSurface(icon);
+    }
+    cairo_surface_destroy(s);
+}
+
 renderer::renderer(SDL_Renderer* r, double scale, std::string font_path)
     : r_(r), scale_(scale), font_path_(std::move(font_path)) {
     stage_px_w_ = assets::pixel_size(stage_w, scale_);
@@ -96,6 +115,9 @@ renderer::~renderer() {
     for (auto& [k, t] : texts_) SDL_DestroyTexture(t.tex);
     for (auto& [k, f] : fonts_) TTF_CloseFont(f);
     if (stage_) SDL_DestroyTexture(stage_);
+    if (shrunk_) SDL_DestroyTexture(shrunk_);
+    if (blurred_) SDL_DestroyTexture(blurred_);
+    if (smoothed_) SDL_DestroyTexture(smoothed_);
 }
 
 renderer::held_variant* renderer::rasterise(const layout::picture_decl& decl, int variant) {
@@ -192,7 +214,12 @@ bool renderer::draw(const engine::item& stage) {
         list_stage(stage);
         rasterising_ = missing_ = false;
     }
-    if (!whole_ && next_ == drawn_) return false;
+    if (!whole_ && next_ == drawn_) {
+        // At rest: one more present brings the blurred copy around the stage up to date.
+        if (!blur_stale_) return false;
+        frames_since_blur_ = blur_every;
+        return true;
+    }
 
     find_changed_regions();
     SDL_SetRenderTarget(r_, stage_);
@@ -458,11 +485,89 @@ void renderer::present(bool turn_notice) {
     SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
     SDL_RenderClear(r_);
     const auto fit = engine::stage_fit::of(ow, oh);
+    draw_surround(ow, oh, fit);
     SDL_FRect dst{static_cast<float>(fit.x), static_cast<float>(fit.y),
                   static_cast<float>(stage_w * fit.scale), static_cast<float>(stage_h * fit.scale)};
     SDL_RenderCopyF(r_, stage_, nullptr, &dst);
     if (turn_notice) draw_turn_notice(ow, oh);
     SDL_RenderPresent(r_);
+}
+
+namespace {
+
+// The blurred copy: the stage shrunk to an eighth and then to a thirty-second, grown smoothly to a
+// quarter, and that drawn large with smooth scaling, darkened. Growing it to a quarter first lets
+// each band copy only the part of it that the band shows, which keeps its cost to the band's pixels.
+constexpr int shrunk_w = 100, shrunk_h = 60, blurred_w = 25, blurred_h = 15, smoothed_w = 200,
+              smoothed_h = 120;
+constexpr Uint8 surround_dim = 110;
+
+SDL_Texture* smooth_target(SDL_Renderer* r, int w, int h) {
+    SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (t) {
+        SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);  // opaque copies: no blending to pay for
+    }
+    return t;
+}
+
+}  // namespace
+
+// Where the window's shape leaves room beside or above and below the stage, that room shows the
+// stage's own picture, blurred and dimmed, grown to cover the whole window; only the room around
+// the stage is painted. Taps there reach nothing: input takes only points on the stage.
+void renderer::draw_surround(int ow, int oh, const engine::stage_fit& fit) {
+    const SDL_Rect stage_px{static_cast<int>(std::floor(fit.x)), static_cast<int>(std::floor(fit.y)),
+                            static_cast<int>(std::ceil(stage_w * fit.scale)),
+                            static_cast<int>(std::ceil(stage_h * fit.scale))};
+    SDL_Rect bands[2];
+    int count = 0;
+    if (stage_px.x > 0) {
+        bands[count++] = {0, 0, stage_px.x + 1, oh};
+        bands[count++] = {stage_px.x + stage_px.w - 1, 0, ow - stage_px.x - stage_px.w + 1, oh};
+    } else if (stage_px.y > 0) {
+        bands[count++] = {0, 0, ow, stage_px.y + 1};
+        bands[count++] = {0, stage_px.y + stage_px.h - 1, ow, oh - stage_px.y - stage_px.h + 1};
+    }
+    if (count == 0) return;
+    if (!shrunk_) shrunk_ = smooth_target(r_, shrunk_w, shrunk_h);
+    if (!blurred_) blurred_ = smooth_target(r_, blurred_w, blurred_h);
+    if (!smoothed_) smoothed_ = smooth_target(r_, smoothed_w, smoothed_h);
+    if (!shrunk_ || !blurred_ || !smoothed_) return;
+    // Shrinking the whole stage costs as much as a busy frame's drawing; a blur needs it less often.
+    blur_stale_ = ++frames_since_blur_ < blur_every;
+    if (!blur_stale_) {
+        frames_since_blur_ = 0;
+        SDL_SetRenderTarget(r_, shrunk_);
+        SDL_RenderCopy(r_, stage_, nullptr, nullptr);
+        SDL_SetRenderTarget(r_, blurred_);
+        SDL_RenderCopy(r_, shrunk_, nullptr, nullptr);
+        SDL_SetRenderTarget(r_, smoothed_);
+        SDL_SetTextureColorMod(blurred_, surround_dim, surround_dim, surround_dim);
+        SDL_RenderCopy(r_, blurred_, nullptr, nullptr);
+        SDL_SetRenderTarget(r_, nullptr);
+    }
+    // Grown to cover the window, centred: window pixels per pixel of the smoothed copy.
+    const double cover =
+        std::max(ow / static_cast<double>(stage_w), oh / static_cast<double>(stage_h)) * stage_w / smoothed_w;
+    const double gx = (ow - smoothed_w * cover) / 2, gy = (oh - smoothed_h * cover) / 2;
+    for (int i = 0; i < count; ++i) {
+        const SDL_Rect& band = bands[i];
+        if (band.w <= 0 || band.h <= 0) continue;
+        // The part of the smoothed copy under the band, in whole pixels, drawn where it falls.
+        const int sx0 = std::clamp(static_cast<int>(std::floor((band.x - gx) / cover)), 0, smoothed_w - 1);
+        const int sy0 = std::clamp(static_cast<int>(std::floor((band.y - gy) / cover)), 0, smoothed_h - 1);
+        const int sx1 =
+            std::clamp(static_cast<int>(std::ceil((band.x + band.w - gx) / cover)), sx0 + 1, smoothed_w);
+        const int sy1 =
+            std::clamp(static_cast<int>(std::ceil((band.y + band.h - gy) / cover)), sy0 + 1, smoothed_h);
+        const SDL_Rect src{sx0, sy0, sx1 - sx0, sy1 - sy0};
+        const SDL_FRect dst{static_cast<float>(gx + sx0 * cover), static_cast<float>(gy + sy0 * cover),
+                            static_cast<float>(src.w * cover), static_cast<float>(src.h * cover)};
+        SDL_RenderSetClipRect(r_, &band);
+        SDL_RenderCopyF(r_, smoothed_, &src, &dst);
+    }
+    SDL_RenderSetClipRect(r_, nullptr);
 }
 
 // Over the whole window, the stage dimmed behind it: the notice as big as the window allows.

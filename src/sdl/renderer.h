@@ -8,13 +8,19 @@
 #include <vector>
 
 #include "engine/item.h"
+#include "engine/stage_fit.h"
 #include "layout/pictures.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Window;
 typedef struct _TTF_Font TTF_Font;
 
 namespace sdl {
+
+// Gives the window the game's icon, drawn by the same art that renders the desktop icons
+// (assets::draw_app_icon), so task bars and window managers show it.
+void set_window_icon(SDL_Window* window);
 
 // Draws the display list: every picture rasterised once with cairo into a texture, texts through
 // SDL_ttf, the whole stage into one target texture that is then copied, letterboxed, to the window.
@@ -42,7 +48,8 @@ public:
     // what is on screen and a little more, rather than every picture of the screens passed
     // through (all of the game's at a density of 1.6 would take some 85 MB).
     static constexpr std::size_t unused_bytes_kept = 6u << 20;
-    // Brings the stage texture up to date with the stage; false when nothing had changed.
+    // Brings the stage texture up to date with the stage; false when nothing had changed (and the
+    // blurred copy around the stage shows it too).
     bool draw(const engine::item& stage);
     // The next draw repaints the whole stage (its texture's contents were lost, or a test compares).
     void redraw_all() { whole_ = true; }
@@ -124,11 +131,21 @@ private:
     void add_region(const piece& p);
     void merge_regions();
     void paint(const region& r);
+    void draw_surround(int ow, int oh, const engine::stage_fit& fit);
 
     SDL_Renderer* r_;
     double scale_;
     std::string font_path_;
     SDL_Texture* stage_ = nullptr;
+    // The stage shrunk twice and grown once, for the blurred copy around it (see draw_surround).
+    SDL_Texture* shrunk_ = nullptr;
+    SDL_Texture* blurred_ = nullptr;
+    SDL_Texture* smoothed_ = nullptr;
+    // The blurred copy is made again on every blur_every-th frame only, and on the first frame
+    // after the stage has come to rest, so that it always ends up showing what the stage shows.
+    static constexpr int blur_every = 8;
+    int frames_since_blur_ = blur_every;
+    bool blur_stale_ = false;
     std::map<variant_key, held_variant> variants_;
     std::map<variant_key_owned, std::vector<cairo_surface_t*>> ahead_;
     std::uint64_t frame_ = 0;

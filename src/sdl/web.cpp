@@ -77,6 +77,39 @@ EM_JS(void, js_write_back, (), {
     });
 });
 
+EM_JS(void, js_keep_storage, (), {
+    // Once there is a save, the browser is asked to keep the game's storage rather than clear it
+    // when short of space (Safari clears sites unused for a week). Asked once a visit; where it
+    // refuses, the page says so once, ever: that is remembered in local storage, never in the save.
+    if (Module.laneStorageAsked) return;
+    Module.laneStorageAsked = true;
+    // Plain http offers no such request: nothing to ask, and nothing to say.
+    if (!navigator.storage || !navigator.storage.persist) return;
+    var key = "lane-defence.storage-notice";
+    navigator.storage.persisted().then(function(kept) {
+        return kept || navigator.storage.persist();
+    }).then(function(kept) {
+        if (kept) return;
+        try {
+            if (localStorage.getItem(key)) return;
+            localStorage.setItem(key, "said");
+        } catch (e) {
+            // Not remembered: said anyway, since such a browser is the likeliest to clear it.
+        }
+        var text = "This browser may clear the game's progress when it needs space. On an iPhone, the game " +
+                   "added to the home screen keeps a save of its own, apart from the browser's.";
+        if (window.lanePage) lanePage.notice(text); else console.warn(text);
+    }).catch(function() {});
+});
+
+EM_JS(int, js_has_save, (const char* folder), {
+    try {
+        return FS.readdir(UTF8ToString(folder)).length > 2;  // more than "." and ".."
+    } catch (e) {
+        return false;
+    }
+});
+
 EM_JS(void, js_notice, (const char* text), {
     var line = UTF8ToString(text);
     if (window.lanePage) lanePage.notice(line); else console.warn(line);
@@ -285,15 +318,33 @@ bool is_gesture(const SDL_Event& e) {
     }
 }
 
+// A hidden page gets no display frames: the game is told it is hidden by a frame run on a timer,
+// so that it has done what it does on leaving (music off, a battle paused) before it is shown again.
+void on_hidden_timer(void*) {
+    if (!loop.running) return;
+    if (holding()) {
+        double waited_ms = emscripten_get_now() - saves.started_ms;
+        emscripten_set_timeout(on_hidden_timer, longest_hold_ms - waited_ms + 1, nullptr);
+        return;
+    }
+    run_frame();
+}
+
 // Every event SDL receives from the page passes here first, inside the page's own handler. A tap
 // or a key runs a frame at once, so that what it does (a page opened, sound unlocked) is still the
-// player's doing to the browser; anything else wakes the loop for the next display frame.
+// player's doing to the browser; the page hidden (SDL's window hidden, which is what a desktop
+// window minimised or hidden away sends too) runs one soon; anything else wakes the loop for the
+// next display frame.
 int on_event(void*, SDL_Event* e) {
-    if (e->type == SDL_WINDOWEVENT && e->window.event == SDL_WINDOWEVENT_HIDDEN && saves.unwritten)
-        write_back();
+    const bool hidden = e->type == SDL_WINDOWEVENT && e->window.event == SDL_WINDOWEVENT_HIDDEN;
+    if (hidden && saves.unwritten) write_back();
     // SDL marks the end of each poll with an event of its own: that is no news, and waking for it
     // would ask for a display frame after every frame.
     if (!loop.running || e->type == SDL_POLLSENTINEL) return 1;
+    if (hidden) {
+        emscripten_set_timeout(on_hidden_timer, 0, nullptr);
+        return 1;
+    }
     if (is_gesture(*e) && !loop.in_frame && !holding()) {
         SDL_PeepEvents(e, 1, SDL_ADDEVENT, 0, 0);
         run_frame();
@@ -318,6 +369,11 @@ bool kept_store::commit() {
 
 void kept_store::clear() {
     inner_->clear();
+    write_back();
+}
+
+void kept_switches::save(const platform::sound_switches& s) {
+    inner_->save(s);
     write_back();
 }
 
@@ -354,6 +410,7 @@ extern "C" {
 
 EMSCRIPTEN_KEEPALIVE void lane_saves_loaded(int writable) {
     saves.writable = writable != 0;
+    if (saves.writable && js_has_save(save_folder)) js_keep_storage();
     if (auto then = std::exchange(saves.loaded, {})) then();
 }
 
@@ -365,7 +422,10 @@ EMSCRIPTEN_KEEPALIVE void lane_saves_written(int error) {
         js_notice(error == 2 ? "The browser's storage is full: the latest progress is not kept."
                              : "The browser did not keep the latest progress.");
     }
-    if (!error) saves.failure_said = false;
+    if (!error) {
+        saves.failure_said = false;
+        js_keep_storage();
+    }
     if (std::exchange(saves.again, false)) write_back();
     if (saves.writing) return;
     if (loop.ending)

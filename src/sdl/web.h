@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/sound_switches.h"
 #include "platform/store.h"
 
 // The browser's side of the device: the page around the canvas, the save folder kept in the
@@ -34,6 +35,18 @@ public:
 
 private:
     std::unique_ptr<platform::store> inner_;
+};
+
+// The sound switches' file, kept in the save folder: after each change the folder is written back
+// to the browser as after a commit (a second tab, which never writes back, keeps them for its run).
+class kept_switches : public platform::switches_file {
+public:
+    explicit kept_switches(std::unique_ptr<platform::switches_file> inner) : inner_(std::move(inner)) {}
+    platform::sound_switches load() override { return inner_->load(); }
+    void save(const platform::sound_switches& s) override;
+
+private:
+    std::unique_ptr<platform::switches_file> inner_;
 };
 
 struct frame_hooks {

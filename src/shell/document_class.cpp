@@ -17,7 +17,10 @@ documentClass::documentClass(platform::services& services, engine::scheduler& sc
       save_file(*this, services),
       theme(services.sound, main_theme_channel),
       stage_ref_(std::move(stage_root)),
-      screens(*this, makers) {}
+      switches_(services.switches ? services.switches->load() : platform::sound_switches{}),
+      screens(*this, makers) {
+    theme.set_heard(switches_.music);
+}
 
 documentClass::~documentClass() {
     if (code_holder_) code_holder_->remove_from_parent();
@@ -39,6 +42,17 @@ void documentClass::start() {
     if (!device.save.writable())
         screens.shown_screen()->add_child(
             std::make_shared<shell::save_notice>(*this, shell::read_only_words, read_only_notice_ticks));
+}
+
+void documentClass::set_music(bool on) {
+    switches_.music = on;
+    theme.set_heard(on);
+    if (device.switches) device.switches->save(switches_);
+}
+
+void documentClass::set_effects(bool on) {
+    switches_.effects = on;
+    if (device.switches) device.switches->save(switches_);
 }
 
 void documentClass::exit_game() {

@@ -36,8 +36,15 @@ public:
 
     shell::save_file save_file;
     shell::main_theme theme;
-    // Sound effects: one table of asset and volume (shell/sounds.h).
-    void play(shell::sound s) { shell::play(device.sound, s); }
+    // Sound effects: one table of asset and volume (shell/sounds.h); none while effects are off.
+    void play(shell::sound s) {
+        if (switches_.effects) shell::play(device.sound, s);
+    }
+
+    // The player's sound switches, kept in their own file beside the save.
+    const platform::sound_switches& sound_switches() const { return switches_; }
+    void set_music(bool on);
+    void set_effects(bool on);
 
     // Keys go to the window again, so the next back key reaches the shown screen.
     void focus() { device.dev.focus_window(); }
@@ -53,6 +60,7 @@ public:
 private:
     std::shared_ptr<engine::stage> stage_ref_;
     std::shared_ptr<engine::item> code_holder_;
+    platform::sound_switches switches_;
 
 public:
     // Last, so that the shown screen leaves while every other part is still there.

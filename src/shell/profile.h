@@ -115,4 +115,10 @@ std::string num(double v);
 // A profile number used as a table index, kept inside [lo, hi] (a damaged save may hold anything).
 int clamped_index(double v, int lo, int hi);
 
+// Whether a balance pays a price, as every shop and upgrade decides it (a balance within one of
+// the price pays it).
+inline bool pays(double balance, double price) {
+    return balance + 1 > price;
+}
+
 }  // namespace shell

@@ -20,6 +20,16 @@ void shop_dialog::give_way_to_cash_menu() {
     close();
 }
 
+void shop_dialog::show_trade_price(double price) {
+    auto look = [this, price] {
+        auto& button = *mc().child("refil_btn");
+        int v = pays(doc.premium_cash, price) ? layout::variant_affordable : layout::variant_unaffordable;
+        if (button.pic.variant != v) button.goto_variant(v);
+    };
+    look();
+    doc.clock.on_tick(look, weak_from_this());
+}
+
 // ---- not enough cash ----
 
 cash_menu::cash_menu(documentClass& d) : shop_dialog(d, "cash_menu") {

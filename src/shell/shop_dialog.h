@@ -14,6 +14,9 @@ protected:
     virtual void shown() {}
     // Hands over to the cash notice on the same holder and closes.
     void give_way_to_cash_menu();
+    // From now on the trade button refil_btn looks affordable or not as the premium cash stands
+    // against its price, on every display tick; a tap on it still does what the shop says.
+    void show_trade_price(double price);
 };
 
 // Tells that the premium cash is short; OK closes it.

@@ -79,6 +79,7 @@ void bomb::explode() {
     b->add_child(blast);
     blast->x = x;
     blast->y = y;
+    blast->cover(part("range"));
     remove_me();
 }
 

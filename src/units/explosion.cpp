@@ -12,6 +12,14 @@ void explosion::on_add() {
     ticking_ = each_tick(when_halted::goes_on, [this] { on_tick(); });
 }
 
+void explosion::cover(const engine::item& area) {
+    auto& mc = part("mc");
+    mc.x = area.x;
+    mc.y = area.y;
+    mc.w = area.w;
+    mc.h = area.h;
+}
+
 void explosion::on_tick() {
     hold_while_halted();
     auto& mc = part("mc");

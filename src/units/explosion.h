@@ -8,6 +8,8 @@ namespace units {
 class explosion : public unit {  // explosion_mc
 public:
     explicit explosion(const unit_services& d);
+    // Draws the blast over that area, given in the same coordinates as the blast's own origin.
+    void cover(const engine::item& area);
 
 protected:
     void on_add() override;

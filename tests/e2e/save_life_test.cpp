@@ -77,11 +77,13 @@ TEST(save_life, a_second_copy_reads_the_save_and_writes_nothing_even_after_the_f
         << read_text(dir.path / "first.log");
     const auto before = folder_contents(folder);
 
-    // The second copy plays in real time, so that the first can be killed while it runs.
+    // The second copy plays in real time, so that the first can be killed while it runs. Its
+    // music switch, turned off, is kept for its run only: no file of the switches is written.
     const fs::path ready = dir.path / "ready.json", played = dir.path / "played.json";
     pid_t second = start_game(dir.path,
-                              "dump " + ready.string() + "\nwait 1500\n" + through_play + "dump " +
-                                  played.string() + "\nset gems 77\nkey other\n",
+                              "dump " + ready.string() +
+                                  "\nwait 1500\ntap 400 240\ntap 400 240\ntap 400 240\n" + "tap music_btn\n" +
+                                  through_play + "dump " + played.string() + "\nset gems 77\nkey other\n",
                               "second", {"--live"});
     ASSERT_TRUE(appears_within(ready, slow_machine_limit)) << read_text(dir.path / "second.log");
     kill(first, SIGKILL);

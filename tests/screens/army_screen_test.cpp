@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "layout/layout.h"
 #include "screens/shop_dialogs.h"
 #include "support/harness_extras.h"
 
@@ -219,6 +220,97 @@ TEST_F(army_screen_test, any_key_saves_and_ends_the_game) {
     extras::press_key(h, key::other);
     EXPECT_EQ(h.fake.dev.exits, 1);
     EXPECT_EQ(extras::on_disk(h, "soldier_01_health").number, 2);
+}
+
+}  // namespace
+
+namespace {
+
+// The plus and its price look unaffordable exactly when the tap would refuse, and follow the gem
+// balance when it changes under the screen, a shop over it included.
+TEST_F(army_screen_test, the_affordable_look_follows_the_gem_balance) {
+    struct look_case {
+        const char* what;
+        double gems;
+        std::vector<int> pluses;  // health 100, range 200, damage 350 gems
+    };
+    const look_case cases[] = {
+        {"nothing pays", 5, {2, 2, 2}},
+        {"one short of the cheapest still pays it", 99.5, {1, 2, 2}},
+        {"two of three", 200, {1, 1, 2}},
+        {"all of them", 1000, {1, 1, 1}},
+    };
+    open();
+    for (const auto& c : cases) {
+        doc.gems = c.gems;
+        h.advance(40);  // one display tick
+        std::vector<int> pluses;
+        for (int i = 1; i <= 3; ++i) {
+            pluses.push_back(extras::variant_of(h, "mc/plus_" + std::to_string(i)));
+            const bool red = h.find("mc/exp_" + std::to_string(i))->style.color == layout::price_short_color;
+            EXPECT_EQ(red, pluses.back() == 2) << c.what << ", row " << i;
+        }
+        EXPECT_EQ(pluses, c.pluses) << c.what;
+        EXPECT_EQ(extras::text_of(h, "money_txt"), shell::num(c.gems)) << c.what;
+    }
+
+    // A refused tap stays silent and changes nothing; a paid one turns the next price red.
+    doc.gems = 150;
+    h.advance(40);
+    auto before = mark();
+    h.tap("mc/plus_2");
+    EXPECT_TRUE(sounds(before).empty());
+    EXPECT_EQ(doc.gems, 150);
+    h.tap("mc/plus_1");
+    EXPECT_EQ(doc.gems, 50);
+    EXPECT_EQ(extras::variant_of(h, "mc/plus_1"), 2);
+
+    // The gem shop over the screen pays three gems: the looks follow before it closes.
+    doc.premium_cash = 20;
+    doc.gems = 197;  // range still costs 200
+    h.advance(40);
+    EXPECT_EQ(extras::variant_of(h, "mc/plus_2"), 2);
+    h.tap("gems_btn");
+    h.advance(300);
+    doc.gems += 3;  // as a trade on the shop would
+    h.advance(40);
+    EXPECT_EQ(extras::variant_of(h, "mc/plus_2"), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// A bought step shows itself, as decoration only: the balance text and the bar hold the new values
+// at once, a count-down over the text and a filling segment play and then leave.
+TEST_F(army_screen_test, a_bought_step_celebrates_over_texts_that_already_hold_the_new_values) {
+    doc.gems = 250;
+    open();
+    h.tap("mc/plus_1");
+    EXPECT_EQ(doc.gems, 150);
+    EXPECT_EQ(extras::text_of(h, "money_txt"), "150");
+    EXPECT_EQ(bar(1), 2);
+    auto count = h.screen().optional_child("gems_count");
+    ASSERT_NE(count, nullptr);
+    EXPECT_EQ(count->text, "250");
+    ASSERT_NE(h.find("mc/upgrade_fill"), nullptr);
+    h.advance(200);
+    EXPECT_LT(std::stod(count->text), 250);
+    EXPECT_GE(std::stod(count->text), 150);
+    h.advance(1000);
+    EXPECT_EQ(h.screen().optional_child("gems_count"), nullptr);
+    EXPECT_EQ(h.find("mc")->optional_child("upgrade_fill"), nullptr);
+    EXPECT_EQ(h.find("money_txt")->opacity, 1);
+    EXPECT_EQ(doc.gems, 150);
+
+    // Paging away mid-way ends it at once.
+    doc.gems = 1000;
+    doc.unlocked_soldiers = 2;
+    h.advance(40);
+    h.tap("mc/plus_2");
+    h.tap("mc/arrow_right");
+    EXPECT_EQ(h.screen().optional_child("gems_count"), nullptr);
+    EXPECT_EQ(h.find("money_txt")->opacity, 1);
 }
 
 }  // namespace

@@ -85,14 +85,14 @@ TEST_F(quests_screen_test, open_cards_show_reward_and_cost_and_won_cards_their_f
     doc.quest_beaten[3] = true;
     open();
     EXPECT_EQ(extras::variant_of(h, card(1)), 1);
-    EXPECT_EQ(extras::text_of(h, card(1) + "/reward_txt"), "Reward: 50 exp");
+    EXPECT_EQ(extras::text_of(h, card(1) + "/reward_txt"), "Reward: 50 XP");
     EXPECT_EQ(extras::text_of(h, card(1) + "/energy_txt"), "1");
     EXPECT_EQ(extras::text_of(h, card(1) + "/num_txt"), "Quest 1");
     EXPECT_EQ(extras::text_of(h, card(1) + "/info_txt"), "4 zombies");
     EXPECT_EQ(extras::variant_of(h, card(3)), 2);
     EXPECT_EQ(extras::text_of(h, card(3) + "/reward_txt"), "");
     page_to(20);
-    EXPECT_EQ(extras::text_of(h, card(20) + "/reward_txt"), "Reward: 10000 exp");
+    EXPECT_EQ(extras::text_of(h, card(20) + "/reward_txt"), "Reward: 10000 XP");
     EXPECT_EQ(extras::text_of(h, card(20) + "/info_txt"), "13 zombies");
 }
 

@@ -128,6 +128,27 @@ TEST_F(shop_test, the_refill_sets_a_full_bar_whatever_the_energy_was) {
     }
 }
 
+// A trade button the cash cannot pay looks it, and a tap still brings the cash notice.
+TEST_F(shop_test, a_trade_the_cash_cannot_pay_looks_unaffordable_and_still_gives_the_notice) {
+    doc.premium_cash = 19;
+    open_gems();
+    EXPECT_EQ(extras::variant_of(h, "buy_screen_gems/mc/refil_btn"), 2);
+    doc.premium_cash = 20;
+    h.advance(40);
+    EXPECT_EQ(extras::variant_of(h, "buy_screen_gems/mc/refil_btn"), 1);
+    doc.premium_cash = 0;
+    h.advance(40);
+    EXPECT_EQ(extras::variant_of(h, "buy_screen_gems/mc/refil_btn"), 2);
+    h.tap("buy_screen_gems/mc/refil_btn");
+    EXPECT_NE(up("cash_menu"), nullptr);
+
+    h.tap("cash_menu/mc/ok_btn");
+    h.advance(300);
+    doc.premium_cash = 35;
+    open_refill();
+    EXPECT_EQ(extras::variant_of(h, "buy_screen_refill/mc/refil_btn"), 1);
+}
+
 TEST_F(shop_test, ok_closes_with_a_click_and_changes_nothing) {
     doc.premium_cash = 50;
     for (bool refill : {false, true}) {

@@ -106,6 +106,29 @@ TEST_F(renderer_test, an_unchanged_stage_draws_nothing) {
     EXPECT_EQ(draw->stats().frames, frames);
 }
 
+// Around the stage of a window of another shape stands a blurred copy of it, made again only now
+// and then while the stage changes: once the stage rests, one more frame brings it up to date and
+// then nothing is drawn, as in a window of the stage's own shape.
+TEST_F(renderer_test, a_window_of_another_shape_comes_to_rest_too) {
+    SDL_SetWindowSize(sdl.window, 1280, 720);
+    auto wide = make_renderer(sdl, 1.5);
+    scene s;
+    for (int i = 0; i < 5; ++i) {
+        s.zombie->x -= 3;
+        ASSERT_TRUE(wide->draw(*s.st));
+        wide->present();
+    }
+    const auto frames = wide->stats().frames;
+    int presents = 0;
+    while (wide->draw(*s.st) && presents < 10) {
+        wide->present();
+        ++presents;
+    }
+    EXPECT_EQ(presents, 1);  // the blurred copy brought up to date, once
+    EXPECT_FALSE(wide->draw(*s.st));
+    EXPECT_EQ(wide->stats().frames, frames);  // the stage itself was not drawn again
+}
+
 TEST_F(renderer_test, every_kind_of_change_is_drawn_and_matches_a_whole_redraw) {
     struct change {
         const char* what;

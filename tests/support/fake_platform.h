@@ -118,13 +118,25 @@ public:
     unsigned long long state = 42;
 };
 
+// The sound switches' file: what was last saved, and how often.
+struct switches_file : platform::switches_file {
+    platform::sound_switches load() override { return kept; }
+    void save(const platform::sound_switches& s) override {
+        kept = s;
+        ++saves;
+    }
+    platform::sound_switches kept;
+    int saves = 0;
+};
+
 struct platform_set {
     audio sound;
     store save;
     device dev;
     clock time;
     random rng;
-    platform::services services{sound, save, dev, time, rng};
+    switches_file switches;
+    platform::services services{sound, save, dev, time, rng, &switches};
 };
 
 }  // namespace fakes

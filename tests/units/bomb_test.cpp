@@ -53,6 +53,23 @@ TEST_F(bombs, the_damage_bomb_hits_every_zombie_touching_its_blast_area) {
     EXPECT_TRUE(battle->experience.empty());
 }
 
+// The blast is drawn over the area the bomb damaged, grown by its range level as the area is.
+TEST_F(bombs, the_blast_covers_the_area_it_damaged) {
+    for (double range : {1.0, 5.0}) {
+        doc->soldier_range[2] = range;
+        auto b = place(2, 300, lane_3);
+        const auto area = b->child("range");  // kept: the bomb leaves the field
+        ticks(61);
+        auto blasts = on_field<units::explosion>();
+        ASSERT_FALSE(blasts.empty());
+        const auto& drawn = *blasts.back()->child("mc");
+        EXPECT_DOUBLE_EQ(drawn.x, area->x) << "range " << range;
+        EXPECT_DOUBLE_EQ(drawn.y, area->y) << "range " << range;
+        EXPECT_DOUBLE_EQ(drawn.w, area->w) << "range " << range;
+        EXPECT_DOUBLE_EQ(drawn.h, area->h) << "range " << range;
+    }
+}
+
 TEST_F(bombs, the_slowing_bomb_adds_500_slowed_ticks_and_no_damage) {
     place(5, 300, lane_3);
     ticks(60);

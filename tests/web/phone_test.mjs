@@ -5,11 +5,11 @@
 //
 //   node tests/web/phone_test.mjs BUILD      (BUILD: the folder scripts/web built, build-web)
 import { chromium } from "playwright-core";
-import { createServer } from "node:http";
 import { execFileSync } from "node:child_process";
-import { existsSync, mkdirSync, readFileSync, writeFileSync } from "node:fs";
-import { extname, join, resolve } from "node:path";
-import { gzipSync, brotliCompressSync, constants as zlib } from "node:zlib";
+import { cpSync, existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join, resolve } from "node:path";
+import { serve, siteOf } from "./server.mjs";
 
 const built = resolve(process.argv[2] || "build-web");
 const shots = join(built, "phone-test");
@@ -22,63 +22,96 @@ function check(what, ok, detail = "") {
     console.log(`${ok ? "ok  " : "FAIL"} ${what}${detail ? ` (${detail})` : ""}`);
 }
 
-// --- a static server for the built folder, on this machine only
-const types = { ".html": "text/html", ".js": "text/javascript", ".wasm": "application/wasm",
-                ".data": "application/octet-stream", ".png": "image/png" };
-const server = createServer((req, res) => {
-    const path = decodeURIComponent(new URL(req.url, "http://x").pathname);
-    const file = join(built, path === "/" ? "index.html" : path);
-    if (!file.startsWith(built) || !existsSync(file)) {
-        res.writeHead(404).end();
-        return;
-    }
-    res.writeHead(200, { "Content-Type": types[extname(file)] || "application/octet-stream",
-                         "Cache-Control": "no-store" });
-    res.end(readFileSync(file));
-});
-await new Promise((ok) => server.listen(0, "127.0.0.1", ok));
-const url = `http://127.0.0.1:${server.address().port}/`;
+// --- the page served from this machine as a web server would (see server.mjs)
+const site = siteOf(built);
+const server = await serve(site);
+const url = server.url;
 
 function browserPath() {
     if (existsSync("/usr/lib/chromium/chromium")) return "/usr/lib/chromium/chromium";
     return execFileSync("sh", ["-c", "command -v chromium"]).toString().trim();
 }
 
-const browser = await chromium.launch({
+const launchOptions = {
     executablePath: browserPath(),
     headless: true,
-    args: ["--no-sandbox", "--enable-unsafe-swiftshader"],
-});
+    // lane-defence.lan stands for a computer on a home network, reached over plain http.
+    args: ["--no-sandbox", "--enable-unsafe-swiftshader", "--host-resolver-rules=MAP lane-defence.lan 127.0.0.1"],
+};
+const browser = await chromium.launch(launchOptions);
 const phone = { viewport: { width: 640, height: 360 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
+const bigPhone = { viewport: { width: 740, height: 360 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+const tablet = { viewport: { width: 1024, height: 768 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
 const figures = {};
 const log = [];
 
-// A phone's browser context whose requests never leave this machine: any other address gets a
-// blank page from here.
-async function phoneContext() {
-    const context = await browser.newContext(phone);
-    await context.route((u) => u.hostname !== "127.0.0.1",
-                        (route) => route.fulfill({ status: 200, contentType: "text/html", body: "" }));
+// A phone's browser context. With `outside` blank, requests to any other address get a blank
+// page from here; that interception also takes the service worker out of the way, so contexts that
+// play offline do without it. `storage` is the browser's answer to the page's request to keep its
+// storage ("granted" or "denied").
+// `kept` makes it a profile kept on disk, as a phone's browser is: Chromium offers installing and
+// keeping storage only there, not in the throwaway profiles of the other contexts.
+async function phoneContext({ device = phone, outside = "blank", storage = "granted", kept = false } = {}) {
+    const context = kept
+        ? await chromium.launchPersistentContext(mkdtempSync(join(tmpdir(), "lane-phone-")), { ...launchOptions, ...device })
+        : await browser.newContext(device);
+    context.kept = kept;
+    if (outside === "blank")
+        await context.route((u) => u.hostname !== "127.0.0.1" && u.hostname !== "lane-defence.lan",
+                            (route) => route.fulfill({ status: 200, contentType: "text/html", body: "" }));
+    context.storageAnswer = storage;
     return context;
 }
 
-async function openGame(context, name) {
+// The answer the context's browser gives to requests to keep a site's storage.
+async function answerStorage(page, setting) {
+    const cdp = await page.context().newCDPSession(page);
+    const { targetInfo } = await cdp.send("Target.getTargetInfo");
+    // The answer holds while the session that gave it stays attached.
+    await cdp.send("Browser.setPermission", { permission: { name: "persistent-storage" }, setting,
+                                              origin: new URL(url).origin, browserContextId: targetInfo.browserContextId });
+}
+
+async function openGame(context, name, at = url) {
     const page = await context.newPage();
+    await answerStorage(page, context.storageAnswer);
     page.on("console", (m) => log.push(`${name}: ${m.text()}`));
     page.on("pageerror", (e) => log.push(`${name}: page error: ${e.message}`));
-    await page.goto(url);
-    await page.waitForFunction(() => window.laneFirstFrameMs !== undefined, null, { timeout: 30000 });
+    await page.goto(at);
+    await started(page);
     return page;
 }
+const started = (page) => page.waitForFunction(() => window.laneFirstFrameMs !== undefined, null, { timeout: 30000 });
+const noticeOf = (page) => page.evaluate(() => {
+    const box = document.getElementById("notice");
+    return box.hidden ? "" : box.textContent;
+});
+// The service worker's registration once it is active, or null where the page has none.
+const workerState = (page) => page.evaluate(async () => {
+    if (!navigator.serviceWorker) return null;
+    const registration = await Promise.race([navigator.serviceWorker.ready, new Promise((ok) => setTimeout(ok, 10000))]);
+    return registration && registration.active ? registration.active.state : null;
+});
 
 const dump = (page) => page.evaluate(() => Module.lane.dump());
 const screen = async (page) => (await dump(page)).screen;
 const shot = (page, name) => page.screenshot({ path: join(shots, `${name}.png`) });
 const sleep = (ms) => new Promise((ok) => setTimeout(ok, ms));
 
-// Tells the page it is hidden or shown, as switching tabs or apps would.
+// Tells the page it is hidden or shown, as switching tabs or apps would. A hidden page gets no
+// animation frames from the browser: they are held until it is shown again.
 async function hide(page, hidden) {
     await page.evaluate((h) => {
+        if (h && !window.laneShownFrames) {
+            window.laneShownFrames = window.requestAnimationFrame;
+            window.laneHeldFrames = [];
+            window.requestAnimationFrame = (f) => window.laneHeldFrames.push(f);
+        }
+        if (!h && window.laneShownFrames) {
+            window.requestAnimationFrame = window.laneShownFrames;
+            delete window.laneShownFrames;
+            window.laneHeldFrames.forEach((f) => requestAnimationFrame(f));
+        }
         Object.defineProperty(document, "hidden", { value: h, configurable: true });
         Object.defineProperty(document, "visibilityState", { value: h ? "hidden" : "visible", configurable: true });
         document.dispatchEvent(new Event("visibilitychange"));
@@ -136,17 +169,259 @@ async function mainThreadMs(page, ms) {
              gameMsPerTick: frames.ms / (gameMs / (1000 / 30)), longestFrameMs: frames.longest_ms };
 }
 
-try {
-    // --- download size, compressed as a web server would send it
-    let raw = 0, gz = 0, br = 0;
-    for (const f of ["lane-defence.wasm", "lane-defence.js", "lane-defence.data", "index.html"]) {
-        const bytes = readFileSync(join(built, f));
-        raw += bytes.length;
-        gz += gzipSync(bytes, { level: 9 }).length;
-        br += brotliCompressSync(bytes, { params: { [zlib.BROTLI_PARAM_QUALITY]: 11 } }).length;
+
+// --- an app on the phone: installable, offline, full screen, clear of the phone's own edges
+async function appChecks() {
+    const context = await phoneContext({ device: bigPhone, outside: "allowed", kept: true });
+    const page = await openGame(context, "app");
+    const cdp = await context.newCDPSession(page);
+
+    const manifest = await page.evaluate(async () => {
+        const link = document.querySelector('link[rel="manifest"]');
+        return (await fetch(link.href)).json();
+    });
+    const sizes = manifest.icons.map((i) => `${i.sizes} ${i.purpose}`);
+    check("the manifest names the game, full screen, sideways, with its colours and icons",
+          manifest.name === "Lane Defence" && manifest.short_name && manifest.display === "fullscreen" &&
+          manifest.orientation === "landscape" && manifest.theme_color && manifest.background_color &&
+          ["192x192 any", "512x512 any", "512x512 maskable"].every((x) => sizes.includes(x)), sizes.join(", "));
+    const icons = await page.evaluate(async (list) => {
+        const load = (src) => new Promise((ok) => {
+            const image = new Image();
+            image.onload = () => ok(`${image.naturalWidth}x${image.naturalHeight}`);
+            image.onerror = () => ok("missing");
+            image.src = src;
+        });
+        const out = {};
+        for (const src of list) out[src] = await load(src);
+        return out;
+    }, [...manifest.icons.map((i) => i.src), "apple-touch-icon.png", "favicon.ico"]);
+    check("every icon loads at its size", manifest.icons.every((i) => icons[i.src] === i.sizes) &&
+          icons["apple-touch-icon.png"] === "180x180" && icons["favicon.ico"] !== "missing", JSON.stringify(icons));
+    const worker = await workerState(page);
+    check("the service worker is active", worker === "activated", String(worker));
+    const { installabilityErrors } = await cdp.send("Page.getInstallabilityErrors");
+    check("Chromium finds the page installable", installabilityErrors.length === 0,
+          installabilityErrors.map((e) => e.errorId).join(", "));
+
+    // The first tap takes the whole screen and still does what it does in the game.
+    await page.waitForTimeout(300);
+    const sponsorBefore = JSON.stringify((await dump(page)).tree);
+    await tapStage(page, 400, 240);
+    await sleep(400);
+    const full = await page.evaluate(() => !!document.fullscreenElement);
+    const tapped = JSON.stringify((await dump(page)).tree) !== sponsorBefore;
+    check("the first tap takes the full screen and is a tap in the game too", full && tapped,
+          `full screen ${full}, the sponsor page turned ${tapped}`);
+    await shot(page, "19-full-screen-740x360");
+    await page.evaluate(() => document.exitFullscreen().catch(() => {}));
+    const zoomBlocked = await page.evaluate(() => {
+        const e = new Event("gesturestart", { cancelable: true, bubbles: true });
+        document.body.dispatchEvent(e);
+        return e.defaultPrevented;
+    });
+    check("iOS pinch gestures do not zoom", zoomBlocked);
+
+    // The phone's notch and home indicator: the game stays inside what is left.
+    const insets = { top: 0, right: 44, bottom: 21, left: 44 };
+    const emulated = await cdp.send("Emulation.setSafeAreaInsetsOverride", { insets }).then(() => true, () => false);
+    if (emulated) {
+        await sleep(300);
+        const box = await page.evaluate(() => {
+            const r = document.getElementById("canvas").getBoundingClientRect();
+            return { x: r.x, y: r.y, right: innerWidth - r.right, bottom: innerHeight - r.bottom };
+        });
+        check("the game keeps clear of the phone's safe-area insets", box.x === insets.left && box.y === insets.top &&
+              box.right === insets.right && box.bottom === insets.bottom, JSON.stringify(box));
+        await shot(page, "20-safe-area-740x360");
+        await cdp.send("Emulation.setSafeAreaInsetsOverride", { insets: { top: 0, right: 0, bottom: 0, left: 0 } });
+    } else {
+        check("the game keeps clear of the phone's safe-area insets (not emulated by this Chromium)", true);
     }
-    figures.download = { raw, gzip: gz, brotli: br };
-    check("download size compressed is at most 4 MB", gz <= 4 * 1024 * 1024, `${(gz / 1048576).toFixed(2)} MB gzip`);
+
+    // Installed, the app opens full screen (display-mode: fullscreen, which Chromium's protocol
+    // cannot emulate: the page is told so here) and the first tap asks for nothing more.
+    for (const [device, size] of [[bigPhone, "740x360"], [tablet, "1024x768"]]) {
+        const installed = await phoneContext({ device, outside: "allowed" });
+        await installed.addInitScript(() => {
+            const real = window.matchMedia.bind(window);
+            window.matchMedia = (q) => /display-mode:\s*fullscreen/.test(q) ? { matches: true, media: q } : real(q);
+            Element.prototype.requestFullscreen = () => { window.laneAskedFullscreen = true; return Promise.resolve(); };
+        });
+        const app = await openGame(installed, "installed");
+        await closeSponsorPages(app);
+        check(`installed, the first tap asks for no full screen (${size})`, !(await app.evaluate(() => window.laneAskedFullscreen)));
+        await shot(app, `21-installed-${size}`);
+        await installed.close();
+    }
+
+    // A second start with the server stopped: the worker has everything.
+    const offline = await serve(site);
+    const again = await openGame(context, "before offline", offline.url);
+    await workerState(again);
+    await again.close();
+    await offline.close();
+    const t0 = Date.now();
+    const alone = await openGame(context, "offline", offline.url);
+    figures.offlineFirstFrameMs = await alone.evaluate(() => window.laneFirstFrameMs);
+    check("with the server stopped the game starts from what it kept", (await screen(alone)) === "main_menu",
+          `${figures.offlineFirstFrameMs.toFixed(0)} ms to the first frame (${Date.now() - t0} ms in all)`);
+    await alone.waitForTimeout(300);
+    await shot(alone, "22-offline-start-740x360");
+    await closeSponsorPages(alone);
+    await tap(alone, "play_btn");
+    await waitForScreen(alone, "level_select");
+    check("offline the game plays on", true);
+    await context.close();
+
+    // The tablet, where the browser refuses the full screen: nothing is said, the game plays.
+    const big = await phoneContext({ device: tablet, outside: "allowed" });
+    await big.addInitScript(() => {
+        Element.prototype.requestFullscreen = () => Promise.reject(new TypeError("Permissions check failed"));
+    });
+    const onTablet = await openGame(big, "tablet");
+    await closeSponsorPages(onTablet);
+    await tap(onTablet, "play_btn");
+    await waitForScreen(onTablet, "level_select");
+    check("a refused full screen changes nothing", !/full/i.test(await noticeOf(onTablet)) &&
+          !log.some((l) => l.startsWith("tablet: page error")), await noticeOf(onTablet));
+    await shot(onTablet, "23-level-select-1024x768");
+    await big.close();
+}
+
+// A save: the level select writes one.
+async function makeSave(page) {
+    await closeSponsorPages(page);
+    await tap(page, "play_btn");
+    await waitForScreen(page, "level_select");
+    await sleep(600);
+}
+
+// --- the save's storage, and pages that meet an odd state
+async function oddStates() {
+    // Both answers to the request to keep the storage: kept, nothing said; refused, said once ever.
+    const kept = await phoneContext({ outside: "allowed", storage: "granted", kept: true });
+    const keptPage = await openGame(kept, "storage kept");
+    await makeSave(keptPage);
+    await keptPage.waitForFunction(() => navigator.storage.persisted(), null, { timeout: 5000, polling: 200 }).catch(() => {});
+    const persisted = await keptPage.evaluate(() => navigator.storage.persisted());
+    check("with a save the page asks to keep its storage, and says nothing when it is kept",
+          persisted === true && (await noticeOf(keptPage)) === "", `persisted ${persisted}`);
+    await kept.close();
+
+    const refused = await phoneContext({ outside: "allowed", storage: "denied", kept: true });
+    const refusedPage = await openGame(refused, "storage refused");
+    await makeSave(refusedPage);
+    await refusedPage.waitForFunction(() => /may clear/.test(document.getElementById("notice").textContent), null,
+                                      { timeout: 5000 }).catch(() => {});
+    const said = await noticeOf(refusedPage);
+    check("refused, the page says once that the browser may clear the progress, and of the home-screen app",
+          /may clear/.test(said) && /home screen/.test(said), said);
+    await shot(refusedPage, "24-storage-refused");
+    await refusedPage.reload();
+    await started(refusedPage);
+    await makeSave(refusedPage);
+    await sleep(500);
+    const remembered = await refusedPage.evaluate(() => localStorage.getItem("lane-defence.storage-notice"));
+    check("the notice is not said again on the next visit", !/may clear/.test(await noticeOf(refusedPage)) &&
+          remembered !== null, `local storage ${remembered}`);
+    const inSave = await refusedPage.evaluate(() => JSON.stringify(Module.lane.dump().profile));
+    check("what was said is not kept in the save", !/storage-notice|may clear/.test(inSave));
+
+    // Storage cleared between visits: a fresh start, as on a new phone.
+    await refusedPage.context().newCDPSession(refusedPage).then((c) => c.send("Storage.clearDataForOrigin",
+        { origin: new URL(url).origin, storageTypes: "all" }));
+    await refusedPage.reload();
+    await started(refusedPage);
+    const fresh = (await dump(refusedPage)).profile;
+    check("with the storage cleared the game starts afresh", (await screen(refusedPage)) === "main_menu" &&
+          fresh.totalTimesGameStarted === 0, `totalTimesGameStarted ${fresh.totalTimesGameStarted}`);
+    await refused.close();
+
+    // No network on a first visit: the page itself came, its files did not.
+    const cut = await phoneContext({ outside: "blank" });
+    await cut.route(/lane-defence\.[0-9a-f]+\.(js|wasm|data)$/, (route) => route.abort("internetdisconnected"));
+    const lost = await cut.newPage();
+    await lost.goto(url);
+    await lost.waitForFunction(() => !document.getElementById("retry").hidden, null, { timeout: 15000 }).catch(() => {});
+    const lostText = await lost.evaluate(() => document.getElementById("status").textContent);
+    check("without a network on the first visit the page says so and offers to try again",
+          /no connection/i.test(lostText) && await lost.evaluate(() => !document.getElementById("retry").hidden), lostText);
+    await shot(lost, "25-no-network-first-visit");
+    await cut.close();
+
+    // A worker of an older version still installed: that version plays once more, complete, while
+    // the new one arrives; the start after is the new one.
+    const older = join(built, "phone-test", "older-site");
+    rmSync(older, { recursive: true, force: true });
+    cpSync(site, older, { recursive: true });
+    for (const f of ["index.html.gz", "index.html.br", "service-worker.js.gz", "service-worker.js.br"]) rmSync(join(older, f), { force: true });
+    writeFileSync(join(older, "index.html"), readFileSync(join(site, "index.html"), "utf8").replace("<title>", "<!-- older --><title>"));
+    writeFileSync(join(older, "service-worker.js"), readFileSync(join(site, "service-worker.js"), "utf8")
+        .replace(/var version = "([0-9a-f]+)"/, 'var version = "0lder$1"'));
+    const moving = await serve(older);
+    const upgraded = await phoneContext({ outside: "allowed" });
+    const first = await openGame(upgraded, "older version", moving.url);
+    await workerState(first);
+    moving.pointAt(site);
+    const whichPage = (p) => p.evaluate(() => document.documentElement.innerHTML.includes("<!-- older -->") ? "older" : "new");
+    const loadedFiles = (p) => p.evaluate(() => performance.getEntriesByType("resource").map((r) => r.name)
+        .filter((n) => /lane-defence\.[0-9a-f]{12}\./.test(n)).every((n) => document.documentElement.innerHTML.includes(n.split("/").pop())));
+    await first.reload();
+    await started(first);
+    const during = await whichPage(first);
+    const duringWhole = await loadedFiles(first);
+    // The new version's worker is active once its cache is filled and no worker is still on its way.
+    const workersOf = (p) => p.evaluate(async () => {
+        const r = await navigator.serviceWorker.getRegistration();
+        return { keys: await caches.keys(), active: r && r.active && r.active.state, installing: !!(r && r.installing),
+                 waiting: !!(r && r.waiting) };
+    });
+    let workers = await workersOf(first);
+    const waitedFrom = Date.now();
+    while (Date.now() - waitedFrom < 20000 && (workers.installing || workers.waiting || workers.active !== "activated" ||
+                                                !workers.keys.some((k) => !k.includes("0lder")))) {
+        await sleep(250);
+        workers = await workersOf(first);
+    }
+    await first.reload();
+    await started(first);
+    const after = await whichPage(first);
+    check("an older version's worker starts the older page once, whole, then the new one",
+          during === "older" && duringWhole && after === "new" && (await loadedFiles(first)), `${during}, then ${after}; ${JSON.stringify(workers)}, ${Date.now() - waitedFrom} ms`);
+    await upgraded.close();
+    await moving.close();
+
+    // Plain http on a computer of the home network: no service worker there, the game plays and the
+    // page says nothing is wrong.
+    const lan = await phoneContext({ outside: "allowed" });
+    const lanUrl = `http://lane-defence.lan:${server.port}/`;
+    const onLan = await openGame(lan, "lan", lanUrl);
+    const lanState = await onLan.evaluate(() => ({ secure: window.isSecureContext, worker: !!navigator.serviceWorker }));
+    await makeSave(onLan);
+    await sleep(500);
+    check("over plain http on a home network the game plays and says nothing wrong",
+          !lanState.secure && !lanState.worker && (await screen(onLan)) === "level_select" &&
+          (await noticeOf(onLan)) === "" && !log.some((l) => l.startsWith("lan: page error")),
+          `${JSON.stringify(lanState)}, notice "${await noticeOf(onLan)}"`);
+    await lan.close();
+}
+
+try {
+    // --- download size: each file a first visit fetches (the home-screen icons Chromium fetches
+    // for its install check among them), as the server sends it to a browser that takes gzip
+    const sent = readFileSync(join(site, "index.html"), "utf8");
+    const files = JSON.parse(/var files = (\{.*\});/.exec(sent)[1]);
+    const fetched = ["index.html", "service-worker.js", "manifest.webmanifest", "favicon.ico", "icon-192.png",
+                     "icon-512.png", ...Object.values(files).map((f) => f.name)];
+    const sizeAs = (f, suffix) => readFileSync(join(site, existsSync(join(site, f + suffix)) ? f + suffix : f)).length;
+    figures.download = { gzip: 0, brotli: 0 };
+    for (const f of fetched) {
+        figures.download.gzip += sizeAs(f, ".gz");
+        figures.download.brotli += sizeAs(f, ".br");
+    }
+    check("the download is at most 1.4 MB gzip", figures.download.gzip <= 1.4e6,
+          `${(figures.download.gzip / 1e6).toFixed(3)} MB gzip, ${(figures.download.brotli / 1e6).toFixed(3)} MB brotli`);
 
     const context = await phoneContext();
     const page = await openGame(context, "tab 1");
@@ -170,6 +445,8 @@ try {
     check("sound starts at the first touch", audioBefore === "suspended" && audioAfter === "running",
           `${audioBefore} -> ${audioAfter}`);
     await shot(page, "02-main-menu");
+    // The music switch, turned off here, must still be off after the reload below.
+    await tap(page, "music_btn");
 
     await tap(page, "play_btn");
     await waitForScreen(page, "level_select");
@@ -230,6 +507,10 @@ try {
     await page.waitForFunction(() => window.laneFirstFrameMs !== undefined, null, { timeout: 30000 });
     figures.reloadFirstFrameMs = await page.evaluate(() => window.laneFirstFrameMs);
     await closeSponsorPages(page);
+    const musicSwitch = JSON.stringify((await dump(page)).tree).match(/"name":"music_btn","class":"[^"]*","variant":(\d)/);
+    check("the music switch is kept across a reload", musicSwitch && musicSwitch[1] === "2",
+          musicSwitch ? `variant ${musicSwitch[1]}` : "no music_btn");
+    await tap(page, "music_btn");
     await tap(page, "play_btn");
     await waitForScreen(page, "level_select");
     const profile = (await dump(page)).profile;
@@ -303,6 +584,9 @@ try {
     await waitForScreen(crammed, "level_1_screen");
     check("with the storage full the game says so and plays on", /storage is full/.test(fullNotice), fullNotice);
     await full.close();
+
+    await appChecks();
+    await oddStates();
 } catch (e) {
     check("the run went through", false, e.message.split("\n")[0]);
 } finally {

@@ -1,0 +1,13 @@
+#pragma once
+#include "engine/item.h"
+
+class documentClass;
+
+namespace shell {
+
+// The music and effects switches of a screen or board: its music_btn and effects_btn, each showing
+// variant 1 while on and 2 while off. A tap turns the switch over and keeps it (a click follows
+// when effects are on afterwards).
+void bind_sound_switches(engine::item& holder, documentClass& doc);
+
+}  // namespace shell

@@ -1,0 +1,58 @@
+// Keeps the game for play without a network. Each version of the page lives in a cache of its
+// own, named after a hash of all its files; the page, its script, code and data always come from
+// the same one, so a start never mixes two versions. A new version is fetched in the background
+// while the old one plays, and the next start is the new one.
+"use strict";
+var version = "@VERSION@";
+var files = @FILES@;
+var prefix = "lane-defence-";
+var cacheName = prefix + version;
+var scope = new URL(self.registration.scope);
+
+// The page's own address: the folder, or index.html in it.
+function isPage(url) {
+  return url.origin === scope.origin && (url.pathname === scope.pathname || url.pathname === scope.pathname + "index.html");
+}
+
+self.addEventListener("install", function (event) {
+  event.waitUntil(caches.open(cacheName).then(function (cache) {
+    return cache.addAll(files).then(function () { return cache.match("./"); }).then(function (page) {
+      return page.text();
+    }).then(function (text) {
+      // The server may have moved on to a newer version between this worker and its page: such a
+      // page would name files this cache lacks. The browser tries again on a later visit.
+      var named = files.filter(function (f) { return /\.[0-9a-f]{12}\./.test(f); });
+      if (!named.every(function (f) { return text.indexOf(f) >= 0; })) {
+        return caches.delete(cacheName).then(function () { throw new Error("the page is of another version"); });
+      }
+    });
+  }).then(function () { return self.skipWaiting(); }));
+});
+
+self.addEventListener("activate", function (event) {
+  // The version before this one stays: another tab may still be starting from it. Older ones go.
+  event.waitUntil(caches.keys().then(function (names) {
+    var older = names.filter(function (n) { return n.indexOf(prefix) === 0 && n !== cacheName; });
+    return Promise.all(older.slice(0, -1).map(function (n) { return caches.delete(n); }));
+  }).then(function () { return self.clients.claim(); }));
+});
+
+self.addEventListener("fetch", function (event) {
+  var request = event.request;
+  var url = new URL(request.url);
+  if (request.method !== "GET" || url.origin !== scope.origin) return;
+  var key = isPage(url) ? "./" : request;
+  event.respondWith(caches.open(cacheName).then(function (cache) {
+    return cache.match(key, { ignoreSearch: isPage(url) }).then(function (hit) {
+      if (hit) return hit;
+      return fetch(request).then(function (response) {
+        // What the page fetches later (an icon, a page it links) is kept for next time too.
+        if (response.ok && response.type === "basic" && !isPage(url)) cache.put(request, response.clone());
+        return response;
+      }, function (offline) {
+        // Without a network, a file of the version before may still be at hand.
+        return caches.match(request).then(function (old) { if (old) return old; throw offline; });
+      });
+    });
+  }));
+});
