@@ -884,7 +884,9 @@ TEST_F(sqlite_store_test, a_carry_over_cut_short_is_finished_by_the_next_start) 
         auto s = open();
         EXPECT_EQ(s->get("thereIsSave").k, kind::absent);
         EXPECT_EQ(s->get("extra_000100").k, kind::absent);
-        if (start == 1) EXPECT_EQ(s->get("gems").number, 1);
+        if (start == 1) {
+            EXPECT_EQ(s->get("gems").number, 1);
+        }
         EXPECT_TRUE(log.empty()) << log.front();
         s->set("gems", stored_value::of_number(1));
         s->commit();
