@@ -17,8 +17,9 @@ set_property(TARGET lane-defence APPEND PROPERTY LINK_DEPENDS ${web_font})
 
 set_target_properties(lane-defence PROPERTIES SUFFIX ".js")
 target_link_options(lane-defence PRIVATE
+    # A first battle takes the heap to about 23 MB (the phone test reports it); more grows on demand.
     -sALLOW_MEMORY_GROWTH=1
-    -sINITIAL_MEMORY=64MB
+    -sINITIAL_MEMORY=24MB
     -sENVIRONMENT=web
     # cairo calls some functions through pointers cast to other signatures, which wasm traps on.
     -sEMULATE_FUNCTION_POINTER_CASTS=1

@@ -473,6 +473,16 @@ try {
     figures.battle = running;
     check("a battle runs on", running.gameMs > 4000, `${running.gameMs} game ms in 5 s`);
 
+    // The same battle on a phone six times slower than this machine: a figure, not a rule.
+    const slow = await page.context().newCDPSession(page);
+    await slow.send("Emulation.setCPUThrottlingRate", { rate: 6 });
+    figures.battleCpuSlowed6 = await mainThreadMs(page, 5000);
+    await slow.send("Emulation.setCPUThrottlingRate", { rate: 1 });
+    await slow.detach();
+    check("a battle on a CPU slowed 6x is measured", true,
+          `${figures.battleCpuSlowed6.gameMsPerTick.toFixed(2)} ms a tick, longest frame ` +
+          `${figures.battleCpuSlowed6.longestFrameMs.toFixed(1)} ms`);
+
     // Hidden mid-battle the browser hands out no frames; shown again, the battle goes on from
     // where it stood instead of catching up. (A headless page cannot be hidden: the page is held
     // busy for two seconds instead, which the game sees the same way.)
@@ -485,6 +495,25 @@ try {
     await shot(page, "06-shown-again");
     check("a battle hidden for 2 s goes on from where it stood", shownAt - hiddenAt < 1000,
           `${shownAt - hiddenAt} game ms passed`);
+    const cameBack = await dump(page);
+    check("a battle hidden and shown again comes back under the pause, halted",
+          JSON.stringify(cameBack.tree).includes('"class":"pause_screen"') && cameBack.battle.game_running === false,
+          JSON.stringify(cameBack.battle));
+    await tap(page, "pause_screen/mc/cont_btn");
+    await sleep(300);
+
+    // The HUD's pause button, for phones without a back key, opens the same pause.
+    await tap(page, "pause_btn");
+    await sleep(300);
+    const byButton = await dump(page);
+    check("the HUD's pause button pauses the battle",
+          JSON.stringify(byButton.tree).includes('"class":"pause_screen"') && byButton.battle.game_running === false,
+          JSON.stringify(byButton.battle));
+    await shot(page, "06-pause-button");
+    // How much memory the battle has taken the wasm to (it starts at its initial size and grows).
+    figures.wasmMemoryBytes = await page.evaluate(() => Module.HEAPU8.buffer.byteLength);
+    await tap(page, "pause_screen/mc/cont_btn");
+    await sleep(300);
 
     // The back gesture is the back key: it pauses the battle and the page stays.
     await page.goBack().catch(() => {});
