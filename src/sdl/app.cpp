@@ -427,7 +427,9 @@ struct game {
     }
 };
 
-// What the first frame shows: the main menu under the sponsor pages of the first start.
+#ifndef __EMSCRIPTEN__
+// What the first frame shows: the main menu under the sponsor pages of the first start; drawn
+// ahead on a worker where there are threads.
 std::vector<renderer::variant_key_owned> first_screen_pictures() {
     std::vector<renderer::variant_key_owned> out;
     std::function<void(const layout::node&)> walk = [&](const layout::node& n) {
@@ -439,6 +441,7 @@ std::vector<renderer::variant_key_owned> first_screen_pictures() {
         if (const auto* n = layout::of_class(cls)) walk(*n);
     return out;
 }
+#endif
 
 // A stop signal during start-up ends the run at once: there is nothing to save yet, and the
 // workers still drawing pictures or making sounds are not waited for.
