@@ -258,7 +258,7 @@ void sqlite_store::wait_for_file() {
     busy_ms_ = 0;
     if (!waiting_reported_)
         note("Save file " + file_.string() +
-             " is held by another program; the game reads it as soon as it is free.");
+             " is held by another program; the game reads it once it is free.");
     waiting_reported_ = true;
 }
 
