@@ -369,12 +369,7 @@ void draw_upgrade_fill(cairo_t* cr, const picture_box& b) {
 
 void draw_btn_plus(cairo_t* cr, const picture_box& b) {
     const bool short_of_gems = b.variant == layout::variant_unaffordable;
-    const point c =
-        button_body(cr, {3, 2, b.w - 6, b.h - 6}, short_of_gems ? dimmed(palette::grass) : palette::grass);
-    cairo_push_group(cr);
-    icon_plus(cr, c.x, c.y, b.w * 0.66);
-    cairo_pop_group_to_source(cr);
-    cairo_paint_with_alpha(cr, short_of_gems ? 0.55 : 1);
+    icon_button(cr, {3, 2, b.w - 6, b.h - 6}, palette::grass, short_of_gems, icon_plus, b.w * 0.66, 0.55);
 }
 
 void draw_arrow_left(cairo_t* cr, const picture_box& b) {

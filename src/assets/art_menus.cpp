@@ -63,12 +63,7 @@ namespace {
 // A sound switch: bright while on; greyed and struck through in red while off.
 void sound_switch(cairo_t* cr, const picture_box& b, icon_fn icon) {
     const bool off = b.variant == 2;
-    const point c =
-        button_body(cr, {2, 2, b.w - 4, b.h - 7}, off ? dimmed(palette::sky_blue) : palette::sky_blue);
-    cairo_push_group(cr);
-    icon(cr, c.x, c.y, b.w * 0.6);
-    cairo_pop_group_to_source(cr);
-    cairo_paint_with_alpha(cr, off ? 0.6 : 1);
+    const point c = icon_button(cr, {2, 2, b.w - 4, b.h - 7}, palette::sky_blue, off, icon, b.w * 0.6, 0.6);
     if (!off) return;
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_move_to(cr, c.x - b.w * 0.28, c.y + b.h * 0.26);

@@ -234,4 +234,13 @@ void page_dots(cairo_t* cr, double cx, double cy, int count, int current) {
     }
 }
 
+point icon_button(cairo_t* cr, rect face, rgb base, bool dim, icon_fn icon, double icon_size, double faded) {
+    const point c = button_body(cr, face, dim ? dimmed(base) : base);
+    cairo_push_group(cr);
+    icon(cr, c.x, c.y, icon_size);
+    cairo_pop_group_to_source(cr);
+    cairo_paint_with_alpha(cr, dim ? faded : 1);
+    return c;
+}
+
 }  // namespace assets

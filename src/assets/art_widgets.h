@@ -18,6 +18,9 @@ void button_label(cairo_t* cr, point c, double max_w, icon_fn icon, double icon_
                   double text_size, rgb text_fill = palette::white);
 // The face of a button nothing can be bought with yet: its colour greyed and darkened.
 rgb dimmed(rgb base);
+// A button face inset in its box with one icon on it; dimmed, its face greyed and the icon faded
+// to `faded` opacity. Returns the centre of the face.
+point icon_button(cairo_t* cr, rect face, rgb base, bool dim, icon_fn icon, double icon_size, double faded);
 // A button filling a picture box, with its label.
 void labelled_button(cairo_t* cr, const picture_box& b, rgb base, icon_fn icon, double icon_size,
                      std::string_view text, double text_size);
