@@ -9,12 +9,17 @@ foreach(dir lane_data_dir lane_man_dir lane_binary)
 endforeach()
 
 # The manual page, naming the data folder the game reads.
+# Each install fills it in a folder of its own, so installs running side by side (the tests') never
+# read each other's half-written page.
 get_filename_component(page_dir "${lane_page}" DIRECTORY)
+string(RANDOM LENGTH 16 install_id)
+set(page_work "${page_dir}/installed-${install_id}")
 string(REPLACE "-" "\\-" LANE_DATA_FULL_DIR "${lane_data_dir}")
-configure_file("${lane_page}" "${page_dir}/installed/lane-defence.6" @ONLY)
-execute_process(COMMAND gzip -9n INPUT_FILE "${page_dir}/installed/lane-defence.6"
-    OUTPUT_FILE "${page_dir}/installed/lane-defence.6.gz" COMMAND_ERROR_IS_FATAL ANY)
-file(INSTALL "${page_dir}/installed/lane-defence.6.gz" DESTINATION "${lane_man_dir}/man6")
+configure_file("${lane_page}" "${page_work}/lane-defence.6" @ONLY)
+execute_process(COMMAND gzip -9n INPUT_FILE "${page_work}/lane-defence.6"
+    OUTPUT_FILE "${page_work}/lane-defence.6.gz" COMMAND_ERROR_IS_FATAL ANY)
+file(INSTALL "${page_work}/lane-defence.6.gz" DESTINATION "${lane_man_dir}/man6")
+file(REMOVE_RECURSE "${page_work}")
 
 # The font, where the system has its own copy: a link to it, relative within one top folder as
 # Debian wants (/usr/share/games/... to /usr/share/fonts/...), absolute across them.
