@@ -66,6 +66,10 @@ void battle_dialog::show_result() {
     set("gems_txt", "+" + shell::num(battle.earned_gems()));
 }
 
+void battle_dialog::save_outcome() {
+    doc.save_file.save();
+}
+
 void battle_dialog::tap_leads_to_level_done() {
     on_tap = [this] {
         battle.add_level_done();
@@ -102,6 +106,11 @@ game_over_screen::game_over_screen(documentClass& d, level_screen& b)
     on_tap = [this] { doc.screens.add_level_select(&battle); };
 }
 
+void game_over_screen::shown() {
+    show_result();
+    save_outcome();
+}
+
 // ---- level done ----
 
 level_done_mc::level_done_mc(documentClass& d, level_screen& b)
@@ -117,6 +126,7 @@ void level_done_mc::shown() {
     doc.play(shell::sound::level_start);
     show_result();
     mc().child("mc")->goto_variant(shell::clamped_index(battle.lives, 1, 3));  // the stars
+    save_outcome();
 }
 
 void level_done_mc::restart_click() {
@@ -142,6 +152,7 @@ void unlocked_mc::shown() {
     doc.new_soldier = true;
     if (shell::clamped_index(doc.unlocked_soldiers, 1, 6) < item_number) doc.unlocked_soldiers = item_number;
     mc().goto_variant(shell::clamped_index(item_number - 1, 1, 5));
+    save_outcome();
 }
 
 // ---- rewards ----

@@ -23,6 +23,8 @@ protected:
     void tap_leads_to_level_done();
     // The result boards' lines: which battle this was and what it earned.
     void show_result();
+    // The boards that end a battle save as they show: a game closed on one keeps what was won.
+    void save_outcome();
 
     level_screen& battle;
 
@@ -45,7 +47,7 @@ public:
     game_over_screen(documentClass& doc, level_screen& battle);
 
 protected:
-    void shown() override { show_result(); }
+    void shown() override;
 };
 
 // After a win: the stars earned (the lives left) and the ways out.
@@ -75,6 +77,9 @@ protected:
 class reward_mc : public battle_dialog {
 public:
     reward_mc(documentClass& doc, level_screen& battle, const char* cls, int picture, double gems);
+
+protected:
+    void shown() override { save_outcome(); }
 };
 
 // Battle money for premium cash, over a halted battle; closing it lets the battle go on.

@@ -201,6 +201,7 @@ void level_screen::run_end_branch() {
         case end_branch::unlock:
             if (shell::clamped_index(doc.unlocked_soldiers, 1, 6) < def_.unlocks) {
                 halt();
+                record_win(full_stars);
                 add_child(std::make_shared<unlocked_mc>(doc, *this, def_.unlocks));
                 return;
             }
@@ -232,13 +233,20 @@ void level_screen::run_end_branch() {
 void level_screen::reward(double gems, const char* dialog_class, int picture) {
     doc.gems += gems;
     halt();
+    record_win(full_stars);
     add_child(std::make_shared<reward_mc>(doc, *this, dialog_class, picture, gems));
+}
+
+// The unlock and reward boards save as they show, so the win their tap will record (the level
+// beaten, 3 stars) is recorded before them and is in that save.
+void level_screen::record_win(double stars) {
+    doc.level_beaten[def_.number] = true;
+    doc.level_stars[def_.number] = stars;
 }
 
 void level_screen::finish_level(double stars) {
     halt();
-    doc.level_beaten[def_.number] = true;
-    doc.level_stars[def_.number] = stars;
+    record_win(stars);
     add_child(std::make_shared<level_done_mc>(doc, *this));
 }
 

@@ -66,6 +66,7 @@ protected:
 private:
     void build_field();
     void run_end_branch();
+    void record_win(double stars);
     void finish_level(double stars);
     void reward(double gems, const char* dialog_class, int picture);
     void quest_won();

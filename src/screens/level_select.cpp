@@ -75,6 +75,7 @@ void level_select::icon_click(int n) {
         add_child(popup);
     } else {
         doc.energy -= 2;
+        doc.save_file.save();  // paid is paid, even if the battle is never finished
         doc.screens.add_level(n, this);
     }
 }
@@ -100,8 +101,7 @@ void level_select::gems_click() {
 }
 
 bool level_select::key_down(engine::key) {
-    doc.save_file.save();
-    doc.exit_game();
+    doc.end_game();
     return true;
 }
 

@@ -21,6 +21,7 @@ public:
 protected:
     void added_to_stage() override;
     bool key_down(engine::key k) override;
+    bool saves_when_game_ends() const override { return true; }
 };
 
 // The level select's welcome panel; a tap anywhere removes it.

@@ -108,7 +108,7 @@ bool main_menu::key_down(engine::key) {
         asking->remove_from_parent();
         return true;
     }
-    doc.exit_game();
+    doc.end_game();
     return true;
 }
 

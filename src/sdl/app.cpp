@@ -198,6 +198,8 @@ struct game {
         }
         switch (e.type) {
             case SDL_QUIT:
+                // A closed window ends the game as a key press on the shown screen would.
+                if (!dev->exit_requested) doc->end_game();
                 dev->exit_requested = true;
                 break;
             case SDL_MOUSEBUTTONDOWN:
@@ -420,10 +422,26 @@ struct game {
     }
 
     // A stop signal ends the game as a key press on the shown screen would: the menus that save
-    // on a key save first, a battle leaves its progress unsaved as a key leaves it there.
+    // on a key save first; a battle's outcome and the energy it cost are saved already.
     int end_by_signal() {
-        if (!dev->exit_requested) stage->key_down(engine::key::other);
+        if (!dev->exit_requested) doc->end_game();
         return 128 + stop_signal();
+    }
+
+    // A save still waiting for a file another program holds is tried again for a few seconds
+    // before the game ends; progress that still cannot be written is named, not lost in silence.
+    void finish_saving() {
+        static constexpr Uint64 last_wait_ms = 4000, between_tries_ms = 100;
+        if (!save->save_waiting()) return;
+        const Uint64 until = SDL_GetTicks64() + last_wait_ms;
+        while (save->save_waiting() && SDL_GetTicks64() < until) {
+            SDL_Delay(between_tries_ms);
+            doc->save_file.save();
+        }
+        if (save->save_waiting())
+            std::cerr << "lane-defence: the save file is still held by another program; this progress "
+                         "was not kept: "
+                      << doc->save_file.progress() << '\n';
     }
 };
 
@@ -615,14 +633,19 @@ int start(int argc, char** argv, const shell::screen_makers& screens) {
     running->last_frame = SDL_GetTicks64();
     web::run_frames({[running](bool held) { return running->frame(nullptr, held); },
                      // Sounds are still being made one a frame: no rest until they are all there.
-                     [running] { return running->sound->loaded() ? running->rest_ms(UINT64_MAX) : 0; }});
+                     [running] { return running->sound->loaded() ? running->rest_ms(UINT64_MAX) : 0; },
+                     [running] { running->doc->save_before_end(); }});
     return 0;
 #else
     end_if_stopped();
     int status = scripted ? g->run_script(lines) : g->main_loop();
-    if (!stop_signal()) return status;
+    if (!stop_signal()) {
+        g->finish_saving();
+        return status;
+    }
     // Saved what a key would save; the sounds still being made are not waited for.
     status = g->end_by_signal();
+    g->finish_saving();
     std::cerr.flush();
     std::_Exit(status);
 #endif

@@ -337,6 +337,8 @@ void on_hidden_timer(void*) {
 // next display frame.
 int on_event(void*, SDL_Event* e) {
     const bool hidden = e->type == SDL_WINDOWEVENT && e->window.event == SDL_WINDOWEVENT_HIDDEN;
+    // Saved at once, inside the page's own handler: an unloading page runs no later timer.
+    if (hidden && loop.running && !loop.in_frame && loop.hooks.leaving) loop.hooks.leaving();
     if (hidden && saves.unwritten) write_back();
     // SDL marks the end of each poll with an event of its own: that is no news, and waking for it
     // would ask for a display frame after every frame.

@@ -59,6 +59,15 @@ void documentClass::exit_game() {
     device.dev.exit_game();
 }
 
+void documentClass::end_game() {
+    save_before_end();
+    exit_game();
+}
+
+void documentClass::save_before_end() {
+    if (auto* shown = screens.shown_screen(); shown && shown->saves_when_game_ends()) save_file.save();
+}
+
 bool documentClass::key_down(engine::key k) {
     if (k == engine::key::back && cur_level < 1) {
         theme.stop();

@@ -49,6 +49,11 @@ public:
     // Keys go to the window again, so the next back key reaches the shown screen.
     void focus() { device.dev.focus_window(); }
     void exit_game();
+    // Saves what ending the game on the shown screen saves, then ends it: the one way out for a
+    // key press, a closed window and a stop signal.
+    void end_game();
+    // The save alone, for a page the browser hides or unloads, which may never come back.
+    void save_before_end();
 
     // Window handlers: the theme stops when the window loses focus or hears the back key outside
     // battles, and starts again on focus or a tap.

@@ -79,6 +79,20 @@ void save_file::load() {
     if (!whole_in(p.premium_cash, 999)) p.premium_cash = 0;
 }
 
+std::string save_file::progress() const {
+    const auto& p = profile_;
+    auto won = [](const auto& beaten, int count) {
+        std::string list;
+        for (int n = 1; n <= count; ++n)
+            if (beaten[n]) list += (list.empty() ? "" : " ") + std::to_string(n);
+        return list.empty() ? std::string("none") : list;
+    };
+    return "player level " + num(p.player_level) + ", experience " + num(p.experience) + ", gems " +
+           num(p.gems) + ", energy " + num(p.energy) + ", cash " + num(p.premium_cash) + ", soldiers " +
+           num(p.unlocked_soldiers) + ", levels won: " + won(p.level_beaten, level_count) +
+           ", quests won: " + won(p.quest_beaten, quest_count);
+}
+
 void save_file::erase() {
     log("Game deleted.");
     device_.save.set("thereIsSave", stored_value::of_flag(false));

@@ -19,6 +19,8 @@ public:
     // at the start is counted from the first time it can be read, so that the counter never
     // starts again from 0 over a save that was simply busy.
     bool ready();
+    // The progress a save holds, in a player's words, for the line that says it was not kept.
+    std::string progress() const;
 
 private:
     void log(const std::string& line) { device_.dev.log(line); }

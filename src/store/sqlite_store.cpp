@@ -749,7 +749,12 @@ void sqlite_store::clear() {
     }
 }
 
+bool sqlite_store::save_waiting() const {
+    return !read_only_ && (!staged_.empty() || wipe_staged_) && (waiting_ || write_busy_);
+}
+
 bool sqlite_store::write_staged() {
+    write_busy_ = false;
     if (write(wipe_staged_ ? write_mode::wipe_then_staged : write_mode::staged)) {
         staged_.clear();
         wipe_staged_ = false;
@@ -758,6 +763,7 @@ bool sqlite_store::write_staged() {
     // Read before ROLLBACK replaces them.
     std::string why = sqlite3_errmsg(db_.get());
     int rc = sqlite3_extended_errcode(db_.get());
+    write_busy_ = is_busy(rc);
     if (sqlite3_get_autocommit(db_.get()) == 0) exec("ROLLBACK");
     if (is_damage(rc)) {
         // The file's damage showed only now: what this run holds is the save, and it moves into a

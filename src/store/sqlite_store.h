@@ -39,6 +39,7 @@ public:
     void clear() override;
     bool writable() const override { return !read_only_; }
     bool readable() override;
+    bool save_waiting() const override;
 
 private:
     struct closer {
@@ -93,6 +94,8 @@ private:
     std::unordered_set<std::string> staged_;
     // A clear() that could not reach the file yet; the next commit wipes the table first.
     bool wipe_staged_ = false;
+    // The last write found the file held by another program.
+    bool write_busy_ = false;
     bool failure_reported_ = false;
 };
 
