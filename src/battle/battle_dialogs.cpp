@@ -36,6 +36,9 @@ int campaign_level_number(double cur_level) {
     return whole && cur_level >= 1 && cur_level <= shell::level_count ? static_cast<int>(cur_level) : 0;
 }
 
+// A pickup lying on a halted battle is credited within its next second.
+constexpr int pickups_credited_ms = 1000;
+
 void keep_on_top(engine::item& it) {
     auto* p = it.parent();
     if (p && p->children().back().get() != &it) p->set_child_index(&it, p->children().size());
@@ -68,6 +71,17 @@ void battle_dialog::show_result() {
 
 void battle_dialog::save_outcome() {
     doc.save_file.save();
+    // Gems still lying on the field are credited in the battle's first halted second: once that
+    // has passed, the save is made again if they brought any.
+    const double saved_gems = doc.gems;
+    auto again = std::make_shared<engine::scheduler::id>(0);
+    *again = doc.clock.every(
+        pickups_credited_ms,
+        [this, again, saved_gems] {
+            doc.clock.cancel(*again);
+            if (doc.gems != saved_gems) doc.save_file.save();
+        },
+        weak_from_this());
 }
 
 void battle_dialog::tap_leads_to_level_done() {

@@ -55,6 +55,9 @@ public:
     void update_hud_depths();  // updateHudDepths
     void experience_anim();
     bool key_down(engine::key k) override;
+    // Over its end boards, whatever the battle still credited (gems lying on the field) is saved
+    // when the game ends.
+    bool saves_when_game_ends() const override { return ended_; }
     void window_hidden() override;
     // Halts the battle under the pause dialog, as the back key and the HUD's pause button do.
     void pause();

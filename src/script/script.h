@@ -52,12 +52,14 @@ struct window {
 struct window_shown {
     bool shown;
 };
+// The player closes the window: the game ends as it does then.
+struct window_closed {};
 struct quit {};
 }  // namespace step
 
 using script_step = std::variant<step::wait, step::tap_at, step::tap_item, step::slide, step::key,
                                  step::focus, step::clock, step::shot, step::dump, step::set, step::quest,
-                                 step::window, step::window_shown, step::quit>;
+                                 step::window, step::window_shown, step::window_closed, step::quit>;
 
 struct script_line {
     int number = 0;

@@ -91,6 +91,13 @@ public:
             h_.stage.hidden();
         return {};
     }
+    std::string operator()(const step::window_closed&) {
+        if (h_.close_window)
+            h_.close_window();
+        else
+            h_.doc.end_game();
+        return {};
+    }
     std::string operator()(const step::quit&) { return {}; }
 
 private:

@@ -38,6 +38,8 @@ struct script_host {
     // Hides or shows the window, as a minimise or a switch to another app would; unset, the
     // stage hears of the hiding directly.
     std::function<void(bool shown)> show_window = {};
+    // Asks the window to close as its close button does.
+    std::function<void()> close_window = {};
 };
 
 // Runs the lines on virtual time, as fast as possible. Returns 0 when the script ran out or the

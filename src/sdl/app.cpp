@@ -414,6 +414,14 @@ struct game {
             SDL_Event e;
             while (!stopped() && SDL_PollEvent(&e)) handle(e, stalled);
         };
+        host.close_window = [this] {
+            SDL_Event quit{};
+            quit.type = SDL_QUIT;
+            SDL_PushEvent(&quit);
+            bool stalled = false;
+            SDL_Event e;
+            while (!stopped() && SDL_PollEvent(&e)) handle(e, stalled);
+        };
         if (opt.live)
             host.play_live = [this](std::int64_t ms) {
                 main_loop(SDL_GetTicks64() + static_cast<Uint64>(ms));
