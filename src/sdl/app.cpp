@@ -30,6 +30,7 @@
 #include "script/script_clock.h"
 #include "script/script_runner.h"
 #include "sdl/mixer_audio.h"
+#include "sdl/opening_store.h"
 #include "sdl/renderer.h"
 #include "sdl/renderer_choice.h"
 #include "sdl/system_device.h"
@@ -532,6 +533,23 @@ int start(int argc, char** argv, const shell::screen_makers& screens) {
 #ifndef __EMSCRIPTEN__
     auto sounds = std::async(std::launch::async, synthesise_all);
 #endif
+    g->dev = std::make_unique<system_device>(!scripted);
+    auto log = [dev = g->dev.get()](const std::string& line) { dev->log(line); };
+#ifndef __EMSCRIPTEN__
+    // The save is read on a worker while the window opens: a big save costs its reading time
+    // once, not on top of the window's. The lock is taken before the save is opened, so that only
+    // the copy that holds it repairs a damaged file.
+    const std::string store_dir = o.store_dir.empty() ? default_store_dir() : o.store_dir;
+    g->save_lock = std::make_unique<store_lock>(store_dir);
+    const bool held_elsewhere = g->save_lock->status() == store_lock::state::held_elsewhere;
+    const auto access = held_elsewhere ? sqlite_store::access::read_only : sqlite_store::access::read_write;
+    auto store_log = std::make_shared<held_log>(*g->dev);
+    std::future<std::unique_ptr<platform::store>> opening =
+        std::async(std::launch::async, [store_dir, access, store_log]() -> std::unique_ptr<platform::store> {
+            return std::make_unique<sqlite_store>(
+                store_dir, [store_log](const std::string& line) { (*store_log)(line); }, access);
+        });
+#endif
     // The words in pictures are drawn in the game's own font, from here on.
     g->words = std::make_unique<picture_font>(font);
     // Opening the window takes a while; the first screen's pictures are drawn meanwhile, for the
@@ -587,8 +605,6 @@ int start(int argc, char** argv, const shell::screen_makers& screens) {
     }
     end_if_stopped();
 
-    g->dev = std::make_unique<system_device>(!scripted);
-    auto log = [dev = g->dev.get()](const std::string& line) { dev->log(line); };
     if (!headless) log("Renderer: " + chosen);
     g->sound = std::make_unique<mixer_audio>(log);
 #ifdef __EMSCRIPTEN__
@@ -596,16 +612,18 @@ int start(int argc, char** argv, const shell::screen_makers& screens) {
     g->switches =
         std::make_unique<web::kept_switches>(std::make_unique<switches_file>(web::save_folder, log));
 #else
-    const std::string store_dir = o.store_dir.empty() ? default_store_dir() : o.store_dir;
-    // Taken before the save is opened, so that only the copy that holds it repairs a damaged file.
-    g->save_lock = std::make_unique<store_lock>(store_dir);
-    auto access = sqlite_store::access::read_write;
-    if (g->save_lock->status() == store_lock::state::held_elsewhere) {
-        access = sqlite_store::access::read_only;
+    if (held_elsewhere)
         log("Another copy of the game holds the save in " + store_dir +
             ": this one plays without saving, for its whole run.");
+    // A scripted run waits for the save here, so that a script meets the same game, and the same
+    // log, on every run. A player's first frame does not wait for it.
+    if (scripted) {
+        while (opening.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready) end_if_stopped();
+        g->save = opening.get();
+    } else {
+        g->save = std::make_unique<opening_store>(std::move(opening), !held_elsewhere);
     }
-    g->save = std::make_unique<sqlite_store>(store_dir, log, access);
+    store_log->release();
     // A copy that only reads the save leaves the switches' file alone too.
     g->switches = std::make_unique<switches_file>(
         store_dir, log, [writes = access == sqlite_store::access::read_write] { return writes; });

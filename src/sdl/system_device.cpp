@@ -49,6 +49,21 @@ void system_device::log(const std::string& line) {
     std::cerr << line << std::endl;
 }
 
+void held_log::operator()(const std::string& line) {
+    std::lock_guard<std::mutex> hold(mutex_);
+    if (released_)
+        dev_.log(line);
+    else
+        held_.push_back(line);
+}
+
+void held_log::release() {
+    std::lock_guard<std::mutex> hold(mutex_);
+    for (const auto& line : held_) dev_.log(line);
+    held_.clear();
+    released_ = true;
+}
+
 platform::local_time system_clock::now() const {
     std::time_t t = std::time(nullptr);
     std::tm local{};
