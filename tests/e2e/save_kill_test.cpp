@@ -13,6 +13,7 @@
 #include "store/sqlite_store.h"
 #include "support/game_harness.h"
 #include "support/run_game.h"
+#include "support/script_checks.h"
 
 namespace {
 
@@ -114,4 +115,70 @@ TEST(save_kill, a_save_killed_at_any_moment_leaves_exactly_the_old_save_or_the_n
     EXPECT_GT(new_ones, 0) << "no kill caught a save between its commit and its report";
     for (const auto& entry : fs::directory_iterator(dir.path))
         EXPECT_EQ(entry.path().filename().string().find("damaged"), std::string::npos) << entry.path();
+}
+
+// The real game killed at random moments from the middle of a won battle of level 1 to the level
+// select after it: whatever the moment, the store opens without repair and holds the save from
+// before the battle (with the energy it cost) or the whole outcome, never a part of it; and once
+// the first board was up, the outcome.
+TEST(save_kill, a_kill_between_a_battle_and_the_next_screen_keeps_the_whole_outcome_or_none) {
+    using namespace script_checks;
+    using clock = std::chrono::steady_clock;
+    constexpr int kills = 20;
+    std::mt19937 gen(23);
+    auto play = [](const temp_dir& dir) {
+        const auto at = [&](const char* name) { return (dir.path / name).string(); };
+        return start_game(dir.path,
+                          into_level_1 + "dump " + at("fighting.json") + "\n" + hold_lane_3 + "wait 150000\n" +
+                              "dump " + at("won.json") + "\ntap unlocked_mc/dim\nwait 500\n" +
+                              "tap level_done_mc/mc/menu_btn\ndump " + at("select.json") + "\nwait 86400000\n",
+                          "run", {"--seed", "3"});
+    };
+    // One run to its end first: how long the rest of the battle and the boards take here. The
+    // kills land from halfway through the battle to a little past the level select.
+    std::int64_t to_the_win_us = 0, to_the_end_us = 0;
+    {
+        temp_dir dir;
+        pid_t game = play(dir);
+        ASSERT_TRUE(appears_within(dir.path / "fighting.json", slow_machine_limit)) << read_text(dir.path / "run.log");
+        const auto fighting = clock::now();
+        auto us_since = [&] {
+            return std::chrono::duration_cast<std::chrono::microseconds>(clock::now() - fighting).count();
+        };
+        ASSERT_TRUE(appears_within(dir.path / "won.json", slow_machine_limit)) << read_text(dir.path / "run.log");
+        to_the_win_us = us_since();
+        ASSERT_TRUE(appears_within(dir.path / "select.json", slow_machine_limit)) << read_text(dir.path / "run.log");
+        to_the_end_us = us_since();
+        kill(game, SIGKILL);
+        wait_for(game, slow_machine_limit);
+    }
+    std::uniform_int_distribution<std::int64_t> delay_us(to_the_win_us / 2, to_the_end_us + to_the_win_us / 4);
+    int before_the_win = 0, after_the_win = 0;
+    for (int round = 0; round < kills; ++round) {
+        temp_dir dir;
+        pid_t game = play(dir);
+        ASSERT_TRUE(appears_within(dir.path / "fighting.json", slow_machine_limit)) << read_text(dir.path / "run.log");
+        std::this_thread::sleep_for(std::chrono::microseconds(delay_us(gen)));
+        const bool board_was_up = fs::exists(dir.path / "won.json");
+        kill(game, SIGKILL);
+        wait_for(game, slow_machine_limit);
+
+        std::vector<std::string> log;
+        store::sqlite_store store(dir.path / "store", [&](const std::string& line) { log.push_back(line); });
+        ASSERT_TRUE(log.empty()) << "round " << round << ": " << log.front();
+        EXPECT_EQ(store.get("energy").number, 8) << "round " << round << ": the energy the level cost";
+        if (store.get("level_1_beaten").is_true()) {
+            ++after_the_win;
+            EXPECT_EQ(store.get("level_1_stars").number, 3) << "round " << round;
+            EXPECT_EQ(store.get("unlocked_soldiers").number, 2) << "round " << round;
+            EXPECT_GT(store.get("experience").number, 0) << "round " << round;
+        } else {
+            ++before_the_win;
+            EXPECT_FALSE(board_was_up) << "round " << round << ": the board was up, its save is not";
+            EXPECT_EQ(store.get("unlocked_soldiers").number, 1) << "round " << round;
+            EXPECT_EQ(store.get("experience").number, 0) << "round " << round;
+        }
+    }
+    EXPECT_GT(before_the_win, 0) << "no kill landed in the battle";
+    EXPECT_GT(after_the_win, 0) << "no kill landed after the win";
 }
