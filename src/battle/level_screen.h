@@ -6,7 +6,7 @@
 #include "contract/battle_screen.h"
 #include "contract/unit_source.h"
 #include "engine/scheduler.h"
-#include "shell/quest_table.h"
+#include "profile/quest_table.h"
 
 namespace battle {
 
@@ -16,10 +16,10 @@ class slot_bar;
 // level_10_screen, level_quest_screen), configured by its level definition.
 class level_screen : public battle_screen {
 public:
-    level_screen(documentClass& doc, const level_def& def, unit_source units);
+    level_screen(shell::game_root& doc, const level_def& def, unit_source units);
 
     // Quest battle only, before the screen is shown: the quest's number, countdown and zombie list.
-    void setup(const shell::quest_battle& card);
+    void setup(const profile::quest_battle& card);
 
     const level_def& def() const { return def_; }
     // For the result boards: "Level 3" or "Quest 12", and what this battle has earned so far

@@ -61,7 +61,7 @@ public:
     // The slot bar (some_mc).
     virtual engine::item* some_mc() = 0;
 
-    documentClass& document() { return doc; }
+    shell::game_root& document() { return doc; }
 };
 
 }  // namespace battle

@@ -2,10 +2,12 @@
 #include "engine/scheduler.h"
 #include "platform/audio.h"
 #include "platform/random.h"
-#include "shell/profile.h"
-#include "shell/sounds.h"
+#include "profile/profile.h"
+#include "profile/sounds.h"
 
-class documentClass;
+namespace shell {
+class game_root;
+}
 
 namespace units {
 
@@ -15,14 +17,17 @@ namespace units {
 class unit_services {
 public:
     // Taken from the game's root wherever a unit is made.
-    unit_services(documentClass& root);  // NOLINT(google-explicit-constructor)
+    unit_services(shell::game_root& root);  // NOLINT(google-explicit-constructor)
 
-    void play(shell::sound s) const { shell::play(audio_, s); }
+    void play(profile::sound s) const {
+        const auto& row = profile::row_of(s);
+        audio_.play(row.asset, row.volume, 0, 0);
+    }
     // Uniform in [0, 1).
     double random() const { return rng_.next(); }
 
     engine::scheduler& clock;
-    shell::player_profile& profile;
+    profile::player_profile& profile;
 
 private:
     platform::audio& audio_;

@@ -34,7 +34,7 @@
 #include "sdl/renderer_choice.h"
 #include "sdl/system_device.h"
 #include "sdl/web.h"
-#include "shell/document_class.h"
+#include "shell/game_root.h"
 #include "store/sqlite_store.h"
 #include "store/store_lock.h"
 #include "store/switches_file.h"
@@ -133,7 +133,7 @@ struct game {
     std::unique_ptr<platform::services> services;
     engine::scheduler clock;
     std::shared_ptr<engine::stage> stage = engine::stage::create();
-    std::unique_ptr<documentClass> doc;
+    std::unique_ptr<shell::game_root> doc;
     std::future<std::map<std::string, assets::pcm_sound>> pending_sounds;
     // Without threads (in a browser) the sounds are made one a frame, from the first frame on.
     std::map<std::string, assets::pcm_sound> sounds_made;
@@ -604,9 +604,9 @@ int start(int argc, char** argv, const shell::screen_makers& screens) {
 
     g->clock.on_tick_while([st = g->stage.get()] { st->advance_animations(); },
                            [st = g->stage.get()] { return st->animating(); });
-    documentClass::settings config;
+    shell::game_root::settings config;
     if (!o.rating_url.empty()) config.rating_url = o.rating_url;
-    g->doc = std::make_unique<documentClass>(*g->services, g->clock, g->stage, screens, config);
+    g->doc = std::make_unique<shell::game_root>(*g->services, g->clock, g->stage, screens, config);
     g->doc->start();
 #ifdef __EMSCRIPTEN__
     std::shared_ptr<game> running = std::move(g);

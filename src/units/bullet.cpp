@@ -22,7 +22,7 @@ bullet::bullet(const unit_services& d, int kind)
 void bullet::on_add() {
     get_enemy();
     flight_ = each_tick(when_halted::goes_on, [this] { move_right(); });
-    game.play(shell::sound::shot);
+    game.play(profile::sound::shot);
     if (!enemy) leave();
 }
 

@@ -32,7 +32,7 @@ enemy::enemy(const unit_services& d, int kind)
 }
 
 void enemy::on_add() {
-    if (std::floor(game.random() * 3) == 2) game.play(shell::sound::zombie);
+    if (std::floor(game.random() * 3) == 2) game.play(profile::sound::zombie);
     if (kind_.news_on_first_add && !game.profile.zombie_02_shown) {
         game.profile.zombie_02_shown = true;
         game.profile.new_zombie = true;
@@ -68,7 +68,7 @@ void enemy::enemy_move() {
             remove_me();
         }
     } else if (part("mc").pic.frame == 0 && soldier_obj) {
-        game.play(shell::sound::zombie_attack);
+        game.play(profile::sound::zombie_attack);
         soldier_obj->damage_me(strike_damage);
         show_hit(*soldier_obj, bite_x, bite_y, 2);
     }

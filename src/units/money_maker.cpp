@@ -32,7 +32,7 @@ void money_maker::on_second() {
         shine_ = every(period_ms, when_halted::goes_on, [this] { shine_timer(); });
     }
     if (gold_timer > drop_after) {
-        game.play(shell::sound::fruit);
+        game.play(profile::sound::fruit);
         gold_timer = 0;
         auto cash = std::make_shared<money_anim>(game);
         cash->money = drop_money;

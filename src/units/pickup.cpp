@@ -44,7 +44,7 @@ void pickup::on_tick() {
 
 void pickup::on_pointer_over() {
     if (already_rolled) return;
-    game.play(shell::sound::cash);
+    game.play(profile::sound::cash);
     already_rolled = true;
     credit();
     leave();

@@ -1,7 +1,7 @@
 #include "units/shooter.h"
 
 #include "contract/battle_screen.h"
-#include "shell/profile.h"
+#include "profile/profile.h"
 #include "units/bounds.h"
 #include "units/bullet.h"
 
@@ -16,7 +16,7 @@ constexpr double fade_step = 0.03, gone_below = 0.1;
 
 // A damaged save may hold any level; level 0 and below play as level 1.
 std::size_t level_index(double stored) {
-    return static_cast<std::size_t>(shell::clamped_index(stored, 1, upgrade_levels) - 1);
+    return static_cast<std::size_t>(profile::clamped_index(stored, 1, upgrade_levels) - 1);
 }
 
 }  // namespace

@@ -204,8 +204,8 @@ TEST_F(battle_fixture, the_hud_shows_money_experience_and_gems_once_per_running_
     open_level(5);
     auto hud = b->child("hud_mc");
     EXPECT_EQ(hud->child("money_txt")->text, "150");
-    doc.experience = 12;
-    doc.gems = 7;
+    doc.profile.experience = 12;
+    doc.profile.gems = 7;
     b->money = 40;
     b->lives = 2;
     seconds(1);
@@ -216,7 +216,7 @@ TEST_F(battle_fixture, the_hud_shows_money_experience_and_gems_once_per_running_
 
     b->game_running = false;
     b->money = 10;
-    doc.gem_exp_needed = 112.5;
+    doc.profile.gem_exp_needed = 112.5;
     seconds(3);
     EXPECT_EQ(hud->child("money_txt")->text, "40");
     b->game_running = true;

@@ -69,7 +69,7 @@ class placing : public deployment, public ::testing::WithParamInterface<place_ca
 
 TEST_P(placing, a_tapped_cell_charges_the_price_and_places_or_shows_its_error) {
     const auto& c = GetParam();
-    doc.unlocked_soldiers = 6;
+    doc.profile.unlocked_soldiers = 6;
     open_level(2);
     b->money = c.money;
     b->sel_soldier = c.type;
@@ -168,7 +168,7 @@ TEST_F(deployment, cards_show_for_the_unlocked_types_and_hidden_ones_take_no_tap
                                 {-4, {1, 7}}};
     for (const auto& c : cases) {
         if (b) b->remove_me();
-        doc.unlocked_soldiers = c.unlocked;
+        doc.profile.unlocked_soldiers = c.unlocked;
         open_level(4);
         bar().next_click();  // page 2 comes on screen and decides
         for (int t = 1; t <= 7; ++t) {
@@ -177,12 +177,13 @@ TEST_F(deployment, cards_show_for_the_unlocked_types_and_hidden_ones_take_no_tap
             EXPECT_EQ(slot.opacity, shown ? 1 : 0) << "type " << t << " at " << c.unlocked;
             EXPECT_EQ(slot.takes_taps, shown) << "type " << t << " at " << c.unlocked;
         }
-        EXPECT_TRUE(doc.unlocked_soldiers == c.unlocked || std::isnan(c.unlocked));  // read, not repaired
+        EXPECT_TRUE(doc.profile.unlocked_soldiers == c.unlocked ||
+                    std::isnan(c.unlocked));  // read, not repaired
     }
 }
 
 TEST_F(deployment, a_card_selects_when_the_money_covers_its_price) {
-    doc.unlocked_soldiers = 3;
+    doc.profile.unlocked_soldiers = 3;
     open_level(2);
     b->money = 150;
     tap(card(3));
@@ -198,7 +199,7 @@ TEST_F(deployment, a_card_selects_when_the_money_covers_its_price) {
     EXPECT_EQ(card(7)->pic.variant, 2);
     EXPECT_EQ(b->money, 150);  // selecting is free
 
-    doc.unlocked_soldiers = 1;
+    doc.profile.unlocked_soldiers = 1;
     b->remove_me();
     open_level(1);
     tap(card(2));  // hidden: the tap reaches no card
@@ -209,7 +210,7 @@ TEST_F(deployment, a_card_selects_when_the_money_covers_its_price) {
 // A price the money does not cover reads red, and turns back as soon as the money grows, while
 // the battle runs or stands; the colour never decides a tap.
 TEST_F(deployment, a_card_price_reads_red_while_the_money_falls_short) {
-    doc.unlocked_soldiers = 3;
+    doc.profile.unlocked_soldiers = 3;
     open_level(2);
     auto short_of = [&](int type) { return card(type)->child("price_txt")->style.color != 0xffffffff; };
     b->money = 140;
@@ -233,7 +234,7 @@ TEST_F(deployment, a_card_price_reads_red_while_the_money_falls_short) {
 }
 
 TEST_F(deployment, the_page_button_swaps_the_cards_and_clears_the_selection) {
-    doc.unlocked_soldiers = 6;
+    doc.profile.unlocked_soldiers = 6;
     open_level(2);
     tap(card(1));
     ASSERT_EQ(b->sel_soldier, 1);

@@ -42,7 +42,7 @@ struct spawn_record {
 class battle_fixture : public ::testing::Test {
 protected:
     game_harness h;
-    documentClass& doc = *h.doc;
+    shell::game_root& doc = *h.doc;
     std::shared_ptr<battle::level_screen> b;
     std::vector<spawn_record> spawns;
     std::vector<std::shared_ptr<fake_zombie>> zombies;
@@ -71,7 +71,7 @@ protected:
     void open_level(int n) { open(battle::campaign_level(n)); }
     void open_quest(int q) {
         b = std::make_shared<battle::level_screen>(doc, battle::quest_level(), fakes());
-        b->setup(shell::quest_battle_of(q));
+        b->setup(profile::quest_battle_of(q));
         h.stage->add_child(b);
     }
 

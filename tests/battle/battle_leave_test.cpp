@@ -84,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(battle, holders,
                                                        "buy_screen_coins", 0},
                                            holder_case{"the_level_done_board_of_a_won_battle",
                                                        [](leaving& t) {
-                                                           t.doc.unlocked_soldiers = 6;
+                                                           t.doc.profile.unlocked_soldiers = 6;
                                                            t.open_level(6);
                                                            t.win();
                                                        },
@@ -117,7 +117,7 @@ TEST_F(leaving, the_pause_button_opens_the_back_keys_pause) {
 }
 
 TEST_F(leaving, a_tap_on_the_pause_button_during_the_level_end_board_does_nothing) {
-    doc.unlocked_soldiers = 6;
+    doc.profile.unlocked_soldiers = 6;
     open_level(6);
     win();
     ticks(10);

@@ -19,7 +19,7 @@ struct money_dialog : battle_fixture {
 };
 
 TEST_F(money_dialog, twenty_cash_buy_250_battle_money_and_let_the_battle_run) {
-    doc.premium_cash = 20;
+    doc.profile.premium_cash = 20;
     auto shop = open_shop();
     ASSERT_NE(shop, nullptr);
     EXPECT_EQ(shop->find("mc/info_txt")->text, "You have 20 cash");
@@ -29,14 +29,14 @@ TEST_F(money_dialog, twenty_cash_buy_250_battle_money_and_let_the_battle_run) {
     tap(shop->find("mc/refil_btn"));
     EXPECT_EQ(extras::sounds_since(h, before), (std::vector<std::string>{"clicksound", "gemSound"}));
     EXPECT_EQ(b->money, money + 250);
-    EXPECT_EQ(doc.premium_cash, 0);
+    EXPECT_EQ(doc.profile.premium_cash, 0);
     EXPECT_TRUE(b->game_running);
     EXPECT_EQ(dialog("buy_screen_coins"), nullptr);
     EXPECT_EQ(h.fake.save.commits, commits);  // the battle never saves
 }
 
 TEST_F(money_dialog, short_cash_puts_the_notice_over_it_and_the_battle_stays_halted) {
-    doc.premium_cash = 19;
+    doc.profile.premium_cash = 19;
     auto shop = open_shop();
     auto before = mark();
     tap(shop->find("mc/refil_btn"));
@@ -57,7 +57,7 @@ TEST_F(money_dialog, short_cash_puts_the_notice_over_it_and_the_battle_stays_hal
     tap(shop->find("mc/ok_btn"));
     EXPECT_EQ(h.fake.dev.focus_requests, focus + 1);
     EXPECT_TRUE(b->game_running);
-    EXPECT_EQ(doc.premium_cash, 19);
+    EXPECT_EQ(doc.profile.premium_cash, 19);
 }
 
 // The back key is honoured over a dialog that already halts the battle: the pause comes on top,

@@ -3,7 +3,7 @@
 #include "battle/battle_fixture.h"
 #include "battle/field_cell.h"
 #include "battle/tutorials.h"
-#include "shell/document_class.h"
+#include "shell/game_root.h"
 
 namespace {
 
@@ -23,20 +23,20 @@ class experience : public battle_fixture, public ::testing::WithParamInterface<e
 
 TEST_P(experience, a_gain_above_the_threshold_gives_one_player_level_and_a_gem) {
     const auto& c = GetParam();
-    doc.experience = c.experience;
-    doc.gem_exp_needed = c.needed;
-    doc.exp_tutorial_shown = true;
-    doc.new_soldier = false;
+    doc.profile.experience = c.experience;
+    doc.profile.gem_exp_needed = c.needed;
+    doc.profile.exp_tutorial_shown = true;
+    doc.profile.new_soldier = false;
     c.level ? open_level(c.level) : open_quest(3);
     auto gem = b->child("gemMC");
     ASSERT_NE(gem, nullptr);
     gem->opacity = 0.2;
     b->add_experience(c.gained);
-    EXPECT_EQ(doc.experience, c.experience_after);
-    EXPECT_EQ(doc.gem_exp_needed, c.needed_after);
-    EXPECT_EQ(doc.player_level, c.levels_up ? 2 : 1);
-    EXPECT_EQ(doc.gems, c.levels_up ? 1 : 0);
-    EXPECT_EQ(doc.new_soldier, c.levels_up);
+    EXPECT_EQ(doc.profile.experience, c.experience_after);
+    EXPECT_EQ(doc.profile.gem_exp_needed, c.needed_after);
+    EXPECT_EQ(doc.profile.player_level, c.levels_up ? 2 : 1);
+    EXPECT_EQ(doc.profile.gems, c.levels_up ? 1 : 0);
+    EXPECT_EQ(doc.profile.new_soldier, c.levels_up);
     EXPECT_EQ(gem->opacity, c.levels_up ? 1 : 0.2);
     EXPECT_EQ(sounds("gemSound"), c.levels_up ? 1 : 0);
 }
@@ -52,14 +52,14 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(battle_fixture, level_1_explains_experience_once_when_it_first_passes_15) {
-    doc.experience = 10;
+    doc.profile.experience = 10;
     open_level(1);
     b->add_experience(5);
     EXPECT_EQ(dialog("tutorial_02"), nullptr);
     b->add_experience(1);
     auto tut = dialog<battle::battle_tutorial>("tutorial_02");
     ASSERT_NE(tut, nullptr);
-    EXPECT_TRUE(doc.exp_tutorial_shown);
+    EXPECT_TRUE(doc.profile.exp_tutorial_shown);
     EXPECT_FALSE(b->game_running);
     EXPECT_EQ(tut->pages(), 3);
     b->add_experience(1);
@@ -74,13 +74,13 @@ TEST_F(battle_fixture, level_1_explains_experience_once_when_it_first_passes_15)
 }
 
 TEST_F(battle_fixture, other_battles_never_show_the_experience_tutorial) {
-    doc.experience = 40;
+    doc.profile.experience = 40;
     for (int level : {2, 7, 0}) {
         if (b) b->remove_me();
         level ? open_level(level) : open_quest(2);
         b->add_experience(1);
         EXPECT_EQ(dialog("tutorial_02"), nullptr) << level;
-        EXPECT_FALSE(doc.exp_tutorial_shown);
+        EXPECT_FALSE(doc.profile.exp_tutorial_shown);
     }
 }
 
@@ -196,7 +196,7 @@ TEST_F(battle_fixture, the_back_key_pauses_once_and_is_kept_from_later_handlers)
 }
 
 TEST_F(battle_fixture, a_finished_battle_takes_the_back_key_without_pausing) {
-    doc.unlocked_soldiers = 6;
+    doc.profile.unlocked_soldiers = 6;
     open_level(2);
     auto last = std::make_shared<fake_zombie>(doc, 1);
     b->add_child(last);
@@ -258,7 +258,7 @@ TEST(battle_screen_removal, a_battle_left_mid_fight_stops_every_unit_on_it) {
     game_harness h;
     auto& doc = *h.doc;
     h.start();
-    doc.unlocked_soldiers = 6;
+    doc.profile.unlocked_soldiers = 6;
     doc.screens.add_level(3, doc.screens.shown_screen());
     auto* b = dynamic_cast<battle::level_screen*>(doc.screens.shown_screen());
     ASSERT_NE(b, nullptr);

@@ -13,7 +13,7 @@ namespace units_test {
 // A battle that only keeps the contract: it records what units ask of it.
 class fake_battle : public battle::battle_screen {
 public:
-    explicit fake_battle(documentClass& d) : battle::battle_screen(d, "fake_battle") {}
+    explicit fake_battle(shell::game_root& d) : battle::battle_screen(d, "fake_battle") {}
 
     void add_experience(double amount) override { experience.push_back(amount); }
     void decrease_life() override {

@@ -42,11 +42,11 @@ TEST_F(pickups, a_halted_battle_collects_them_silently_after_their_first_second)
     EXPECT_EQ(cash->parent(), nullptr);
     EXPECT_EQ(gem->parent(), nullptr);
     EXPECT_DOUBLE_EQ(battle->money, 140);
-    EXPECT_DOUBLE_EQ(doc->gems, 15);
+    EXPECT_DOUBLE_EQ(doc->profile.gems, 15);
     EXPECT_EQ(sounds("cashSound"), 0);
     clock.advance(5000);
     EXPECT_DOUBLE_EQ(battle->money, 140);
-    EXPECT_DOUBLE_EQ(doc->gems, 15);
+    EXPECT_DOUBLE_EQ(doc->profile.gems, 15);
 }
 
 TEST_F(pickups, a_finger_sliding_over_them_collects_each_once) {
@@ -59,7 +59,7 @@ TEST_F(pickups, a_finger_sliding_over_them_collects_each_once) {
     EXPECT_EQ(second->parent(), nullptr);
     first->on_tap();  // a tap arriving after the slide
     EXPECT_DOUBLE_EQ(battle->money, 40);
-    EXPECT_DOUBLE_EQ(doc->gems, 5);
+    EXPECT_DOUBLE_EQ(doc->profile.gems, 5);
     EXPECT_EQ(sounds("cashSound"), 2);
 }
 
@@ -70,7 +70,7 @@ TEST_F(pickups, a_tap_collects_and_the_tap_handler_alone_does_too) {
     auto handler_only = money_at(200, 300);
     handler_only->on_tap();
     handler_only->on_pointer_enter();
-    EXPECT_DOUBLE_EQ(doc->gems, 5);
+    EXPECT_DOUBLE_EQ(doc->profile.gems, 5);
     EXPECT_DOUBLE_EQ(battle->money, 40);
     EXPECT_EQ(sounds("cashSound"), 2);
 }

@@ -36,7 +36,7 @@ protected:
         bool operator==(const snapshot&) const = default;
     };
     snapshot take() const {
-        snapshot s{fake.sound.plays.size(), battle->experience.size(), battle->money, doc->gems, {}};
+        snapshot s{fake.sound.plays.size(), battle->experience.size(), battle->money, doc->profile.gems, {}};
         for (auto& c : battle->children()) s.xs.push_back(c->x);
         return s;
     }

@@ -1,9 +1,9 @@
-#include "shell/profile.h"
+#include "profile/profile.h"
 
 #include <cstdio>
 #include <cstdlib>
 
-namespace shell {
+namespace profile {
 
 std::string upgrade_price::text() const {
     switch (k) {
@@ -164,4 +164,4 @@ int clamped_index(double v, int lo, int hi) {
     return static_cast<int>(v);
 }
 
-}  // namespace shell
+}  // namespace profile

@@ -5,25 +5,28 @@
 #include "engine/scheduler.h"
 #include "engine/stage.h"
 #include "platform/platform.h"
-#include "shell/profile.h"
+#include "profile/profile.h"
+#include "profile/sounds.h"
+#include "shell/main_theme.h"
 #include "shell/save_file.h"
 #include "shell/screen.h"
 #include "shell/screen_makers.h"
 #include "shell/screen_switches.h"
-#include "shell/sounds.h"
 
-// The game's root: it holds the parts every screen reaches through it (the player profile, whose
-// fields it carries as its own, the save file, the screen switches, the sounds and the main
-// theme), opens the game, and answers the window's focus, back key and taps.
-class documentClass : public shell::player_profile {
+namespace shell {
+
+// The game's root: it holds the parts every screen reaches through it (the player profile, the
+// save file, the screen switches, the sounds and the main theme), opens the game, and answers the
+// window's focus, back key and taps.
+class game_root {  // documentClass
 public:
     struct settings {
         std::string rating_url = "https://lanedefence.example.com/rate";
     };
 
-    documentClass(platform::services& services, engine::scheduler& scheduler,
-                  std::shared_ptr<engine::stage> stage, const shell::screen_makers& makers, settings config);
-    ~documentClass();
+    game_root(platform::services& services, engine::scheduler& scheduler,
+              std::shared_ptr<engine::stage> stage, const screen_makers& makers, settings config);
+    ~game_root();
 
     // Opens the game: start counter, keep-awake, window handlers, clock, main menu.
     void start();
@@ -34,11 +37,16 @@ public:
     engine::stage& stage;
     const settings config;
 
+    // Everything the game remembers about the player; the save file is what writes it to the store.
+    profile::player_profile profile;
     shell::save_file save_file;
-    shell::main_theme theme;
-    // Sound effects: one table of asset and volume (shell/sounds.h); none while effects are off.
-    void play(shell::sound s) {
-        if (switches_.effects) shell::play(device.sound, s);
+    main_theme theme;
+    // Sound effects: one table of asset and volume (profile/sounds.h), each played once, centred;
+    // none while effects are off.
+    void play(profile::sound s) {
+        if (!switches_.effects) return;
+        const auto& row = profile::row_of(s);
+        device.sound.play(row.asset, row.volume, 0, 0);
     }
 
     // The player's sound switches, kept in their own file beside the save.
@@ -59,10 +67,12 @@ public:
 
 private:
     std::shared_ptr<engine::stage> stage_ref_;
-    std::shared_ptr<engine::item> code_holder_;
+    std::shared_ptr<engine::item> threshold_clock_;  // code_holder
     platform::sound_switches switches_;
 
 public:
     // Last, so that the shown screen leaves while every other part is still there.
-    shell::screen_switches screens;
+    screen_switches screens;
 };
+
+}  // namespace shell

@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-namespace shell {
+namespace profile {
 
 // What a quest card hands to the quest battle: its number, the spawn countdown and the zombie
 // kinds in spawn order (index 0 is never read).
@@ -16,4 +16,4 @@ quest_battle quest_battle_of(int n);
 // How many zombies the quest's battle sends: turns whose entry names no zombie send nobody.
 int zombies_sent(const quest_battle& q);
 
-}  // namespace shell
+}  // namespace profile

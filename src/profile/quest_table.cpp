@@ -1,10 +1,10 @@
-#include "shell/quest_table.h"
+#include "profile/quest_table.h"
 
 #include <span>
 
-#include "shell/profile.h"
+#include "profile/profile.h"
 
-namespace shell {
+namespace profile {
 
 namespace {
 
@@ -27,7 +27,7 @@ struct quest_data {
     std::span<const double> zombies_in_level;
 };
 
-constexpr quest_data quests[shell::quest_count + 1] = {
+constexpr quest_data quests[quest_count + 1] = {
     {},          {5, q_ones}, {7, q_ones},  {10, q_3},    {8, q_4_6},   {6, q_5},     {10, q_4_6},
     {5, q_twos}, {5, q_twos}, {12, q_twos}, {15, q_twos}, {20, q_twos}, {5, q_twos},  {8, q_13},
     {15, q_14},  {10, q_15},  {15, q_16},   {15, q_twos}, {15, q_18},   {15, q_twos}, {15, q_20},
@@ -48,4 +48,4 @@ int zombies_sent(const quest_battle& q) {
     return sent;
 }
 
-}  // namespace shell
+}  // namespace profile

@@ -1,4 +1,4 @@
-#include "shell/document_class.h"
+#include "shell/game_root.h"
 
 #include "shell/save_notice.h"
 
@@ -7,26 +7,27 @@ namespace {
 constexpr int read_only_notice_ticks = 240;
 }  // namespace
 
-documentClass::documentClass(platform::services& services, engine::scheduler& scheduler,
-                             std::shared_ptr<engine::stage> stage_root, const shell::screen_makers& makers,
-                             settings cfg)
+namespace shell {
+
+game_root::game_root(platform::services& services, engine::scheduler& scheduler,
+                     std::shared_ptr<engine::stage> stage_root, const screen_makers& makers, settings cfg)
     : device(services),
       clock(scheduler),
       stage(*stage_root),
       config(std::move(cfg)),
-      save_file(*this, services),
-      theme(services.sound, main_theme_channel),
+      save_file(profile, services),
+      theme(services.sound, profile.main_theme_channel),
       stage_ref_(std::move(stage_root)),
       switches_(services.switches ? services.switches->load() : platform::sound_switches{}),
       screens(*this, makers) {
     theme.set_heard(switches_.music);
 }
 
-documentClass::~documentClass() {
-    if (code_holder_) code_holder_->remove_from_parent();
+game_root::~game_root() {
+    if (threshold_clock_) threshold_clock_->remove_from_parent();
 }
 
-void documentClass::start() {
+void game_root::start() {
     save_file.ready();
 
     device.dev.keep_awake();
@@ -35,52 +36,54 @@ void documentClass::start() {
     stage.add_focus_handler([this](bool gained) { gained ? focus_on() : focus_off(); });
     stage.add_tap_listener([this] { stage_click(); });
 
-    code_holder_ = screens.make_threshold_clock();
-    stage.add_child(code_holder_);
+    threshold_clock_ = screens.make_threshold_clock();
+    stage.add_child(threshold_clock_);
 
     screens.add_main_menu(nullptr);
-    if (!device.save.writable())
+    if (!save_file.writable())
         screens.shown_screen()->add_child(
-            std::make_shared<shell::save_notice>(*this, shell::read_only_words, read_only_notice_ticks));
+            std::make_shared<save_notice>(*this, read_only_words, read_only_notice_ticks));
 }
 
-void documentClass::set_music(bool on) {
+void game_root::set_music(bool on) {
     switches_.music = on;
     theme.set_heard(on);
     if (device.switches) device.switches->save(switches_);
 }
 
-void documentClass::set_effects(bool on) {
+void game_root::set_effects(bool on) {
     switches_.effects = on;
     if (device.switches) device.switches->save(switches_);
 }
 
-void documentClass::exit_game() {
+void game_root::exit_game() {
     device.dev.exit_game();
 }
 
-bool documentClass::key_down(engine::key k) {
-    if (k == engine::key::back && cur_level < 1) {
+bool game_root::key_down(engine::key k) {
+    if (k == engine::key::back && profile.cur_level < 1) {
         theme.stop();
-        main_theme_stopped = true;
+        profile.main_theme_stopped = true;
     }
     return false;
 }
 
-void documentClass::focus_off() {
-    if (cur_level < 1) {
+void game_root::focus_off() {
+    if (profile.cur_level < 1) {
         theme.stop();
-        main_theme_stopped = true;
+        profile.main_theme_stopped = true;
     }
 }
 
-void documentClass::focus_on() {
-    if (main_theme_stopped) {
-        main_theme_stopped = false;
+void game_root::focus_on() {
+    if (profile.main_theme_stopped) {
+        profile.main_theme_stopped = false;
         theme.play();
     }
 }
 
-void documentClass::stage_click() {
+void game_root::stage_click() {
     focus_on();
 }
+
+}  // namespace shell

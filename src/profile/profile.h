@@ -6,7 +6,7 @@
 #include <variant>
 #include <vector>
 
-namespace shell {
+namespace profile {
 
 constexpr double unset = std::numeric_limits<double>::quiet_NaN();
 constexpr int level_count = 10;
@@ -121,4 +121,4 @@ inline bool pays(double balance, double price) {
     return balance + 1 > price;
 }
 
-}  // namespace shell
+}  // namespace profile
