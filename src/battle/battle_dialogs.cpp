@@ -79,7 +79,7 @@ pause_screen::pause_screen(shell::game_root& d, level_screen& b)
     : battle_dialog(d, "pause_screen", b, "Paused", "The zombies are waiting.") {
     shell::bind(*this, "mc/cont_btn", [this] {
         doc.focus();
-        battle.resume();
+        battle.resume_unless_ended();
         close();
     });
     shell::bind(*this, "mc/menu_btn", [this] { doc.screens.add_level_select(&battle); });
@@ -164,7 +164,7 @@ buy_screen_coins::buy_screen_coins(shell::game_root& d, level_screen& b)
     shell::bind(*this, "mc/ok_btn", [this] {
         doc.play(profile::sound::click);
         doc.focus();
-        battle.resume();
+        battle.resume_unless_ended();
         close();
     });
     shell::bind(*this, "mc/refil_btn", [this] { refil_click(); });
@@ -181,7 +181,7 @@ void buy_screen_coins::refil_click() {
         add_child(std::make_shared<shell::cash_menu>(doc));
         return;
     }
-    battle.resume();
+    battle.resume_unless_ended();
     doc.play(profile::sound::click);
     battle.money += coins_bought;
     doc.profile.premium_cash -= coins_price;

@@ -44,7 +44,7 @@ bool field_cell::check_if_field_is_empty() const {
     if (!b) return false;
     auto p = placement_point();
     for (const auto& s : b->soldiers_array)
-        if (s->parent() == b && s->x == p.x && s->y == p.y) return false;
+        if (s->parent() == &b->screen_item() && s->x == p.x && s->y == p.y) return false;
     return true;
 }
 
@@ -54,7 +54,7 @@ void field_cell::on_click() {
     if (!check_enough_money(type)) return;
     place_soldier(type);
     if (type != money_maker || !battle()) return;
-    if (auto* bar = dynamic_cast<slot_bar*>(battle()->some_mc())) bar->add_cover();
+    if (auto* bar = dynamic_cast<slot_bar*>(battle()->slot_bar_item())) bar->add_cover();
 }
 
 bool field_cell::check_enough_money(int type) {
@@ -66,7 +66,7 @@ bool field_cell::check_enough_money(int type) {
         return true;
     }
     auto marker = std::make_shared<error_01>(doc);
-    b->add_child(marker);
+    b->screen_item().add_child(marker);
     marker->x = x;
     marker->y = y;
     doc.play(profile::sound::error);
@@ -78,7 +78,7 @@ void field_cell::place_soldier(int type) {
     auto* b = battle();
     auto s = b && make_ ? make_(type) : nullptr;
     if (!s) return;
-    b->add_child(s);
+    b->screen_item().add_child(s);
     auto p = placement_point();
     s->x = p.x;
     s->y = p.y;
@@ -88,7 +88,7 @@ void field_cell::place_soldier(int type) {
     else
         doc.play(profile::sound::soldier_deploy);
     b->sel_soldier = 0;
-    if (auto* bar = dynamic_cast<slot_bar*>(b->some_mc())) bar->update_slots();
+    if (auto* bar = dynamic_cast<slot_bar*>(b->slot_bar_item())) bar->update_slots();
     b->set_character_depths();
 }
 

@@ -20,9 +20,10 @@ constexpr double full_stars = 3;
 }  // namespace
 
 level_screen::level_screen(shell::game_root& d, const level_def& def, unit_source units)
-    : battle_screen(d, std::string(def.screen_class)),
+    : shell::screen(d, std::string(def.screen_class)),
       def_(def),
       units_(std::move(units)),
+      unit_services_(d.clock, d.device.sound, d.device.rng, d.profile),
       gems_at_start_(d.profile.gems) {
     layout::populate(*this, cls);
     money = def.money;
@@ -43,14 +44,14 @@ void level_screen::build_field() {
     for (auto& mark : marks) {
         std::shared_ptr<engine::item> real;
         if (mark->cls == "field_mc") {
-            real = std::make_shared<field_cell>(doc, [this](int type) { return units_.soldier(doc, type); });
+            real = std::make_shared<field_cell>(doc, [this](int type) { return units_.soldier(unit_services_, type); });
             real->goto_variant(cell++ % 2 + 1);
         } else if (mark->cls == "some_menu") {
             real = bar_ = std::make_shared<slot_bar>(doc);
         } else if (mark->cls == "level_info_mc") {
             real = std::make_shared<zombie_counter>(doc);
         } else if (mark->cls == "gem_mc") {
-            real = gem_ = units_.gem_indicator ? units_.gem_indicator(doc) : nullptr;
+            real = gem_ = units_.gem_indicator ? units_.gem_indicator(unit_services_) : nullptr;
             if (gem_) gem_->opacity = 0;  // it shows up with the first level-up of the battle
         } else {
             continue;
@@ -72,7 +73,7 @@ void level_screen::setup(const profile::quest_battle& card) {
     money = quest_start_money;
 }
 
-engine::item* level_screen::some_mc() {
+engine::item* level_screen::slot_bar_item() {
     return bar_.get();
 }
 
@@ -83,8 +84,8 @@ bool level_screen::clock_running() const {
     return clock_ && doc.clock.active(clock_);
 }
 
-void level_screen::resume() {
-    if (!ended_) game_running = true;
+void level_screen::resume_unless_ended() {
+    if (!ended_) resume();
 }
 
 template <class T>
@@ -162,7 +163,7 @@ int level_screen::kind_for_spawn() {
 void level_screen::spawn_zombie() {
     int lane = lane_for_spawn();
     int kind = kind_for_spawn();
-    auto z = kind && units_.zombie ? units_.zombie(doc, kind) : nullptr;
+    auto z = kind && units_.zombie ? units_.zombie(unit_services_, kind) : nullptr;
     if (!z) return;
     add_child(z);
     z->x = zombie_start_x;

@@ -88,11 +88,12 @@ void slot_bar::on_tick() {
     auto* b = battle();
     if (!b) return;
     show_prices(b->money);
-    const auto& kids = b->children();
+    auto& screen = b->screen_item();
+    const auto& kids = screen.children();
     if (b->running()) {
-        if (kids.back().get() != this) b->set_child_index(this, kids.size());
+        if (kids.back().get() != this) screen.set_child_index(this, kids.size());
     } else if (kids.front().get() != this) {
-        b->set_child_index(this, 0);
+        screen.set_child_index(this, 0);
     }
 }
 

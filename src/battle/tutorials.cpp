@@ -14,7 +14,7 @@ battle_tutorial::battle_tutorial(shell::game_root& d, std::string cls, level_scr
     : shell::paged_tutorial(d, std::move(cls), std::move(pages), tutorial_rest_y), battle(b) {}
 
 void battle_tutorial::finished() {
-    battle.resume();
+    battle.resume_unless_ended();
 }
 
 tutorial_04::tutorial_04(shell::game_root& d, level_screen& b)

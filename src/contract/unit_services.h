@@ -5,10 +5,6 @@
 #include "profile/profile.h"
 #include "profile/sounds.h"
 
-namespace shell {
-class game_root;
-}
-
 namespace units {
 
 // All a unit, bullet or pickup may ask of the game apart from the battle it stands on: the clock
@@ -16,8 +12,10 @@ namespace units {
 // the upgrade levels a soldier is built with, the news of a new zombie). Units never see the root.
 class unit_services {
 public:
-    // Taken from the game's root wherever a unit is made.
-    unit_services(shell::game_root& root);  // NOLINT(google-explicit-constructor)
+    // Made from the game's parts where units are made (the battle), or from stand-ins in tests.
+    unit_services(engine::scheduler& clock, platform::audio& audio, platform::random_source& rng,
+                  profile::player_profile& profile)
+        : clock(clock), profile(profile), audio_(audio), rng_(rng) {}
 
     void play(profile::sound s) const {
         const auto& row = profile::row_of(s);

@@ -76,7 +76,7 @@ void bomb::explode() {
     damage_enemies();
     auto* b = battle();
     auto blast = std::make_shared<explosion>(game);
-    b->add_child(blast);
+    b->screen_item().add_child(blast);
     blast->x = x;
     blast->y = y;
     blast->cover(part("range"));
@@ -89,7 +89,7 @@ void bomb::damage_enemies() {
     const auto blast = bounds(*this, part("range"));
     for (std::size_t i = 0; i < b->zombies_array.size(); ++i) {
         auto z = b->zombies_array[i];
-        if (!z || z->parent() != b || !touches(blast, bounds(*z))) continue;
+        if (!z || z->parent() != &b->screen_item() || !touches(blast, bounds(*z))) continue;
         if (type_.effect == hit_effect::damage) {
             z->damage_me(type_.strength);
         } else {

@@ -91,7 +91,7 @@ std::string enemy::walk_or_attack() {
     const auto me = bounds(*this);
     for (std::size_t i = 0; i < b->soldiers_array.size(); ++i) {
         auto s = b->soldiers_array[i];
-        if (!s || s->parent() != b || s->type == "bomb") continue;
+        if (!s || s->parent() != &b->screen_item() || s->type == "bomb") continue;
         auto marker = s->optional_child("point_mc");  // a soldier without one cannot be bitten
         if (marker && touches(me, bounds(*s, *marker)) && y == s->y && s->alive && x + reach_past > s->x) {
             soldier_obj = s;
@@ -125,7 +125,7 @@ void enemy::wait_to_die() {
     if (part("mc").pic.frame >= gem_frame) {
         auto gem = std::make_shared<gem_anim>(game);
         gem->quantity = kind_.gem_quantity;
-        b->add_child(gem);
+        b->screen_item().add_child(gem);
         gem->x = x + 10;
         gem->y = y + 15;
         gem_left_ = true;

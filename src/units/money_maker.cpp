@@ -37,7 +37,7 @@ void money_maker::on_second() {
         auto cash = std::make_shared<money_anim>(game);
         cash->money = drop_money;
         opacity = dimmed;
-        b->add_child(cash);
+        b->screen_item().add_child(cash);
         cash->x = x + 25;
         cash->y = y + 5;
     }

@@ -37,7 +37,7 @@ void pickup::on_add() {
 void pickup::on_tick() {
     auto* b = battle_or_stop(timer_);
     if (!b) return;
-    b->set_child_index(this, b->children().size());
+    b->screen_item().set_child_index(this, b->screen_item().children().size());
     if (x > max_x) x = back_x;
     if (y > max_y) y = back_y;
 }

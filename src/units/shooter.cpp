@@ -56,7 +56,7 @@ void shooter::check_enemy_in_sight() {
     bool seen = false;
     for (std::size_t i = 0; i < b->zombies_array.size(); ++i) {
         auto& z = b->zombies_array[i];
-        if (z && z->parent() == b && z->x < sight_limit_x && z->y == y && z->alive &&
+        if (z && z->parent() == &b->screen_item() && z->x < sight_limit_x && z->y == y && z->alive &&
             touches(sight, bounds(*z)))
             seen = true;
     }
@@ -78,7 +78,7 @@ void shooter::shoot() {
     auto shot = std::make_shared<bullet>(game, type_.bullet);
     shot->dmg = dmg;
     shot->soldier = std::static_pointer_cast<soldier>(shared_from_this());
-    battle()->add_child(shot);
+    battle()->screen_item().add_child(shot);
     shot->x = x;
     shot->y = y;
     show(firing);

@@ -25,7 +25,7 @@ protected:
     std::shared_ptr<battle::field_cell> cell(int lane, int column) const {
         return cells()[(lane - 1) * 9 + column - 1];
     }
-    battle::slot_bar& bar() const { return *dynamic_cast<battle::slot_bar*>(b->some_mc()); }
+    battle::slot_bar& bar() const { return *dynamic_cast<battle::slot_bar*>(b->slot_bar_item()); }
     std::shared_ptr<engine::item> card(int type) const {
         return b->find("some_mc/slot_0" + std::to_string(type));
     }
@@ -134,8 +134,8 @@ TEST_F(deployment, an_occupied_cell_keeps_the_selection_for_the_next_free_one) {
 
 TEST_F(deployment, cells_whose_anchors_round_to_one_point_count_as_one_cell) {
     open_level(2);
-    auto a = std::make_shared<battle::field_cell>(doc, [this](int t) { return fakes().soldier(doc, t); });
-    auto c = std::make_shared<battle::field_cell>(doc, [this](int t) { return fakes().soldier(doc, t); });
+    auto a = std::make_shared<battle::field_cell>(doc, [this](int t) { return fakes().soldier(game, t); });
+    auto c = std::make_shared<battle::field_cell>(doc, [this](int t) { return fakes().soldier(game, t); });
     b->add_child(a);
     b->add_child(c);
     a->x = 700.2;  // anchor 735.2, 149: placed at 735, 150
@@ -222,12 +222,12 @@ TEST_F(deployment, a_card_price_reads_red_while_the_money_falls_short) {
     ticks(1);
     EXPECT_FALSE(short_of(3));
     EXPECT_TRUE(short_of(2));
-    b->game_running = false;
+    b->halt();
     b->money = 40;
     ticks(1);
     EXPECT_TRUE(short_of(1));
     EXPECT_TRUE(short_of(7));  // 50
-    b->game_running = true;
+    b->resume();
     tap(card(7));  // refused as before: the red price changes no rule
     EXPECT_EQ(b->sel_soldier, 0);
     EXPECT_EQ(sounds("errorSound2"), 1);
@@ -272,10 +272,10 @@ TEST_F(deployment, the_money_maker_covers_card_7_until_14_running_seconds_have_r
     EXPECT_EQ(veil->x, 1500);
     seconds(1);
     EXPECT_EQ(veil->x, -300);
-    b->game_running = false;
+    b->halt();
     seconds(5);
     EXPECT_EQ(veil->gauge().h, 40);  // it waits while the battle is halted
-    b->game_running = true;
+    b->resume();
     bar().next_click();
     EXPECT_EQ(veil->x, card(7)->x);
     seconds(9);
@@ -307,10 +307,10 @@ TEST_F(deployment, the_slot_bar_is_in_front_while_the_battle_runs_and_at_the_bac
     open_level(2);
     b->add_child(std::make_shared<engine::item>("late_arrival"));
     ticks(1);
-    EXPECT_EQ(b->children().back().get(), b->some_mc());
-    b->game_running = false;
+    EXPECT_EQ(b->children().back().get(), b->slot_bar_item());
+    b->halt();
     ticks(1);
-    EXPECT_EQ(b->children().front().get(), b->some_mc());
+    EXPECT_EQ(b->children().front().get(), b->slot_bar_item());
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ TEST_P(end_branches, a_win_pays_records_and_shows_its_dialogs) {
 
     auto first = dialog(c.dialog);
     ASSERT_NE(first, nullptr);
-    EXPECT_FALSE(b->game_running);
+    EXPECT_FALSE(b->running());
     EXPECT_EQ(doc.profile.gems, 10 + c.gems_paid);
     if (std::string(c.dialog) != "level_done_mc") {
         EXPECT_FALSE(doc.profile.level_beaten[c.level]);  // recorded only once the dialog is tapped
@@ -53,7 +53,7 @@ TEST_P(end_branches, a_win_pays_records_and_shows_its_dialogs) {
                 (std::isnan(c.unlocked_after) && std::isnan(doc.profile.unlocked_soldiers)));
     EXPECT_EQ(doc.profile.reward_shown_lvl5, c.lvl5_after);
     EXPECT_EQ(doc.profile.reward_shown_lvl7, c.lvl7_after);
-    EXPECT_FALSE(b->game_running);
+    EXPECT_FALSE(b->running());
 }
 
 const double damaged = std::nan("");
@@ -99,7 +99,7 @@ TEST_F(battle_fixture, the_unlock_dialog_announces_the_new_soldier_when_shown) {
 
 TEST_F(battle_fixture, the_win_waits_for_the_last_zombie_to_leave_the_field) {
     open_level(2);
-    auto z = std::make_shared<battle_test::fake_zombie>(doc, 1);
+    auto z = std::make_shared<battle_test::fake_zombie>(game, 1);
     b->add_child(z);
     b->zombies_array.push_back(z);
     last_turn_next();
@@ -107,9 +107,9 @@ TEST_F(battle_fixture, the_win_waits_for_the_last_zombie_to_leave_the_field) {
     ASSERT_TRUE(b->end_watch_running());
     ticks(90);
     EXPECT_EQ(dialog("unlocked_mc"), nullptr);
-    EXPECT_TRUE(b->game_running);
+    EXPECT_TRUE(b->running());
 
-    b->game_running = false;  // the watch goes on while halted
+    b->halt();  // the watch goes on while halted
     z->remove_me();
     auto from = h.fake.sound.plays.size();
     ticks(1);
@@ -134,7 +134,7 @@ TEST_F(battle_fixture, the_level_done_dialog_sounds_the_win_again_and_slides_to_
 
 TEST_F(battle_fixture, the_last_life_loses_the_battle_and_hides_the_zombies_left) {
     open_level(2);
-    auto walker = std::make_shared<battle_test::fake_zombie>(doc, 2);
+    auto walker = std::make_shared<battle_test::fake_zombie>(game, 2);
     b->add_child(walker);
     b->zombies_array.push_back(walker);
     for (int leak = 1; leak <= 2; ++leak) {
@@ -148,13 +148,13 @@ TEST_F(battle_fixture, the_last_life_loses_the_battle_and_hides_the_zombies_left
     EXPECT_EQ(walker->opacity, 0);
     EXPECT_NE(dialog("game_over_screen"), nullptr);
     EXPECT_EQ(sounds("lossSound"), 1);
-    EXPECT_FALSE(b->game_running);
+    EXPECT_FALSE(b->running());
     EXPECT_FALSE(b->clock_running());
 
     // An empty field after the loss is no win.
     walker->remove_me();
     last_turn_next();
-    b->game_running = true;
+    b->resume();
     b->on_second();
     ticks(5);
     EXPECT_EQ(dialog("level_done_mc"), nullptr);
@@ -162,7 +162,7 @@ TEST_F(battle_fixture, the_last_life_loses_the_battle_and_hides_the_zombies_left
     EXPECT_FALSE(doc.profile.level_beaten[2]);
 
     // A tap on the notice leads to the level select, which saves.
-    b->game_running = false;
+    b->halt();
     auto commits = h.fake.save.commits;
     tap_dialog("game_over_screen");
     EXPECT_EQ(h.screen_class(), "level_select");

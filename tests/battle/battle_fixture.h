@@ -43,6 +43,8 @@ class battle_fixture : public ::testing::Test {
 protected:
     game_harness h;
     shell::game_root& doc = *h.doc;
+    // What the units a test puts on the battle see of the game.
+    units::unit_services game{h.clock, h.fake.sound, h.fake.rng, doc.profile};
     std::shared_ptr<battle::level_screen> b;
     std::vector<spawn_record> spawns;
     std::vector<std::shared_ptr<fake_zombie>> zombies;

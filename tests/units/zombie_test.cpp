@@ -195,22 +195,22 @@ TEST_F(zombies, a_dying_zombie_leaves_one_gem_and_goes_even_while_halted) {
     EXPECT_EQ(z->parent(), nullptr);
     EXPECT_DOUBLE_EQ(z->x, 500);
     ticks(30);  // the halted battle then collects the gem by itself
-    EXPECT_DOUBLE_EQ(doc->profile.gems, 15);
+    EXPECT_DOUBLE_EQ(profile.gems, 15);
 }
 
 TEST_F(zombies, the_first_enemy_02_ever_announces_itself_once) {
-    doc->profile.zombie_02_shown = false;
-    doc->profile.new_zombie = false;
-    doc->profile.unlocked_zombies = 1;
+    profile.zombie_02_shown = false;
+    profile.new_zombie = false;
+    profile.unlocked_zombies = 1;
     spawn(1, 900, lane_1);
-    EXPECT_FALSE(doc->profile.new_zombie);
+    EXPECT_FALSE(profile.new_zombie);
     spawn(2, 900, lane_2);
-    EXPECT_TRUE(doc->profile.zombie_02_shown);
-    EXPECT_TRUE(doc->profile.new_zombie);
-    EXPECT_DOUBLE_EQ(doc->profile.unlocked_zombies, 2);
-    doc->profile.new_zombie = false;
+    EXPECT_TRUE(profile.zombie_02_shown);
+    EXPECT_TRUE(profile.new_zombie);
+    EXPECT_DOUBLE_EQ(profile.unlocked_zombies, 2);
+    profile.new_zombie = false;
     spawn(2, 900, lane_3);
-    EXPECT_FALSE(doc->profile.new_zombie);
+    EXPECT_FALSE(profile.new_zombie);
 }
 
 TEST_F(zombies, groan_on_one_spawn_in_three) {
