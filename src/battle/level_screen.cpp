@@ -44,7 +44,8 @@ void level_screen::build_field() {
     for (auto& mark : marks) {
         std::shared_ptr<engine::item> real;
         if (mark->cls == "field_mc") {
-            real = std::make_shared<field_cell>(doc, [this](int type) { return units_.soldier(unit_services_, type); });
+            real = std::make_shared<field_cell>(
+                doc, [this](int type) { return units_.soldier(unit_services_, type); });
             real->goto_variant(cell++ % 2 + 1);
         } else if (mark->cls == "some_menu") {
             real = bar_ = std::make_shared<slot_bar>(doc);

@@ -83,7 +83,7 @@ void main_menu::delete_click() {
     counting_ = true;
     doc.clock.on_tick(
         [this] {
-            if (++tajmer == 60) doc.exit_game();
+            if (++ticks_since_delete == 60) doc.exit_game();
         },
         weak_from_this());
 }

@@ -11,7 +11,7 @@ public:
     explicit main_menu(shell::game_root& doc);
 
     bool rated = false;
-    double tajmer = 0;
+    double ticks_since_delete = 0;  // tajmer: display ticks from the save's deletion to the exit
     bool tut_on_screen = true;
 
     void play_click();

@@ -32,7 +32,8 @@ void bullet::get_enemy() {
     if (!b || !soldier) return;
     for (std::size_t i = 0; i < b->zombies_array.size(); ++i) {
         auto& z = b->zombies_array[i];
-        if (z && z->parent() == &b->screen_item() && z->y == soldier->y && (!enemy || z->x < enemy->x)) enemy = z;
+        if (z && z->parent() == &b->screen_item() && z->y == soldier->y && (!enemy || z->x < enemy->x))
+            enemy = z;
     }
 }
 

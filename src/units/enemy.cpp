@@ -54,9 +54,9 @@ void enemy::enemy_move() {
     decision_timer += 1;
     if (decision_timer > decision_ticks) {
         decision_timer = 1;
-        atc_or_go = walk_or_attack();
+        current_action = walk_or_attack();
     }
-    if (atc_or_go == "go") {
+    if (current_action == action::walk) {
         long step = walk_step_tenths;
         if (slow_timer > 0) {
             slow_timer -= 1;
@@ -85,8 +85,8 @@ void enemy::walk_tenths(long tenths) {
 
 // The last soldier in the list that this zombie touches becomes its target. A decision that
 // finds none walks on and leaves soldier_obj as it was; nothing reads it while walking.
-std::string enemy::walk_or_attack() {
-    std::string result = "go";
+enemy::action enemy::walk_or_attack() {
+    action result = action::walk;
     auto* b = battle();
     const auto me = bounds(*this);
     for (std::size_t i = 0; i < b->soldiers_array.size(); ++i) {
@@ -95,7 +95,7 @@ std::string enemy::walk_or_attack() {
         auto marker = s->optional_child("point_mc");  // a soldier without one cannot be bitten
         if (marker && touches(me, bounds(*s, *marker)) && y == s->y && s->alive && x + reach_past > s->x) {
             soldier_obj = s;
-            result = "attack";
+            result = action::attack;
         }
     }
     return result;

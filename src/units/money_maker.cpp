@@ -46,9 +46,9 @@ void money_maker::on_second() {
 // Counts whether or not the battle runs.
 void money_maker::shine_timer() {
     if (!battle_or_stop(shine_)) return;
-    tajmer += 1;
-    if (tajmer == shine_seconds) {
-        tajmer = 0;
+    shine_seconds_counted += 1;
+    if (shine_seconds_counted == shine_seconds) {
+        shine_seconds_counted = 0;
         opacity = 1;
         stop(shine_);
     }

@@ -37,8 +37,7 @@ class shooter_upgrades : public shooters, public ::testing::WithParamInterface<u
 
 TEST_P(shooter_upgrades, levels_outside_1_to_5_play_as_the_nearest_and_stay_stored) {
     const auto& c = GetParam();
-    profile.soldier_health[1] = profile.soldier_damage[1] = profile.soldier_range[1] =
-        c.stored;
+    profile.soldier_health[1] = profile.soldier_damage[1] = profile.soldier_range[1] = c.stored;
     auto s = shooter_at(1, 100, lane_3);
     EXPECT_DOUBLE_EQ(s->health, c.health);
     EXPECT_DOUBLE_EQ(s->dmg, c.dmg);

@@ -16,7 +16,7 @@ TEST_F(zombies, decide_on_the_31st_running_tick_then_every_30_and_halted_ticks_d
     ticks(30);
     EXPECT_NEAR(z->x, 402, 1e-9);  // walks on until its first decision
     ticks(1);
-    EXPECT_EQ(z->atc_or_go, "attack");
+    EXPECT_EQ(z->current_action, units::enemy::action::attack);
     EXPECT_NEAR(z->x, 402, 1e-9);
 
     s->alive = false;
@@ -24,10 +24,10 @@ TEST_F(zombies, decide_on_the_31st_running_tick_then_every_30_and_halted_ticks_d
     ticks(100);
     resume();
     ticks(29);
-    EXPECT_EQ(z->atc_or_go, "attack");
+    EXPECT_EQ(z->current_action, units::enemy::action::attack);
     EXPECT_NEAR(z->x, 402, 1e-9);
     ticks(1);
-    EXPECT_EQ(z->atc_or_go, "go");
+    EXPECT_EQ(z->current_action, units::enemy::action::walk);
     EXPECT_NEAR(z->x, 401.4, 1e-9);
 }
 
@@ -51,7 +51,7 @@ TEST_P(zombie_contact, decides) {
     auto z = enemy_at(1, 400, lane_3);
     z->decision_timer = 30;
     ticks(1);
-    EXPECT_EQ(z->atc_or_go, c.attack ? "attack" : "go");
+    EXPECT_EQ(z->current_action, c.attack ? units::enemy::action::attack : units::enemy::action::walk);
     EXPECT_EQ(z->soldier_obj, c.attack ? s : nullptr);
 }
 
@@ -79,7 +79,7 @@ TEST_F(zombies, the_last_soldier_touched_is_the_target_and_a_walk_keeps_it) {
     later->remove_me();
     battle->soldiers_array.front()->remove_me();
     ticks(30);
-    EXPECT_EQ(z->atc_or_go, "go");
+    EXPECT_EQ(z->current_action, units::enemy::action::walk);
     EXPECT_EQ(z->soldier_obj, later);
 }
 
@@ -103,7 +103,7 @@ TEST_F(zombies, strike_each_walk_cycle_and_go_on_striking_a_fallen_target_until_
     EXPECT_DOUBLE_EQ(s->health, 20 - 100 - 10.0 * (60 / cycle));
     EXPECT_NEAR(z->x, 402, 1e-9);
     ticks(1);
-    EXPECT_EQ(z->atc_or_go, "go");
+    EXPECT_EQ(z->current_action, units::enemy::action::walk);
     EXPECT_LT(z->x, 402);
 }
 
