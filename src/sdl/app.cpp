@@ -17,8 +17,8 @@
 #include <optional>
 #include <utility>
 
-#include "assets/picture_font.h"
-#include "assets/sounds.h"
+#include "assets/font/picture_font.h"
+#include "assets/sound/sounds.h"
 #include "engine/scheduler.h"
 #include "engine/stage.h"
 #include "engine/stage_fit.h"
