@@ -226,8 +226,7 @@ void open_device(game& g, bool scripted, const std::string& chosen) {
     g.sound = std::make_unique<mixer_audio>(log);
 #ifdef __EMSCRIPTEN__
     g.save = std::make_unique<web::kept_store>(std::make_unique<sqlite_store>(web::save_folder, log));
-    g.switches =
-        std::make_unique<web::kept_switches>(std::make_unique<switches_file>(web::save_folder, log));
+    g.switches = std::make_unique<web::kept_switches>(std::make_unique<switches_file>(web::save_folder, log));
 #else
     const std::string store_dir = o.store_dir.empty() ? default_store_dir() : o.store_dir;
     // Taken before the save is opened, so that only the copy that holds it repairs a damaged file.

@@ -280,9 +280,7 @@ int game::run_script(const std::vector<script::script_line>& lines) {
         while (!stopped() && SDL_PollEvent(&e)) handle(e, stalled);
     };
     if (opt.live)
-        host.play_live = [this](std::int64_t ms) {
-            main_loop(SDL_GetTicks64() + static_cast<Uint64>(ms));
-        };
+        host.play_live = [this](std::int64_t ms) { main_loop(SDL_GetTicks64() + static_cast<Uint64>(ms)); };
     return script::run_script(lines, host);
 }
 

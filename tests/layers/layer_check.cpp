@@ -32,7 +32,8 @@ const library libraries[] = {
 bool c_library_header(const fs::path& under_system) {
     static const std::vector<std::string> names = {"signal.h", "unistd.h", "fcntl.h", "errno.h", "malloc.h"};
     const std::string first = under_system.begin()->string();
-    return first == "sys" || (std::ranges::count(names, first) > 0 && ++under_system.begin() == under_system.end());
+    return first == "sys" ||
+           (std::ranges::count(names, first) > 0 && ++under_system.begin() == under_system.end());
 }
 // The compiler's own folders (the C++ standard library, the compiler's built-in headers).
 bool standard_folder(const fs::path& dir) {
@@ -116,9 +117,12 @@ std::vector<fs::path> default_folders(const std::string& compiler) {
     std::stringstream in(out);
     bool listing = false;
     for (std::string line; std::getline(in, line);) {
-        if (line.starts_with("#include <...> search starts here:")) listing = true;
-        else if (line.starts_with("End of search list.")) listing = false;
-        else if (listing && line.starts_with(' ')) dirs.push_back(fs::weakly_canonical(line.substr(1)));
+        if (line.starts_with("#include <...> search starts here:"))
+            listing = true;
+        else if (line.starts_with("End of search list."))
+            listing = false;
+        else if (listing && line.starts_with(' '))
+            dirs.push_back(fs::weakly_canonical(line.substr(1)));
     }
     return dirs;
 }
@@ -138,7 +142,8 @@ resolved_file resolve_one(const preprocessor& p, const fs::path& root, const std
         else if (status != 0 && r.error.empty() && line.find("error") != std::string::npos)
             r.error = line;
     }
-    if (status != 0 && r.error.empty()) r.error = "the preprocessor ended with status " + std::to_string(status);
+    if (status != 0 && r.error.empty())
+        r.error = "the preprocessor ended with status " + std::to_string(status);
     return r;
 }
 
@@ -149,8 +154,12 @@ std::string layer::name() const {
     if (n.ends_with('/')) n.pop_back();
     return n;
 }
-bool layer::uses(const std::string& room) const { return std::ranges::count(may_use, room) > 0; }
-bool layer::knows(const std::string& library) const { return std::ranges::count(libraries, library) > 0; }
+bool layer::uses(const std::string& room) const {
+    return std::ranges::count(may_use, room) > 0;
+}
+bool layer::knows(const std::string& library) const {
+    return std::ranges::count(libraries, library) > 0;
+}
 
 // The first table after the "## Layers" heading: the room in backticks in the first column, the
 // rooms it may use from "May use", its libraries from "Third-party headers".
@@ -230,16 +239,19 @@ std::vector<std::string> breaks_in(const std::vector<layer>& layers, const fs::p
         const fs::path* folder = nullptr;
         fs::path rel;
         for (const auto& dir : system.dirs)
-            if (fs::path r = under(header, dir); !r.empty() && (!folder || dir.native().size() > folder->native().size()))
+            if (fs::path r = under(header, dir);
+                !r.empty() && (!folder || dir.native().size() > folder->native().size()))
                 folder = &dir, rel = r;
         if (!folder) {
-            problems.push_back(f.file + " includes " + header.string() + ", which is no file under src/ and no system header");
+            problems.push_back(f.file + " includes " + header.string() +
+                               ", which is no file under src/ and no system header");
             continue;
         }
         if (standard_folder(*folder)) continue;
         const std::string shown = f.file + " includes <" + rel.generic_string() + ">";
         const std::string first = rel.begin()->string();
-        const auto lib = std::ranges::find_if(libraries, [&](const library& l) { return std::ranges::count(l.folders, first) > 0; });
+        const auto lib = std::ranges::find_if(
+            libraries, [&](const library& l) { return std::ranges::count(l.folders, first) > 0; });
         if (lib != std::end(libraries)) {
             if (!own.knows(lib->name))
                 problems.push_back(shown + ": " + own.path + " may not include " + lib->name +
@@ -251,14 +263,16 @@ std::vector<std::string> breaks_in(const std::vector<layer>& layers, const fs::p
     return problems;
 }
 
-preprocessor native_build(const std::string& compiler, const fs::path& build_dir, const fs::path& source_dir) {
+preprocessor native_build(const std::string& compiler, const fs::path& build_dir,
+                          const fs::path& source_dir) {
     preprocessor p{compiler, {}, {default_folders(compiler)}};
     // Each -I and -isystem folder of every compile, but the source tree's own src/: the tree under
     // check brings its own.
     const std::string own = (source_dir / "src").string();
     const std::regex folder(R"((-I|-isystem )(\S+))");
     const std::string commands = read(build_dir / "compile_commands.json");
-    for (auto it = std::sregex_iterator(commands.begin(), commands.end(), folder); it != std::sregex_iterator(); ++it) {
+    for (auto it = std::sregex_iterator(commands.begin(), commands.end(), folder);
+         it != std::sregex_iterator(); ++it) {
         const std::string flag = (*it)[1] == "-I" ? "-I" : "-isystem";
         const std::string dir = (*it)[2];
         if (dir == own) continue;
@@ -323,7 +337,8 @@ std::vector<std::string> check_tree(const fs::path& root, const std::vector<prep
     std::vector<std::string> problems = faults_of(layers);
     const auto files = files_under_src(root, problems);
     for (const auto& file : files)
-        if (layer_of(layers, file) < 0) problems.push_back(file + " is in no row of the layer table in ARCHITECTURE.md");
+        if (layer_of(layers, file) < 0)
+            problems.push_back(file + " is in no row of the layer table in ARCHITECTURE.md");
     for (const auto& build : builds)
         for (const auto& f : resolve(build, root, only.empty() ? files : only))
             if (layer_of(layers, f.file) >= 0)

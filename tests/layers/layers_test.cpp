@@ -44,7 +44,8 @@ struct scratch_tree {
     scratch_tree() {
         fs::remove_all(root);
         fs::create_directories(root);
-        fs::copy(source_dir / "src", root / "src", fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+        fs::copy(source_dir / "src", root / "src",
+                 fs::copy_options::recursive | fs::copy_options::copy_symlinks);
         fs::copy_file(source_dir / "ARCHITECTURE.md", root / "ARCHITECTURE.md");
     }
     ~scratch_tree() { fs::remove_all(root); }
@@ -58,7 +59,8 @@ std::string root_header() {
         if (entry.path().extension() != ".h") continue;
         std::stringstream in(read(entry.path()));
         for (std::string line; std::getline(in, line);)
-            if (std::regex_search(line, declares)) return fs::relative(entry.path(), source_dir / "src").generic_string();
+            if (std::regex_search(line, declares))
+                return fs::relative(entry.path(), source_dir / "src").generic_string();
     }
     return {};
 }
@@ -111,44 +113,101 @@ TEST(layers, each_way_round_the_table_is_caught) {
         std::string caught_by;                                   // a piece of the problem it must raise
     };
     const plant plants[] = {
-        {"a unit including the root's header", "src/units/planted.cpp", "#include \"" + root + "\"\n", {},
+        {"a unit including the root's header",
+         "src/units/planted.cpp",
+         "#include \"" + root + "\"\n",
+         {},
          "src/units/planted.cpp includes src/" + root + ": src/units/ may use only"},
-        {"the contract including the root's header", "src/contract/planted.cpp", "#include \"" + root + "\"\n", {},
+        {"the contract including the root's header",
+         "src/contract/planted.cpp",
+         "#include \"" + root + "\"\n",
+         {},
          "src/contract/planted.cpp includes src/" + root + ": src/contract/ may use only"},
-        {"a header named by a macro", "src/units/planted.cpp", "#define X \"sdl/app.h\"\n#include X\n", {},
+        {"a header named by a macro",
+         "src/units/planted.cpp",
+         "#define X \"sdl/app.h\"\n#include X\n",
+         {},
          "includes src/sdl/app.h: src/units/"},
-        {"__has_include with a macro include", "src/units/planted.cpp",
-         "#define X \"sdl/app.h\"\n#if __has_include(X)\n#include X\n#endif\n", {}, "includes src/sdl/app.h: src/units/"},
-        {"a symlinked folder", "src/units/planted.cpp", "#include \"units/backend/app.h\"\n",
-         {{"src/units/backend", "../sdl"}}, "includes src/sdl/app.h: src/units/"},
-        {"a symlinked header", "src/units/planted.cpp", "#include \"units/app_link.h\"\n",
-         {{"src/units/app_link.h", "../sdl/app.h"}}, "includes src/sdl/app.h: src/units/"},
-        {"an include split over two lines", "src/units/planted.cpp", "#include \\\n\"sdl/app.h\"\n", {},
+        {"__has_include with a macro include",
+         "src/units/planted.cpp",
+         "#define X \"sdl/app.h\"\n#if __has_include(X)\n#include X\n#endif\n",
+         {},
          "includes src/sdl/app.h: src/units/"},
-        {"a comment inside the directive", "src/units/planted.cpp", "#/**/include \"sdl/app.h\"\n", {},
+        {"a symlinked folder",
+         "src/units/planted.cpp",
+         "#include \"units/backend/app.h\"\n",
+         {{"src/units/backend", "../sdl"}},
          "includes src/sdl/app.h: src/units/"},
-        {"include_next", "src/units/planted.cpp", "#include_next <sqlite3.h>\n", {},
+        {"a symlinked header",
+         "src/units/planted.cpp",
+         "#include \"units/app_link.h\"\n",
+         {{"src/units/app_link.h", "../sdl/app.h"}},
+         "includes src/sdl/app.h: src/units/"},
+        {"an include split over two lines",
+         "src/units/planted.cpp",
+         "#include \\\n\"sdl/app.h\"\n",
+         {},
+         "includes src/sdl/app.h: src/units/"},
+        {"a comment inside the directive",
+         "src/units/planted.cpp",
+         "#/**/include \"sdl/app.h\"\n",
+         {},
+         "includes src/sdl/app.h: src/units/"},
+        {"include_next",
+         "src/units/planted.cpp",
+         "#include_next <sqlite3.h>\n",
+         {},
          "includes <sqlite3.h>: src/units/ may not include SQLite's headers"},
-        {"import", "src/units/planted.cpp", "#import \"sdl/app.h\"\n", {}, "includes src/sdl/app.h: src/units/"},
-        {"a library header not ending in .h", "src/engine/planted.cpp", "#include <boost/container/flat_map.hpp>\n",
-         {}, "includes <boost/container/flat_map.hpp>, a library the layer table does not name"},
-        // What the layers exist to prevent, in the plain spelling.
-        {"a unit reaching into the battle screen", "src/units/planted.cpp", "#include \"battle/level_screen.h\"\n", {},
-         "includes src/battle/level_screen.h: src/units/"},
-        {"a unit climbing to the SDL backend", "src/units/planted.cpp", "#include \"../sdl/app.h\"\n", {},
+        {"import",
+         "src/units/planted.cpp",
+         "#import \"sdl/app.h\"\n",
+         {},
          "includes src/sdl/app.h: src/units/"},
-        {"the screens reaching into the battle", "src/screens/planted.cpp", "#include \"battle/level_screen.h\"\n",
-         {}, "includes src/battle/level_screen.h: src/screens/"},
-        {"the battle reaching into a unit", "src/battle/planted.cpp", "#include \"../units/enemy.h\"\n", {},
+        {"a library header not ending in .h",
+         "src/engine/planted.cpp",
+         "#include <boost/container/flat_map.hpp>\n",
+         {},
+         "includes <boost/container/flat_map.hpp>, a library the layer table does not name"},
+        // What the layers exist to prevent, in the plain spelling.
+        {"a unit reaching into the battle screen",
+         "src/units/planted.cpp",
+         "#include \"battle/level_screen.h\"\n",
+         {},
+         "includes src/battle/level_screen.h: src/units/"},
+        {"a unit climbing to the SDL backend",
+         "src/units/planted.cpp",
+         "#include \"../sdl/app.h\"\n",
+         {},
+         "includes src/sdl/app.h: src/units/"},
+        {"the screens reaching into the battle",
+         "src/screens/planted.cpp",
+         "#include \"battle/level_screen.h\"\n",
+         {},
+         "includes src/battle/level_screen.h: src/screens/"},
+        {"the battle reaching into a unit",
+         "src/battle/planted.cpp",
+         "#include \"../units/enemy.h\"\n",
+         {},
          "includes src/units/enemy.h: src/battle/"},
-        {"the store reaching for SDL", "src/store/planted.cpp", "#include <SDL.h>\n", {},
+        {"the store reaching for SDL",
+         "src/store/planted.cpp",
+         "#include <SDL.h>\n",
+         {},
          "may not include SDL's headers"},
-        {"the engine using the shell", "src/engine/planted.cpp", "#include \"../shell/screen.h\"\n", {},
+        {"the engine using the shell",
+         "src/engine/planted.cpp",
+         "#include \"../shell/screen.h\"\n",
+         {},
          "includes src/shell/screen.h: src/engine/"},
-        {"the browser build's code counts", "src/units/planted.cpp",
-         "#ifdef __EMSCRIPTEN__\n#include <emscripten.h>\n#endif\n", {},
+        {"the browser build's code counts",
+         "src/units/planted.cpp",
+         "#ifdef __EMSCRIPTEN__\n#include <emscripten.h>\n#endif\n",
+         {},
          "includes <emscripten.h>: src/units/ may not include emscripten's headers"},
-        {"a file the compiler cannot read through", "src/units/planted.cpp", "#include \"units/gone.h\"\n", {},
+        {"a file the compiler cannot read through",
+         "src/units/planted.cpp",
+         "#include \"units/gone.h\"\n",
+         {},
          "src/units/planted.cpp: the compiler could not read it through"},
     };
     EXPECT_EQ(check_tree(tree.root, with_system, {"src/units/enemy.cpp"}), std::vector<std::string>{})
@@ -157,10 +216,12 @@ TEST(layers, each_way_round_the_table_is_caught) {
         tree.write(p.file, p.text);
         for (const auto& [link, target] : p.links) fs::create_symlink(target, tree.root / link);
         const auto problems = check_tree(tree.root, with_system, {p.file});
-        const bool caught = std::ranges::any_of(problems, [&](const std::string& s) { return s.find(p.caught_by) != std::string::npos; });
+        const bool caught = std::ranges::any_of(
+            problems, [&](const std::string& s) { return s.find(p.caught_by) != std::string::npos; });
         EXPECT_TRUE(caught) << p.why << ": " << ::testing::PrintToString(problems);
         for (const auto& [link, target] : p.links) {
-            EXPECT_TRUE(std::ranges::count(problems, link + " is a symbolic link: a room's files are real files in its own folder"))
+            EXPECT_TRUE(std::ranges::count(
+                problems, link + " is a symbolic link: a room's files are real files in its own folder"))
                 << p.why;
             fs::remove(tree.root / link);
         }
@@ -199,8 +260,9 @@ TEST(layers, the_check_judges_each_resolved_header) {
     const row rows[] = {
         {"its own room, one it may use, the standard and the C library",
          "src/game/a.cpp",
-         {"/r/src/game/rules.h", "/r/src/engine/item.h", "/usr/include/c++/12/vector", "/usr/include/signal.h",
-          "/usr/include/x86_64-linux-gnu/sys/stat.h", "/usr/lib/gcc/x/12/include/stddef.h"},
+         {"/r/src/game/rules.h", "/r/src/engine/item.h", "/usr/include/c++/12/vector",
+          "/usr/include/signal.h", "/usr/include/x86_64-linux-gnu/sys/stat.h",
+          "/usr/lib/gcc/x/12/include/stddef.h"},
          {}},
         {"a room that may use nothing",
          "src/engine/a.cpp",
@@ -226,13 +288,16 @@ TEST(layers, the_check_judges_each_resolved_header) {
          "src/assets/kit/a.cpp",
          {"/usr/include/SDL2/SDL.h", "/usr/include/SDL2/begin_code", "/usr/include/cairo/cairo.h",
           "/usr/include/freetype2/ft2build.h", "/usr/include/freetype2/freetype/freetype.h"},
-         {"src/assets/kit/a.cpp includes <SDL2/SDL.h>: src/assets/kit/ may not include SDL's headers in the layer table",
-          "src/assets/kit/a.cpp includes <SDL2/begin_code>: src/assets/kit/ may not include SDL's headers in the layer "
+         {"src/assets/kit/a.cpp includes <SDL2/SDL.h>: src/assets/kit/ may not include SDL's headers in the "
+          "layer table",
+          "src/assets/kit/a.cpp includes <SDL2/begin_code>: src/assets/kit/ may not include SDL's headers in "
+          "the layer "
           "table"}},
         {"SQLite by its file right in a system folder",
          "src/game/s.cpp",
          {"/usr/include/sqlite3.h"},
-         {"src/game/s.cpp includes <sqlite3.h>: src/game/ may not include SQLite's headers in the layer table"}},
+         {"src/game/s.cpp includes <sqlite3.h>: src/game/ may not include SQLite's headers in the layer "
+          "table"}},
         {"SQLite in the store", "src/store/s.cpp", {"/usr/include/sqlite3.h"}, {}},
         {"emscripten where the table says yes", "src/sdl/w.cpp", {"/usr/include/emscripten/html5.h"}, {}},
         {"a library the table does not name",
