@@ -1,4 +1,4 @@
-#include "assets/loudness.h"
+#include "assets/sound/loudness.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <map>
 #include <string>
 
-#include "assets/sound_synth.h"
-#include "assets/sounds.h"
+#include "assets/sound/sound_synth.h"
+#include "assets/sound/sounds.h"
 #include "support/game_harness.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include <random>
 #include <set>
 
-#include "assets/art_raster.h"
+#include "assets/pictures/art_raster.h"
 #include "battle/level_screen.h"
 #include "layout/pictures.h"
 #include "support/game_harness.h"
