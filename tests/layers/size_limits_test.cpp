@@ -17,9 +17,7 @@ namespace fs = std::filesystem;
 constexpr int most_file_lines = 500, most_function_lines = 100;
 // Files over the limits that are let be, each named with why. A file on this list that keeps to
 // the limits fails the test, so that it leaves the list as soon as it can.
-const std::vector<std::string> let_be = {
-    "src/store/sqlite_store.cpp",  // its split into one file a job is under way apart from this test
-};
+const std::vector<std::string> let_be = {};
 
 // C++ text with its comments, string and character literals and preprocessor lines blanked out
 // (their line breaks kept), so that braces and parentheses are the code's own.
