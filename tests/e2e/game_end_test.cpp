@@ -36,8 +36,10 @@ TEST(game_end, a_window_closed_on_a_battle_board_keeps_what_the_battle_decided) 
         const char* board;
     } cases[] = {
         {"the unlock board of a first win", win_level_1, "unlocked_mc"},
-        {"the level-done board after the tap", win_level_1 + "tap unlocked_mc/dim\nwait 500\n", "level_done_mc"},
-        {"game over", through_play + "tap tutorial_05\nquest 1\nset gems 55\nwait 400000\n", "game_over_screen"},
+        {"the level-done board after the tap", win_level_1 + "tap unlocked_mc/dim\nwait 500\n",
+         "level_done_mc"},
+        {"game over", through_play + "tap tutorial_05\nquest 1\nset gems 55\nwait 400000\n",
+         "game_over_screen"},
     };
     for (const auto& c : cases) {
         temp_dir dir;
@@ -65,9 +67,9 @@ TEST(game_end, a_window_closed_on_a_battle_board_keeps_what_the_battle_decided) 
 TEST(game_end, a_stop_signal_on_level_complete_keeps_the_win) {
     temp_dir dir;
     const fs::path board = dir.path / "board.json";
-    pid_t pid = start_game(dir.path,
-                           win_level_1 + "tap unlocked_mc/dim\nwait 500\n" + dump_line(board) + "wait 86400000\n",
-                           "run", {"--seed", "3"});
+    pid_t pid = start_game(
+        dir.path, win_level_1 + "tap unlocked_mc/dim\nwait 500\n" + dump_line(board) + "wait 86400000\n",
+        "run", {"--seed", "3"});
     ASSERT_TRUE(appears_within(board, slow_machine_limit)) << read_text(dir.path / "run.log");
     kill(pid, SIGTERM);
     EXPECT_EQ(wait_for(pid, slow_machine_limit), 128 + SIGTERM) << read_text(dir.path / "run.log");
@@ -83,10 +85,9 @@ TEST(game_end, a_window_closed_with_a_save_waiting_tries_again_then_names_what_w
         temp_dir dir;
         ASSERT_EQ(run_script(dir.path, through_play + "set gems 40\nkey other\n").status, 0);
         const fs::path ready = dir.path / "ready.json", log = dir.path / "run.log";
-        pid_t game = start_game(dir.path,
-                                through_play + dump_line(ready) +
-                                    "wait 1500\nset gems 77\nwindow closed\n",
-                                "run", {"--live"});
+        pid_t game =
+            start_game(dir.path, through_play + dump_line(ready) + "wait 1500\nset gems 77\nwindow closed\n",
+                       "run", {"--live"});
         ASSERT_TRUE(appears_within(ready, slow_machine_limit)) << read_text(log);
 
         sqlite3* holder = nullptr;

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cmath>
 #include <random>
+#include <sstream>
 #include <thread>
 
 #include "store/sqlite_store.h"
@@ -21,11 +22,12 @@ namespace fs = std::filesystem;
 using platform::stored_value;
 
 // Every save of generation g writes g into these fields, so each generation is a profile of its own.
-void stamp_generation(documentClass& doc, double g) {
-    doc.gems = doc.experience = doc.player_level = doc.premium_cash = doc.energy = g;
-    doc.game_rated = static_cast<long long>(g) % 2 == 1;
-    for (int n = 1; n <= shell::level_count; ++n) doc.level_stars[n] = g + n;
-    for (int t = 1; t <= shell::soldier_types; ++t) doc.soldier_damage[t] = g * t;
+void stamp_generation(shell::game_root& doc, double g) {
+    doc.profile.gems = doc.profile.experience = doc.profile.player_level = doc.profile.premium_cash =
+        doc.profile.energy = g;
+    doc.profile.game_rated = static_cast<long long>(g) % 2 == 1;
+    for (int n = 1; n <= profile::level_count; ++n) doc.profile.level_stars[n] = g + n;
+    for (int t = 1; t <= profile::soldier_types; ++t) doc.profile.soldier_damage[t] = g * t;
 }
 
 // The 112 values a save of generation g writes.
@@ -50,7 +52,7 @@ bool same(const stored_value& a, const stored_value& b) {
     store::sqlite_store store(folder, [](const std::string&) { _exit(3); });
     platform::services services{fake.sound, store, fake.dev, fake.time, fake.rng};
     engine::scheduler clock;
-    documentClass doc(services, clock, engine::stage::create(), wiring::switchboard(), {});
+    shell::game_root doc(services, clock, engine::stage::create(), wiring::switchboard(), {});
     auto stored = store.get("gems");
     const long long ready = 0;
     if (write(done, &ready, sizeof ready) != sizeof ready) _exit(4);
@@ -117,51 +119,50 @@ TEST(save_kill, a_save_killed_at_any_moment_leaves_exactly_the_old_save_or_the_n
         EXPECT_EQ(entry.path().filename().string().find("damaged"), std::string::npos) << entry.path();
 }
 
-// The real game killed at random moments from the middle of a won battle of level 1 to the level
-// select after it: whatever the moment, the store opens without repair and holds the save from
-// before the battle (with the energy it cost) or the whole outcome, never a part of it; and once
-// the first board was up, the outcome.
+// The real game killed at random moments from the last stretch of a won battle of level 1 to the
+// level select after it: whatever the moment, the store opens without repair and holds the save
+// from before the battle (with the energy it cost) or the whole outcome, never a part of it; and
+// once the first board was up, the outcome. The script leaves a mark every five seconds of the
+// battle and after each board; each kill comes just after a mark drawn at random.
 TEST(save_kill, a_kill_between_a_battle_and_the_next_screen_keeps_the_whole_outcome_or_none) {
     using namespace script_checks;
-    using clock = std::chrono::steady_clock;
     constexpr int kills = 20;
     std::mt19937 gen(23);
-    auto play = [](const temp_dir& dir) {
-        const auto at = [&](const char* name) { return (dir.path / name).string(); };
-        return start_game(dir.path,
-                          into_level_1 + "dump " + at("fighting.json") + "\n" + hold_lane_3 + "wait 150000\n" +
-                              "dump " + at("won.json") + "\ntap unlocked_mc/dim\nwait 500\n" +
-                              "tap level_done_mc/mc/menu_btn\ndump " + at("select.json") + "\nwait 86400000\n",
-                          "run", {"--seed", "3"});
-    };
-    // One run to its end first: how long the rest of the battle and the boards take here. The
-    // kills land from halfway through the battle to a little past the level select.
-    std::int64_t to_the_win_us = 0, to_the_end_us = 0;
-    {
-        temp_dir dir;
-        pid_t game = play(dir);
-        ASSERT_TRUE(appears_within(dir.path / "fighting.json", slow_machine_limit)) << read_text(dir.path / "run.log");
-        const auto fighting = clock::now();
-        auto us_since = [&] {
-            return std::chrono::duration_cast<std::chrono::microseconds>(clock::now() - fighting).count();
-        };
-        ASSERT_TRUE(appears_within(dir.path / "won.json", slow_machine_limit)) << read_text(dir.path / "run.log");
-        to_the_win_us = us_since();
-        ASSERT_TRUE(appears_within(dir.path / "select.json", slow_machine_limit)) << read_text(dir.path / "run.log");
-        to_the_end_us = us_since();
-        kill(game, SIGKILL);
-        wait_for(game, slow_machine_limit);
-    }
-    std::uniform_int_distribution<std::int64_t> delay_us(to_the_win_us / 2, to_the_end_us + to_the_win_us / 4);
+    // Five seconds of the battle pass in a few milliseconds: the kill follows its mark closely.
+    std::uniform_int_distribution<int> delay_us(0, 300);
     int before_the_win = 0, after_the_win = 0;
     for (int round = 0; round < kills; ++round) {
         temp_dir dir;
-        pid_t game = play(dir);
-        ASSERT_TRUE(appears_within(dir.path / "fighting.json", slow_machine_limit)) << read_text(dir.path / "run.log");
+        auto mark = [&](int k) { return dir.path / ("mark_" + std::to_string(k) + ".json"); };
+        // Every wait of the battle in steps of five seconds, each followed by a mark.
+        std::string script = into_level_1;
+        int marks = 0;
+        std::istringstream lines(hold_lane_3 + "wait 20000\n");
+        for (std::string line; std::getline(lines, line);) {
+            if (!line.starts_with("wait ")) {
+                script += line + "\n";
+                continue;
+            }
+            for (int left = std::stoi(line.substr(5)); left > 0; left -= 5000)
+                script += "wait " + std::to_string(std::min(left, 5000)) + "\ndump " +
+                          mark(marks++).string() + "\n";
+        }
+        const int battle_marks = marks;
+        script += "tap unlocked_mc/dim\nwait 500\ndump " + mark(marks).string() + "\n";
+        script += "tap level_done_mc/mc/menu_btn\ndump " + mark(marks + 1).string() + "\nwait 86400000\n";
+        marks += 2;
+        pid_t game = start_game(dir.path, script, "run", {"--seed", "3"});
+        // The last two minutes of the battle, and the boards.
+        const int k = std::uniform_int_distribution<int>(marks - 24, marks - 1)(gen);
+        const auto until = std::chrono::steady_clock::now() + slow_machine_limit;
+        while (!fs::exists(mark(k)) && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::microseconds(100));
+        ASSERT_TRUE(fs::exists(mark(k))) << read_text(dir.path / "run.log");
         std::this_thread::sleep_for(std::chrono::microseconds(delay_us(gen)));
-        const bool board_was_up = fs::exists(dir.path / "won.json");
         kill(game, SIGKILL);
         wait_for(game, slow_machine_limit);
+        const bool board_was_up =
+            has(read_text(mark(k - 1)), "\"class\":\"unlocked_mc\"") || k > battle_marks;
 
         std::vector<std::string> log;
         store::sqlite_store store(dir.path / "store", [&](const std::string& line) { log.push_back(line); });
