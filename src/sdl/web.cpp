@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 // The page (web/index.html) provides window.lanePage with notice(text), firstFrame() and ended();
 // every call below also works on a page without it.
@@ -224,9 +225,8 @@ struct loop_state {
     double timer_due_ms = 0;
     bool held = false;  // a write kept the game waiting since its last frame
     bool ending = false;
-    // Frames run, and the time they took, since the page last asked.
-    int frames = 0;
-    double frame_ms = 0, longest_frame_ms = 0;
+    // The time each frame took since the page last asked (tests read them: see lane_frames).
+    std::vector<double> frame_ms;
 };
 loop_state loop;
 
@@ -256,10 +256,9 @@ void run_frame() {
     loop.in_frame = true;
     double started = emscripten_get_now();
     bool going = loop.hooks.frame(std::exchange(loop.held, false));
-    double took = emscripten_get_now() - started;
-    ++loop.frames;
-    loop.frame_ms += took;
-    loop.longest_frame_ms = std::max(loop.longest_frame_ms, took);
+    // A page that never asks keeps a few minutes' worth at most.
+    if (loop.frame_ms.size() >= 8192) loop.frame_ms.clear();
+    loop.frame_ms.push_back(emscripten_get_now() - started);
     loop.in_frame = false;
     if (!going) {
         loop.running = false;
@@ -452,10 +451,14 @@ EMSCRIPTEN_KEEPALIVE const char* lane_dump() {
 }
 
 EMSCRIPTEN_KEEPALIVE const char* lane_frames() {
-    probes.answer = "{\"count\":" + std::to_string(loop.frames) + ",\"ms\":" + std::to_string(loop.frame_ms) +
-                    ",\"longest_ms\":" + std::to_string(loop.longest_frame_ms) + "}";
-    loop.frames = 0;
-    loop.frame_ms = loop.longest_frame_ms = 0;
+    auto& took = loop.frame_ms;
+    std::sort(took.begin(), took.end());
+    double sum = 0;
+    for (double ms : took) sum += ms;
+    auto at = [&](double share) { return took.empty() ? 0.0 : took[static_cast<std::size_t>(share * (took.size() - 1))]; };
+    probes.answer = "{\"count\":" + std::to_string(took.size()) + ",\"ms\":" + std::to_string(sum) +
+                    ",\"p95_ms\":" + std::to_string(at(0.95)) + ",\"longest_ms\":" + std::to_string(at(1.0)) + "}";
+    took.clear();
     return probes.answer.c_str();
 }
 

@@ -166,7 +166,8 @@ async function mainThreadMs(page, ms) {
     // The game draws once per display tick (30 a second): its time per tick is what a drawn frame
     // costs, the frames in between that find nothing due included.
     return { pageMainThreadMs: spent * 1000, gameMs, frames: frames.count, gameFramesMs: frames.ms,
-             gameMsPerTick: frames.ms / (gameMs / (1000 / 30)), longestFrameMs: frames.longest_ms };
+             gameMsPerTick: frames.ms / (gameMs / (1000 / 30)), meanFrameMs: frames.ms / Math.max(1, frames.count),
+             p95FrameMs: frames.p95_ms, longestFrameMs: frames.longest_ms };
 }
 
 
@@ -480,8 +481,9 @@ try {
     await slow.send("Emulation.setCPUThrottlingRate", { rate: 1 });
     await slow.detach();
     check("a battle on a CPU slowed 6x is measured", true,
-          `${figures.battleCpuSlowed6.gameMsPerTick.toFixed(2)} ms a tick, longest frame ` +
-          `${figures.battleCpuSlowed6.longestFrameMs.toFixed(1)} ms`);
+          `${figures.battleCpuSlowed6.gameMsPerTick.toFixed(2)} ms a tick; frames: mean ` +
+          `${figures.battleCpuSlowed6.meanFrameMs.toFixed(2)} ms, p95 ${figures.battleCpuSlowed6.p95FrameMs.toFixed(1)} ms, ` +
+          `longest ${figures.battleCpuSlowed6.longestFrameMs.toFixed(1)} ms`);
 
     // Hidden mid-battle the browser hands out no frames; shown again, the battle goes on from
     // where it stood instead of catching up. (A headless page cannot be hidden: the page is held
