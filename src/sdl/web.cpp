@@ -97,8 +97,10 @@ EM_JS(void, js_keep_storage, (), {
         } catch (e) {
             // Not remembered: said anyway, since such a browser is the likeliest to clear it.
         }
-        var text = "This browser may clear the game's progress when it needs space. On an iPhone, the game " +
-                   "added to the home screen keeps a save of its own, apart from the browser's.";
+        var text = "This browser may clear the game's progress when it needs space.";
+        // Only there does the game added to the home screen keep a save apart from the browser's.
+        var ios = /iPhone|iPad|iPod/.test(navigator.userAgent) || (navigator.platform === "MacIntel" && navigator.maxTouchPoints > 1);
+        if (ios) text += " On an iPhone, the game added to the home screen keeps a save of its own, apart from the browser's.";
         if (window.lanePage) lanePage.notice(text); else console.warn(text);
     }).catch(function() {});
 });
@@ -146,20 +148,27 @@ EM_JS(void, js_watch_page, (), {
     ["touchend", "pointerup", "mousedown", "keydown"].forEach(function(type) {
         document.addEventListener(type, unlock, true);
     });
-    // A phone's back gesture walks back through the history: one entry of our own stands for the
-    // game, and going back from it is the back key. The entry is added after the player has done
-    // something, as browsers skip entries a page adds on its own.
-    var armed = false;
-    var arm = function() {
-        if (armed) return;
-        armed = true;
-        history.pushState({ lane: "game" }, "");
+    // A phone's back gesture walks back through the history. Entries of our own stand ahead of the
+    // page's, each one the game; going back onto an earlier one is the back key. Browsers skip
+    // entries a page adds while the player does nothing (Chromium does, for the back gesture), so
+    // a touch or a key fills them up to three, and each back gesture puts one back at once: back
+    // gestures in a row, with no touch between, stay in the game. Leaving is the menus' exit.
+    var ahead = 3;
+    var depth = function() { return (history.state && history.state.lane) | 0; };
+    var at = depth();
+    var fill = function() {
+        for (var d = depth(); d < ahead; d++) history.pushState({ lane: d + 1 }, "");
+        at = depth();
     };
-    ["pointerup", "touchend", "keydown"].forEach(function(type) { window.addEventListener(type, arm, true); });
+    ["pointerup", "touchend", "keydown"].forEach(function(type) { window.addEventListener(type, fill, true); });
     window.addEventListener("popstate", function() {
-        if (!armed) return;
-        armed = false;
+        var now = depth();
+        var back = now < at;
+        at = now;
+        if (!back) return;  // forward again, onto an entry of ours
         _lane_back_gesture();
+        history.pushState({ lane: now + 1 }, "");
+        at = depth();
     });
 });
 

@@ -310,15 +310,25 @@ async function oddStates() {
           persisted === true && (await noticeOf(keptPage)) === "", `persisted ${persisted}`);
     await kept.close();
 
-    const refused = await phoneContext({ outside: "allowed", storage: "denied", kept: true });
+    // On a tablet, where the letterbox leaves bands above and below the game, the notice stays off
+    // the HUD along the top of the screen.
+    const refused = await phoneContext({ device: tablet, outside: "allowed", storage: "denied", kept: true });
     const refusedPage = await openGame(refused, "storage refused");
     await makeSave(refusedPage);
     await refusedPage.waitForFunction(() => /may clear/.test(document.getElementById("notice").textContent), null,
                                       { timeout: 5000 }).catch(() => {});
     const said = await noticeOf(refusedPage);
-    check("refused, the page says once that the browser may clear the progress, and of the home-screen app",
-          /may clear/.test(said) && /home screen/.test(said), said);
-    await shot(refusedPage, "24-storage-refused");
+    check("refused, the page says once that the browser may clear the progress, and nothing of iPhones elsewhere",
+          /may clear/.test(said) && !/iPhone|home screen/.test(said), said);
+    const noticeBox = await refusedPage.evaluate(() => {
+        const box = document.getElementById("notice").getBoundingClientRect();
+        const stage = document.getElementById("canvas").getBoundingClientRect();
+        const fit = Math.min(stage.width / 800, stage.height / 480);
+        // The HUD: the top 80 of the stage's 480 rows.
+        return { top: box.top, bottom: box.bottom, hudBottom: (stage.height - 480 * fit) / 2 + stage.top + 80 * fit };
+    });
+    check("the storage notice keeps off the HUD", noticeBox.top >= noticeBox.hudBottom, JSON.stringify(noticeBox));
+    await shot(refusedPage, "24-storage-refused-1024x768");
     await refusedPage.reload();
     await started(refusedPage);
     await makeSave(refusedPage);
@@ -338,6 +348,33 @@ async function oddStates() {
     check("with the storage cleared the game starts afresh", (await screen(refusedPage)) === "main_menu" &&
           fresh.totalTimesGameStarted === 0, `totalTimesGameStarted ${fresh.totalTimesGameStarted}`);
     await refused.close();
+
+    // On an iPhone the notice also says where a save of its own is kept.
+    const iphone = { ...phone, userAgent: "Mozilla/5.0 (iPhone; CPU iPhone OS 17_5 like Mac OS X) AppleWebKit/605.1.15 " +
+                     "(KHTML, like Gecko) Version/17.5 Mobile/15E148 Safari/604.1" };
+    const onIphone = await phoneContext({ device: iphone, outside: "allowed", storage: "denied", kept: true });
+    const iphonePage = await openGame(onIphone, "iphone");
+    await makeSave(iphonePage);
+    await iphonePage.waitForFunction(() => /may clear/.test(document.getElementById("notice").textContent), null,
+                                     { timeout: 5000 }).catch(() => {});
+    const saidOnIphone = await noticeOf(iphonePage);
+    check("on an iPhone the notice speaks of the home-screen app", /may clear/.test(saidOnIphone) && /home screen/.test(saidOnIphone),
+          saidOnIphone);
+    await shot(iphonePage, "24-storage-refused-iphone");
+    await onIphone.close();
+
+    // The server without the game's script: the page says what failed, not that there is no connection.
+    const missing = await phoneContext({ outside: "blank" });
+    await missing.route(/lane-defence\.[0-9a-f]+\.js$/, (route) => route.fulfill({ status: 404, body: "" }));
+    const notFound = await missing.newPage();
+    await notFound.goto(url);
+    await notFound.waitForFunction(() => !document.getElementById("retry").hidden, null, { timeout: 15000 }).catch(() => {});
+    const notFoundText = await notFound.evaluate(() => document.getElementById("status").textContent);
+    check("a script the server does not have is said to be missing (404), not a lost connection",
+          /404/.test(notFoundText) && /lane-defence\.[0-9a-f]+\.js/.test(notFoundText) && !/no connection/i.test(notFoundText),
+          notFoundText);
+    await shot(notFound, "26-script-not-found");
+    await missing.close();
 
     // No network on a first visit: the page itself came, its files did not.
     const cut = await phoneContext({ outside: "blank" });
@@ -517,11 +554,19 @@ try {
     await tap(page, "pause_screen/mc/cont_btn");
     await sleep(300);
 
-    // The back gesture is the back key: it pauses the battle and the page stays.
-    await page.goBack().catch(() => {});
-    await sleep(400);
-    const paused = JSON.stringify((await dump(page)).tree).includes('"class":"pause_screen"');
-    check("the back gesture pauses the battle and stays in the game", paused && page.url() === url, page.url());
+    // The back gesture is the back key: it pauses the battle and the page stays, for three of them
+    // in a row with no touch between (a phone's installed app would close on leaving the page).
+    const backs = [];
+    for (let i = 0; i < 3; i++) {
+        await page.goBack({ timeout: 3000 }).catch(() => {});
+        await sleep(400);
+        const after = await page.evaluate(() => ({ url: location.href, game: !!window.Module && !!Module.lane }));
+        const d = after.game ? await dump(page) : null;
+        backs.push({ url: after.url, paused: !!d && JSON.stringify(d.tree).includes('"class":"pause_screen"') &&
+                     d.battle.game_running === false });
+    }
+    check("three back gestures in a row pause the battle and stay in the game",
+          backs.every((b) => b.url === url && b.paused), JSON.stringify(backs));
     await shot(page, "07-back-gesture");
     await tap(page, "pause_screen/mc/cont_btn").catch(() => {});
 
