@@ -44,6 +44,8 @@ const bigPhone = { viewport: { width: 740, height: 360 }, deviceScaleFactor: 3, 
 const tablet = { viewport: { width: 1024, height: 768 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
 const figures = {};
 const log = [];
+// How the console showed the game's own log lines (a warning or an ordinary message).
+const logLineTypes = new Set();
 
 // A phone's browser context. With `outside` blank, requests to any other address get a blank
 // page from here; that interception also takes the service worker out of the way, so contexts that
@@ -75,7 +77,10 @@ async function answerStorage(page, setting) {
 async function openGame(context, name, at = url) {
     const page = await context.newPage();
     await answerStorage(page, context.storageAnswer);
-    page.on("console", (m) => log.push(`${name}: ${m.text()}`));
+    page.on("console", (m) => {
+        log.push(`${name}: ${m.text()}`);
+        if (/^Game (saved|loaded)\./.test(m.text())) logLineTypes.add(m.type());
+    });
     page.on("pageerror", (e) => log.push(`${name}: page error: ${e.message}`));
     await page.goto(at);
     await started(page);
@@ -182,6 +187,9 @@ async function appChecks() {
         return (await fetch(link.href)).json();
     });
     const sizes = manifest.icons.map((i) => `${i.sizes} ${i.purpose}`);
+    const pageColour = await page.evaluate(() => document.querySelector('meta[name="theme-color"]').content);
+    check("the page and the manifest have one theme colour", pageColour === manifest.theme_color,
+          `page ${pageColour}, manifest ${manifest.theme_color}`);
     check("the manifest names the game, full screen, sideways, with its colours and icons",
           manifest.name === "Lane Defence" && manifest.short_name && manifest.display === "fullscreen" &&
           manifest.orientation === "landscape" && manifest.theme_color && manifest.background_color &&
@@ -428,6 +436,39 @@ async function oddStates() {
     check("an older version's worker starts the older page once, whole, then the new one",
           during === "older" && duringWhole && after === "new" && (await loadedFiles(first)), `${during}, then ${after}; ${JSON.stringify(workers)}, ${Date.now() - waitedFrom} ms`);
     await upgraded.close();
+
+    // A version whose worker cannot fetch one of its files: the install fails and leaves no cache
+    // behind, and the next good version keeps the one that was in use beside it, not the failed one.
+    const broken = join(built, "phone-test", "broken-site");
+    rmSync(broken, { recursive: true, force: true });
+    cpSync(site, broken, { recursive: true });
+    for (const f of ["service-worker.js.gz", "service-worker.js.br"]) rmSync(join(broken, f), { force: true });
+    writeFileSync(join(broken, "service-worker.js"), readFileSync(join(site, "service-worker.js"), "utf8")
+        .replace(/var version = "([0-9a-f]+)"/, 'var version = "broken$1"')
+        .replace("var files = [", 'var files = ["lane-defence.000000000000.js", '));
+    moving.pointAt(older);
+    const switching = await phoneContext({ outside: "allowed" });
+    const before = await openGame(switching, "before a failed install", moving.url);
+    await workerState(before);
+    // Asks the browser to look for a new worker and waits until none is on its way.
+    const lookAgain = (p) => p.evaluate(async () => {
+        const r = await navigator.serviceWorker.getRegistration();
+        await r.update().catch(() => {});
+        for (let i = 0; i < 100 && (r.installing || r.waiting); i++) await new Promise((ok) => setTimeout(ok, 100));
+        return caches.keys();
+    });
+    const inUse = (await lookAgain(before)).filter((k) => k.includes("0lder"));
+    moving.pointAt(broken);
+    const afterFailure = await lookAgain(before);
+    moving.pointAt(site);
+    const afterNew = await lookAgain(before);
+    const version = /var version = "([0-9a-f]+)"/.exec(readFileSync(join(site, "service-worker.js"), "utf8"))[1];
+    check("a failed install leaves no cache, and the next version keeps the one in use",
+          inUse.length === 1 && !afterFailure.some((k) => k.includes("broken")) &&
+          JSON.stringify(afterNew.filter((k) => k !== "lane-defence-state").sort()) ===
+              JSON.stringify([inUse[0], `lane-defence-${version}`].sort()),
+          `in use ${inUse}; after the failure ${afterFailure}; after the new one ${afterNew}`);
+    await switching.close();
     await moving.close();
 
     // Plain http on a computer of the home network: no service worker there, the game plays and the
@@ -458,11 +499,23 @@ try {
         figures.download.gzip += sizeAs(f, ".gz");
         figures.download.brotli += sizeAs(f, ".br");
     }
-    check("the download is at most 1.4 MB gzip", figures.download.gzip <= 1.4e6,
+    check("the download is at most 1.32 MB gzip", figures.download.gzip <= 1.32e6,
           `${(figures.download.gzip / 1e6).toFixed(3)} MB gzip, ${(figures.download.brotli / 1e6).toFixed(3)} MB brotli`);
 
     const context = await phoneContext();
+    // What the loading cover said, in order, up to the first frame.
+    await context.addInitScript(() => {
+        window.laneStatusSaid = [];
+        new MutationObserver(() => {
+            const status = document.getElementById("status");
+            const said = window.laneStatusSaid;
+            if (status && said[said.length - 1] !== status.textContent) said.push(status.textContent);
+        }).observe(document, { subtree: true, childList: true, characterData: true });
+    });
     const page = await openGame(context, "tab 1");
+    const statusSaid = await page.evaluate(() => window.laneStatusSaid);
+    check("once the bar is full the page says the game is starting", statusSaid[statusSaid.length - 1] === "Starting the game…",
+          statusSaid.join(" / "));
     figures.firstFrameMs = await page.evaluate(() => window.laneFirstFrameMs);
     check("the first frame is drawn", true, `${figures.firstFrameMs.toFixed(0)} ms after the page was asked for`);
     await shot(page, "01-sponsor");
@@ -596,6 +649,8 @@ try {
     const musicShown = (await dump(page)).profile.mainThemeStopped;
     check("the music stops while the page is hidden and comes back when shown", musicHidden === true &&
           musicShown === false, `stopped ${musicHidden}, then ${musicShown}`);
+    check("the game's log lines are ordinary console messages, not warnings",
+          logLineTypes.size === 1 && logLineTypes.has("log"), [...logLineTypes].join(", "));
     check("the reload finds the saved progress", log.some((l) => l.startsWith("tab 1: Game loaded.")) &&
           profile.totalTimesGameStarted === 1 && profile.game_started_first_time_ever === false,
           `totalTimesGameStarted ${profile.totalTimesGameStarted}`);
