@@ -79,7 +79,8 @@ def compress_beside(path):
 
 
 def shrink_png(path):
-    """The same pixels in fewer bytes: a browser fetches the home-screen icons on a first visit."""
+    """The same picture in fewer bytes (only unseen colours under full transparency change): a browser
+    fetches the home-screen icons on a first visit."""
     if not shutil.which("zopflipng"):
         return
     subprocess.run(["zopflipng", "-y", "-m", "--lossy_transparent", path, path + ".tmp"], check=True,
