@@ -380,8 +380,8 @@ void kept_store::clear() {
     write_back();
 }
 
-void kept_switches::save(const platform::sound_switches& s) {
-    inner_->save(s);
+void kept_switches::save_settings(const platform::settings& s) {
+    inner_->save_settings(s);
     write_back();
 }
 
