@@ -281,3 +281,21 @@ TEST_F(battle_fixture, the_level_done_buttons_restart_go_on_or_leave) {
 }
 
 }  // namespace
+
+// Gems lying on the field are credited in the halted battle's next second, after the board has
+// saved: the board saves once more then, and only when they brought something.
+TEST_F(battle_fixture, a_board_saves_again_for_the_gems_credited_after_it_showed) {
+    for (double late_gems : {0.0, 7.0}) {
+        doc.profile.unlocked_soldiers = 6;
+        doc.profile.gems = 10;
+        h.fake.dev.lines.clear();
+        open_level(4);
+        win();
+        ASSERT_NE(dialog("level_done_mc"), nullptr);
+        doc.profile.gems += late_gems;  // what a pickup credits on the halted battle
+        seconds(2);
+        EXPECT_EQ(h.fake.save.disk["gems"].number, 10 + late_gems);
+        EXPECT_EQ(h.fake.dev.lines, strings(late_gems > 0 ? 2 : 1, "Game saved.")) << late_gems;
+        b->remove_me();
+    }
+}
