@@ -53,5 +53,11 @@ std::filesystem::path with_suffix(const std::filesystem::path& p, const std::str
 
 // A name that cannot be looked at counts as taken, so that nothing is ever renamed over it.
 bool taken(const std::filesystem::path& p);
+// SQLite opens whatever is at the save's name, and waits forever on a pipe: only a plain file, or
+// a link to one, is a save.
+bool plain_or_missing(const std::filesystem::path& p);
+
+// Whether anything stands at the name itself, a dangling link included.
+bool taken_even_as_link(const std::filesystem::path& p);
 
 }  // namespace store

@@ -49,8 +49,15 @@ void sqlite_store::open(const fs::path& folder) {
              "); progress is kept for this run only.");
         return;
     }
-    finish_carry_over();
+    if (!plain_or_missing(file_)) {
+        note("Save file " + file_.string() +
+             " is not a plain file (a link to nowhere, a pipe or a folder); progress is kept for this run "
+             "only.");
+        return;
+    }
+    // The journals first: the repair's look at the save must not play another file's journal.
     check_strays();
+    finish_carry_over();
     bool existed = fs::exists(file_, ec);
     if (ec) {
         note("Save file " + file_.string() + " cannot be used (" + ec.message() +

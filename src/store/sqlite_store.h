@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <unordered_set>
+#include <vector>
 
 #include "platform/store.h"
 #include "store/salvage.h"
@@ -76,7 +77,13 @@ private:
     bool table_in_place(bool declared_as_ours, std::string& damage, bool& bad_file);
     void carry_over(const std::string& what_happened);
     void finish_carry_over();
+    bool make_new_file(const std::filesystem::path& p);
+    static std::optional<bool> is_damaged(const std::filesystem::path& file);
     void check_strays();
+    std::optional<bool> journals_play_well(const std::vector<std::filesystem::path>& strays);
+    void set_aside_strays();
+    bool left_by_a_start_cut_short(const std::filesystem::path& folder) const;
+    static std::filesystem::path set_aside_as_stray(const std::filesystem::path& p);
     static bool holds_healthy_table(sqlite3* db);
     static database open_database(const std::filesystem::path& path, std::string& why,
                                   bool read_only = false);

@@ -8,10 +8,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "store/sqlite_store.h"
@@ -35,7 +40,8 @@ struct store_files_test : ::testing::Test {
         fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add, ec);
         fs::remove_all(folder, ec);
     }
-    std::unique_ptr<store::sqlite_store> open(store::sqlite_store::access how = store::sqlite_store::access::read_write) {
+    std::unique_ptr<store::sqlite_store> open(
+        store::sqlite_store::access how = store::sqlite_store::access::read_write) {
         return std::make_unique<store::sqlite_store>(
             folder, [this](const std::string& line) { log.push_back(line); }, how);
     }
@@ -86,6 +92,164 @@ TEST_F(store_files_test, a_deleted_value_stays_deleted_after_damage_whatever_the
     EXPECT_EQ(s->get("gems").number, 5);
     EXPECT_EQ(s->get("wiped_000001").k, stored_value::kind::absent);
     EXPECT_EQ(s->get("wiped_002999").k, stored_value::kind::absent);
+}
+
+constexpr int save_keys = 112;
+constexpr unsigned char journal_magic[] = {0xd9, 0xd5, 0x05, 0xf9, 0x20, 0xa1, 0x63, 0xd7};
+
+std::string key_name(int i) {
+    return "key_" + std::to_string(i);
+}
+
+// Runs in a forked child: saves generation after generation until it is killed.
+[[noreturn]] void save_generations(const fs::path& folder) {
+    store::sqlite_store s(folder, {});
+    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    for (double generation = 1000; std::chrono::steady_clock::now() < give_up; ++generation) {
+        for (int i = 0; i < save_keys; ++i) s.set(key_name(i), stored_value::of_number(generation));
+        s.commit();
+    }
+    _exit(4);
+}
+
+// Runs `what` in a child that is killed if it takes longer than a few seconds (the whole machine
+// loaded four times over included): true when it ended by itself with status 0.
+bool ends_in_time(const std::function<bool()>& what) {
+    pid_t child = fork();
+    if (child == 0) {
+        alarm(60);
+        _exit(what() ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// The player's backup put back over the save, with the journal of a later run killed in the middle
+// of a save still beside it: the journal was written for another state of the file, and playing it
+// would mix that run's pages into the backup.
+TEST_F(store_files_test, a_killed_runs_journal_beside_a_restored_backup_is_set_aside) {
+    {
+        auto s = open();
+        for (int i = 0; i < save_keys; ++i) s->set(key_name(i), stored_value::of_number(321));
+        ASSERT_TRUE(s->commit());
+    }
+    const std::string backup = damaged_save::file_bytes(file);
+    std::mt19937 rng(99);
+    std::uniform_int_distribution<int> delay_us(0, 30000);
+    std::string journal;
+    for (int round = 0; round < 400 && journal.empty(); ++round) {
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) save_generations(folder);
+        std::this_thread::sleep_for(std::chrono::microseconds(delay_us(rng)));
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        // A journal SQLite would play: synced, its magic written.
+        std::string bytes = damaged_save::file_bytes(beside("-journal"));
+        if (bytes.size() > 4096 &&
+            bytes.compare(0, sizeof journal_magic, reinterpret_cast<const char*>(journal_magic),
+                          sizeof journal_magic) == 0)
+            journal = bytes;
+    }
+    ASSERT_FALSE(journal.empty()) << "no kill left a journal to play";
+    damaged_save::write_file_bytes(file, backup);
+
+    auto s = open();
+    for (int i = 0; i < save_keys; ++i) ASSERT_EQ(s->get(key_name(i)).number, 321) << key_name(i);
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_NE(log.front().find("does not belong"), std::string::npos) << log.front();
+    EXPECT_TRUE(damaged_save::file_bytes(beside("-journal.stray-1")) == journal);
+    EXPECT_FALSE(fs::exists(beside("-journal")));
+}
+
+// The game deletes nothing it did not make: a user's own file at the name of the folder it checks
+// journals in, a "journal" that is no journal, a link at a journal's name, a whole new file beside
+// a healthy save. Each is set aside under a name of its own, as it was, and the save is untouched.
+TEST_F(store_files_test, files_the_game_did_not_make_are_set_aside_never_deleted) {
+    const fs::path elsewhere = folder / "elsewhere";
+    struct beside_case {
+        const char* what;
+        std::function<void(store_files_test&)> make;
+        std::string kept_as;  // where what was made must be found afterwards
+        std::string kept_bytes;
+    } cases[] = {
+        {"a user's own aca.sqlite.check beside a WAL file",
+         [](store_files_test& t) {
+             std::ofstream(t.beside(".check")) << "my notes";
+             std::ofstream(t.beside("-wal")) << std::string(600, '\x11');
+         },
+         ".check.stray-1", "my notes"},
+        {"600 random bytes as the journal",
+         [](store_files_test& t) {
+             std::mt19937 rng(5);
+             std::string bytes(600, '\0');
+             for (char& c : bytes) c = static_cast<char>(rng());
+             damaged_save::write_file_bytes(t.beside("-journal"), bytes);
+         },
+         "-journal.stray-1", ""},
+        {"a link at the journal's name",
+         [elsewhere](store_files_test& t) {
+             std::ofstream(elsewhere) << "someone's file";
+             fs::create_symlink(elsewhere, t.beside("-journal"));
+         },
+         "-journal.stray-1", "someone's file"},
+        {"a whole new file beside a healthy save",
+         [](store_files_test& t) {
+             fs::copy_file(t.file, t.beside(".carry"));
+             auto other = store::sqlite_store(t.folder / "other", {});
+         },
+         ".carry.stray-1", ""},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        {
+            auto s = open();
+            s->set("gems", stored_value::of_number(77));
+            ASSERT_TRUE(s->commit());
+        }
+        c.make(*this);
+        if (c.kept_bytes.empty() && fs::exists(beside(c.kept_as.substr(0, c.kept_as.find(".stray")))))
+            c.kept_bytes = damaged_save::file_bytes(beside(c.kept_as.substr(0, c.kept_as.find(".stray"))));
+        log.clear();
+        auto s = open();
+        EXPECT_EQ(s->get("gems").number, 77);
+        EXPECT_TRUE(fs::exists(beside(c.kept_as))) << c.kept_as;
+        EXPECT_EQ(damaged_save::file_bytes(beside(c.kept_as)), c.kept_bytes);
+        EXPECT_FALSE(fs::exists(beside(".damaged-1")));
+        EXPECT_FALSE(log.empty());
+        // The save is written as ever, and a next start finds nothing more to set aside.
+        s->set("gems", stored_value::of_number(78));
+        EXPECT_TRUE(s->commit());
+        s.reset();
+        log.clear();
+        EXPECT_EQ(open()->get("gems").number, 78);
+        EXPECT_TRUE(log.empty()) << log.front();
+    }
+}
+
+// A pipe, a folder or a link to nowhere at the save's name, or at the new file's beside it: the
+// game starts at once, never waiting on a pipe nor writing through a link.
+TEST_F(store_files_test, no_file_at_the_saves_names_hangs_the_game) {
+    for (const char* suffix : {"", ".carry", "-journal"})
+        for (const char* kind : {"pipe", "folder", "link to nowhere"}) {
+            SCOPED_TRACE(std::string(kind) + " at aca.sqlite" + suffix);
+            fs::remove_all(folder);
+            fs::create_directories(folder);
+            const fs::path at = beside(suffix);
+            if (std::string(kind) == "pipe") ASSERT_EQ(::mkfifo(at.c_str(), 0644), 0);
+            if (std::string(kind) == "folder") fs::create_directory(at);
+            if (std::string(kind) == "link to nowhere") fs::create_symlink(folder / "nowhere", at);
+            EXPECT_TRUE(ends_in_time([&] {
+                store::sqlite_store s(folder, {});
+                s.set("gems", stored_value::of_number(3));
+                s.commit();
+                return true;
+            }));
+            EXPECT_FALSE(fs::exists(folder / "nowhere"));
+        }
 }
 
 }  // namespace
