@@ -578,6 +578,11 @@ int start(int argc, char** argv, const shell::screen_makers& screens) {
         access = sqlite_store::access::read_only;
         log("Another copy of the game holds the save in " + store_dir +
             ": this one plays without saving, for its whole run.");
+    } else if (g->save_lock->status() == store_lock::state::refused) {
+        // Another copy may be writing the save: never two writers in silence.
+        access = sqlite_store::access::read_only;
+        log("The save in " + store_dir + " cannot be locked: " + g->save_lock->why() +
+            "; this copy plays without saving, for its whole run.");
     }
     g->save = std::make_unique<sqlite_store>(store_dir, log, access);
     // A copy that only reads the save leaves the switches' file alone too.
