@@ -19,6 +19,7 @@
 #include <thread>
 #include <vector>
 
+#include "store/salvage.h"
 #include "store/sqlite_store.h"
 #include "support/damaged_save.h"
 
@@ -250,6 +251,121 @@ TEST_F(store_files_test, no_file_at_the_saves_names_hangs_the_game) {
             }));
             EXPECT_FALSE(fs::exists(folder / "nowhere"));
         }
+}
+
+// The page of `bytes` that holds the text `key`, from 1; 0 when none does.
+std::size_t page_with(const std::string& bytes, const std::string& key) {
+    std::size_t at = bytes.find(key);
+    return at == std::string::npos ? 0 : at / damaged_save::page_size + 1;
+}
+
+// One zeroed sector at the start of the table's page, or its first bytes smashed: its header and
+// cell list are gone, its rows are not.
+TEST_F(store_files_test, a_zeroed_sector_loses_only_the_rows_it_covered) {
+    struct sector_case {
+        const char* what;
+        std::size_t from, to;  // the bytes of the page destroyed
+        char with;
+    } cases[] = {
+        {"a zeroed sector at the page's start", 0, 512, '\0'},
+        {"its first 8 bytes smashed", 0, 8, '\x5a'},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        {
+            auto s = open();
+            for (int i = 0; i < save_keys; ++i) s->set(key_name(i), stored_value::of_number(i));
+            ASSERT_TRUE(s->commit());
+        }
+        std::string bytes = damaged_save::file_bytes(file);
+        const std::size_t page = page_with(bytes, key_name(0));
+        ASSERT_EQ(page_with(bytes, key_name(save_keys - 1)), page) << "the rows are on one page";
+        const std::size_t start = (page - 1) * damaged_save::page_size;
+        std::fill(bytes.begin() + start + c.from, bytes.begin() + start + c.to, c.with);
+        damaged_save::write_file_bytes(file, bytes);
+        log.clear();
+        auto s = open();
+        for (int i = 0; i < save_keys; ++i) EXPECT_EQ(s->get(key_name(i)).number, i) << key_name(i);
+        EXPECT_FALSE(log.empty());
+    }
+
+    // Among thousands of rows: the sector at a leaf's start takes only the rows whose bytes were in it.
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    damaged_save::save save = damaged_save::make(folder, 5000, damaged_save::where::middle_leaf);
+    std::string bytes = damaged_save::file_bytes(file);
+    std::size_t leaf = 0;
+    for (std::size_t n = 2; n * damaged_save::page_size <= bytes.size() && leaf == 0; ++n)
+        if (bytes.compare((n - 1) * damaged_save::page_size, 16, std::string(16, '\x5a')) == 0) leaf = n;
+    ASSERT_NE(leaf, 0u);
+    // The same save written again, byte for byte, then only that page's first sector zeroed.
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    {
+        auto again = open();
+        for (const auto& [key, v] : save.written) again->set(key, v);
+        ASSERT_TRUE(again->commit());
+    }
+    bytes = damaged_save::file_bytes(file);
+    const std::size_t start = (leaf - 1) * damaged_save::page_size;
+    const std::string sector(bytes, start, 512);
+    std::fill(bytes.begin() + start, bytes.begin() + start + 512, '\0');
+    damaged_save::write_file_bytes(file, bytes);
+    auto s = open();
+    int lost = 0;
+    for (const auto& [key, v] : save.written) {
+        const bool covered = sector.find(key) != std::string::npos;
+        if (covered) ++lost;
+        if (!covered) EXPECT_EQ(s->get(key).number, v.number) << key;
+    }
+    EXPECT_LT(lost, 40) << "rows lost beyond the sector";
+}
+
+// A copy of a row read from the table's tree stands over copies found only by the scan; two
+// scanned copies that disagree tell nothing.
+TEST_F(store_files_test, scanned_copies_never_override_and_disagreeing_ones_are_unreadable) {
+    auto page_of = [&](const std::string& key) {
+        std::string bytes = damaged_save::file_bytes(file);
+        std::size_t n = page_with(bytes, key);
+        return bytes.substr((n - 1) * damaged_save::page_size, damaged_save::page_size);
+    };
+    {
+        auto s = open();
+        char name[32];
+        for (int i = 0; i < 3000; ++i) {
+            std::snprintf(name, sizeof name, "extra_%06d", i);
+            s->set(name, stored_value::of_number(i));
+        }
+        s->set("gems", stored_value::of_number(1));
+        s->set("lost", stored_value::of_number(5));
+        ASSERT_TRUE(s->commit());
+    }
+    const std::string gems_then = page_of("gems"), lost_a = page_of("lost");
+    {
+        auto s = open();
+        s->set("gems", stored_value::of_number(2));
+        s->set("lost", stored_value::of_number(6));
+        ASSERT_TRUE(s->commit());
+    }
+    const std::string lost_b = page_of("lost");
+    {
+        auto s = open();
+        s->set("lost", stored_value{});
+        ASSERT_TRUE(s->commit());
+    }
+    std::string bytes = damaged_save::file_bytes(file);
+    for (std::string page : {gems_then, lost_a, lost_b}) {
+        std::fill(page.begin(), page.begin() + 8, '\0');
+        bytes += page;
+    }
+    damaged_save::write_file_bytes(file, bytes);
+
+    const store::value_map found = store::salvage_values(file);
+    EXPECT_EQ(found.at("gems").number, 2);
+    EXPECT_EQ(found.count("lost"), 0u);
+    EXPECT_EQ(found.at("extra_002999").number, 2999);
 }
 
 }  // namespace
