@@ -32,6 +32,7 @@ public:
     bool commit() override;
     void clear() override;
     bool readable() override { return inner_->readable(); }
+    bool cleared() const override { return inner_->cleared(); }
 
 private:
     std::unique_ptr<platform::store> inner_;

@@ -24,6 +24,11 @@ inline constexpr const char* played_suffixes[] = {"-journal", "-wal"};
 // A damaged save's values are written into this file beside it before it takes the save's place;
 // while it exists, a carry-over is under way or was cut short.
 inline constexpr const char* carry_suffix = ".carry";
+// Beside the save while a Delete waits for a file another program holds: the next start finishes it
+// before it reads anything.
+inline constexpr const char* delete_suffix = ".delete";
+// How long the end of a run waits for such a file before it leaves the delete to the next start.
+inline constexpr int delete_wait_ms = 3000;
 // The folder beside the save where a journal or WAL found with it is tried on copies.
 inline constexpr const char* check_suffix = ".check";
 // A copy of the game that only reads may find the file in the few milliseconds of a commit.

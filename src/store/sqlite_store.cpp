@@ -35,7 +35,9 @@ sqlite_store::sqlite_store(const fs::path& folder, log_function log, access how)
     }
 }
 
-sqlite_store::~sqlite_store() = default;
+sqlite_store::~sqlite_store() {
+    finish_delete_before_exit();
+}
 
 void sqlite_store::open(const fs::path& folder) {
     std::error_code ec;
@@ -65,8 +67,24 @@ void sqlite_store::open(const fs::path& folder) {
         return;
     }
 
+    // A delete the last run could not finish is finished before anything is read.
+    std::error_code mark_ec;
+    delete_marked_ =
+        fs::symlink_status(with_suffix(file_, delete_suffix), mark_ec).type() == fs::file_type::regular;
+    open_file(existed);
+    if (delete_marked_ && db_ && !waiting_) {
+        wipe_staged_ = true;
+        if (write_staged()) note("Save file " + file_.string() + ": the delete of the last run is finished.");
+    }
+}
+
+void sqlite_store::open_file(bool existed) {
     std::string why;
     outcome result = connect(existed, why);
+    if (delete_marked_) {
+        values_.clear();
+        wipe_staged_ = true;
+    }
     if (result == outcome::unusable && busy_) {
         wait_for_file();
         return;

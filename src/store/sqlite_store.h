@@ -41,6 +41,7 @@ public:
     void clear() override;
     bool writable() const override { return !read_only_; }
     bool readable() override;
+    bool cleared() const override { return !wipe_staged_; }
 
 private:
     struct closer {
@@ -55,6 +56,7 @@ private:
     using database = std::unique_ptr<sqlite3, closer>;
 
     void open(const std::filesystem::path& folder);
+    void open_file(bool existed);
     void open_to_read();
     void wait_for_file();
     outcome connect(bool existed, std::string& why);
@@ -97,6 +99,9 @@ private:
     bool write(write_mode mode);
     bool write_staged();
     bool exec(const char* sql);
+    void mark_delete();
+    void delete_done();
+    void finish_delete_before_exit() noexcept;
     void report_failure(const std::string& what);
     void note(const std::string& line) const noexcept;
 
@@ -116,6 +121,8 @@ private:
     std::unordered_set<std::string> staged_;
     // A clear() that could not reach the file yet; the next commit wipes the table first.
     bool wipe_staged_ = false;
+    // A mark of a delete to finish stands beside the save.
+    bool delete_marked_ = false;
     bool failure_reported_ = false;
 };
 

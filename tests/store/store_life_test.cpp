@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "store/sqlite_store.h"
@@ -127,6 +128,51 @@ TEST_F(store_life, one_lock_holds_a_folder_until_it_is_let_go) {
 
     std::ofstream(dir.path / "a_file") << "not a folder";
     EXPECT_EQ(store::store_lock(dir.path / "a_file").status(), store::store_lock::state::unavailable);
+}
+
+// Delete while another program holds the file: nothing is said to be deleted that is not, a mark
+// beside the save keeps the delete, and the rows go as soon as the file is free: at the end of the
+// run if it comes free in time, else at the next start, before anything is read.
+TEST_F(store_life, a_delete_on_a_held_file_is_finished_when_it_is_free) {
+    const fs::path mark = folder / "aca.sqlite.delete";
+    for (bool free_before_the_end : {true, false}) {
+        SCOPED_TRACE(free_before_the_end ? "freed while the run ends" : "held past the end");
+        fs::remove_all(folder);
+        log.clear();
+        {
+            auto s = open();
+            s->set("gems", stored_value::of_number(55));
+            ASSERT_TRUE(s->commit());
+        }
+        sqlite3* holder = nullptr;
+        ASSERT_EQ(sqlite3_open((folder / "aca.sqlite").c_str(), &holder), SQLITE_OK);
+        auto s = open();
+        ASSERT_EQ(sqlite3_exec(holder, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+        s->clear();
+        EXPECT_FALSE(s->cleared());
+        EXPECT_TRUE(fs::is_regular_file(mark));
+        EXPECT_EQ(lines_with("the delete finishes"), 1u);
+        std::thread release;
+        if (free_before_the_end)
+            release = std::thread([holder] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(500));
+                sqlite3_exec(holder, "ROLLBACK", nullptr, nullptr, nullptr);
+            });
+        s.reset();
+        if (release.joinable()) release.join();
+        EXPECT_EQ(lines_with("Game deleted."), free_before_the_end ? 1u : 0u);
+        EXPECT_EQ(fs::exists(mark), !free_before_the_end);
+        sqlite3_exec(holder, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(holder);
+
+        log.clear();
+        auto next = open();
+        EXPECT_EQ(next->get("gems").k, stored_value::kind::absent);
+        EXPECT_FALSE(fs::exists(mark));
+        EXPECT_EQ(lines_with("the delete of the last run is finished"), free_before_the_end ? 0u : 1u);
+        next.reset();
+        EXPECT_EQ(open()->get("gems").k, stored_value::kind::absent) << "the rows are gone from the file";
+    }
 }
 
 // The lock another process takes on `folder`, as a second copy of the game would, in a child
