@@ -240,7 +240,9 @@ TEST_F(store_files_test, no_file_at_the_saves_names_hangs_the_game) {
             fs::remove_all(folder);
             fs::create_directories(folder);
             const fs::path at = beside(suffix);
-            if (std::string(kind) == "pipe") ASSERT_EQ(::mkfifo(at.c_str(), 0644), 0);
+            if (std::string(kind) == "pipe") {
+                ASSERT_EQ(::mkfifo(at.c_str(), 0644), 0);
+            }
             if (std::string(kind) == "folder") fs::create_directory(at);
             if (std::string(kind) == "link to nowhere") fs::create_symlink(folder / "nowhere", at);
             EXPECT_TRUE(ends_in_time([&] {
@@ -317,8 +319,11 @@ TEST_F(store_files_test, a_zeroed_sector_loses_only_the_rows_it_covered) {
     int lost = 0;
     for (const auto& [key, v] : save.written) {
         const bool covered = sector.find(key) != std::string::npos;
-        if (covered) ++lost;
-        if (!covered) EXPECT_EQ(s->get(key).number, v.number) << key;
+        if (covered) {
+            ++lost;
+        } else {
+            EXPECT_EQ(s->get(key).number, v.number) << key;
+        }
     }
     EXPECT_LT(lost, 40) << "rows lost beyond the sector";
 }
