@@ -136,6 +136,13 @@ TEST_F(store_files_test, a_killed_runs_journal_beside_a_restored_backup_is_set_a
         ASSERT_TRUE(s->commit());
     }
     const std::string backup = damaged_save::file_bytes(file);
+    // A save after the backup, so that every journal a kill leaves is of a later state of the file
+    // (a kill in the first commit after the backup leaves one that the backup rightly takes).
+    {
+        auto s = open();
+        for (int i = 0; i < save_keys; ++i) s->set(key_name(i), stored_value::of_number(400));
+        ASSERT_TRUE(s->commit());
+    }
     std::mt19937 rng(99);
     std::uniform_int_distribution<int> delay_us(0, 30000);
     std::string journal;
