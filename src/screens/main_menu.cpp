@@ -79,6 +79,10 @@ void main_menu::delete_click() {
     doc.play(profile::sound::click);
     doc.save_file.erase();
     child("delete_btn")->goto_variant(2);
+    if (!doc.device.save.cleared()) {
+        if (auto shown = optional_child("save_notice")) shown->remove_from_parent();
+        add_child(std::make_shared<shell::save_notice>(doc, shell::delete_later_words));
+    }
     if (counting_) return;  // a second press must not make the exit come sooner
     counting_ = true;
     doc.clock.on_tick(

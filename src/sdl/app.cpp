@@ -223,6 +223,10 @@ std::optional<int> open_window(game& g, std::future<renderer::prepared>& ahead, 
 struct save_opening {
     std::string folder;
     bool held_elsewhere = false;
+    // Why the lock could not be taken, when it was refused for another reason than a second copy:
+    // this copy then only reads too, since another copy may be writing the save.
+    std::string refused_why;
+    bool read_only() const { return held_elsewhere || !refused_why.empty(); }
     std::shared_ptr<held_log> log;
     std::future<std::unique_ptr<platform::store>> store;
 };
@@ -234,7 +238,8 @@ save_opening start_opening_save(game& g) {
     s.folder = g.opt.store_dir.empty() ? default_store_dir() : g.opt.store_dir;
     g.save_lock = std::make_unique<store_lock>(s.folder);
     s.held_elsewhere = g.save_lock->status() == store_lock::state::held_elsewhere;
-    const auto access = s.held_elsewhere ? sqlite_store::access::read_only : sqlite_store::access::read_write;
+    if (g.save_lock->status() == store_lock::state::refused) s.refused_why = g.save_lock->why();
+    const auto access = s.read_only() ? sqlite_store::access::read_only : sqlite_store::access::read_write;
     s.log = std::make_shared<held_log>(*g.dev);
     s.store = std::async(std::launch::async, [folder = s.folder, access, log = s.log] {
         return std::unique_ptr<platform::store>(std::make_unique<sqlite_store>(
@@ -260,6 +265,9 @@ void open_device(game& g, bool scripted, const std::string& chosen, [[maybe_unus
     if (opening.held_elsewhere)
         log("Another copy of the game holds the save in " + opening.folder +
             ": this one plays without saving, for its whole run.");
+    else if (!opening.refused_why.empty())
+        log("The save in " + opening.folder + " cannot be locked: " + opening.refused_why +
+            "; this copy plays without saving, for its whole run.");
     // A scripted run waits for the save here, so that a script meets the same game, and the same
     // log, on every run. A player's first frame does not wait for it.
     if (scripted) {
@@ -267,12 +275,12 @@ void open_device(game& g, bool scripted, const std::string& chosen, [[maybe_unus
             end_if_stopped();
         g.save = opening.store.get();
     } else {
-        g.save = std::make_unique<opening_store>(std::move(opening.store), !opening.held_elsewhere);
+        g.save = std::make_unique<opening_store>(std::move(opening.store), !opening.read_only());
     }
     opening.log->release();
     // A copy that only reads the save leaves the switches' file alone too.
     g.switches = std::make_unique<switches_file>(opening.folder, log,
-                                                 [writes = !opening.held_elsewhere] { return writes; });
+                                                 [writes = !opening.read_only()] { return writes; });
 #endif
     if (scripted) {
         auto c = std::make_unique<script_clock>([gp = &g] { return gp->clock.now(); });

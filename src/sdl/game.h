@@ -40,10 +40,12 @@ struct game {
     bool window_stale = true;   // the window lost its picture (exposed, resized): present again
     bool shown_turned = false;  // the last presented frame showed the notice to turn the window
     std::unique_ptr<mixer_audio> sound;
+    // Before the save, which logs through it until its very end (a Delete finishing as the game
+    // ends among it).
+    std::unique_ptr<system_device> dev;
     std::unique_ptr<store::store_lock> save_lock;
     std::unique_ptr<platform::store> save;
     std::unique_ptr<platform::switches_file> switches;
-    std::unique_ptr<system_device> dev;
     std::unique_ptr<platform::local_clock> local;
     script::script_clock* scripted_clock = nullptr;
     std::unique_ptr<seeded_random> rng;

@@ -22,6 +22,8 @@ public:
     bool writable() const override { return writable_; }
     bool readable() override;
     bool save_waiting() const override;
+    // A clear() has opened the store already.
+    bool cleared() const override { return open()->cleared(); }
 
 private:
     platform::store* open_by_now() const;

@@ -33,6 +33,7 @@ public:
     void clear() override;
     bool readable() override { return inner_->readable(); }
     bool save_waiting() const override { return inner_->save_waiting(); }
+    bool cleared() const override { return inner_->cleared(); }
 
 private:
     std::unique_ptr<platform::store> inner_;

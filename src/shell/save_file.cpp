@@ -103,9 +103,10 @@ std::string save_file::progress() const {
 }
 
 void save_file::erase() {
-    log("Game deleted.");
     device_.save.set("thereIsSave", stored_value::of_flag(false));
     device_.save.clear();
+    // Said only once the rows are gone; a file held elsewhere is deleted later, and the store says so.
+    if (device_.save.cleared()) log("Game deleted.");
     profile_.energy = 100;
 }
 

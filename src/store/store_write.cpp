@@ -104,8 +104,10 @@ void sqlite_store::clear() {
             wipe_staged_ = false;
             return;
         }
-        if (!db_ || !readable()) return;
-        if (write_staged()) failure_reported_ = false;
+        if (db_ && readable() && write_staged()) failure_reported_ = false;
+        // The file is held elsewhere: the delete is marked beside the save, so that it is done
+        // whenever the game next gets to the file, even after a kill.
+        if (wipe_staged_ && (db_ || waiting_)) mark_delete();
     } catch (const std::exception& e) {
         report_failure(e.what());
     }
@@ -119,6 +121,7 @@ bool sqlite_store::write_staged() {
     write_busy_ = false;
     if (write(wipe_staged_ ? write_mode::wipe_then_staged : write_mode::staged)) {
         staged_.clear();
+        if (wipe_staged_) delete_done();
         wipe_staged_ = false;
         return true;
     }
