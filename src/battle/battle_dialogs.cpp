@@ -77,14 +77,16 @@ void battle_dialog::tap_leads_to_level_done() {
 
 pause_screen::pause_screen(documentClass& d, level_screen& b)
     : battle_dialog(d, "pause_screen", b, "Paused", "The zombies are waiting.") {
+    battle.hold(this);
     shell::bind(*this, "mc/cont_btn", [this] {
         doc.focus();
-        battle.resume();
+        battle.let_go(this);
         close();
     });
     shell::bind(*this, "mc/menu_btn", [this] { doc.screens.add_level_select(&battle); });
     shell::bind(*this, "mc/gold_btn", [this] {
         battle.add_child(std::make_shared<buy_screen_coins>(doc, battle));
+        battle.let_go(this);  // the shop holds the battle now
         doc.focus();
         close();
     });
@@ -160,10 +162,11 @@ constexpr double coins_price = 20, coins_bought = 250;
 
 buy_screen_coins::buy_screen_coins(documentClass& d, level_screen& b)
     : shell::shop_dialog(d, "buy_screen_coins"), battle(b) {
+    battle.hold(this);
     shell::bind(*this, "mc/ok_btn", [this] {
         doc.play(shell::sound::click);
         doc.focus();
-        battle.resume();
+        battle.let_go(this);
         close();
     });
     shell::bind(*this, "mc/refil_btn", [this] { refil_click(); });
@@ -180,7 +183,7 @@ void buy_screen_coins::refil_click() {
         add_child(std::make_shared<shell::cash_menu>(doc));
         return;
     }
-    battle.resume();
+    battle.let_go(this);
     doc.play(shell::sound::click);
     battle.money += coins_bought;
     doc.premium_cash -= coins_price;

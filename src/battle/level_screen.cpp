@@ -1,5 +1,6 @@
 #include "battle/level_screen.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "battle/battle_dialogs.h"
@@ -83,8 +84,18 @@ bool level_screen::clock_running() const {
     return clock_ && doc.clock.active(clock_);
 }
 
-void level_screen::resume() {
-    if (!ended_) game_running = true;
+void level_screen::hold(const void* holder) {
+    halt();
+    if (!held_by(holder)) holds_.push_back(holder);
+}
+
+void level_screen::let_go(const void* holder) {
+    std::erase(holds_, holder);
+    if (holds_.empty() && !ended_) game_running = true;
+}
+
+bool level_screen::held_by(const void* holder) const {
+    return std::find(holds_.begin(), holds_.end(), holder) != holds_.end();
 }
 
 template <class T>
@@ -111,7 +122,6 @@ void level_screen::on_second() {
     if (!able_to_spawn && running()) {
         able_timer += 1;
         if (def_.tutorials && able_timer == tutorial_04_second) {
-            halt();
             add_child(std::make_shared<tutorial_04>(doc, *this));
         }
         if (able_timer == def_.gate_second) {
@@ -295,7 +305,6 @@ void level_screen::add_experience(double amount) {
     if (def_.tutorials && doc.experience > exp_tutorial_after && !doc.exp_tutorial_shown) {
         doc.exp_tutorial_shown = true;
         add_child(std::make_shared<tutorial_02>(doc, *this));
-        halt();
     }
     using kind = shell::player_profile::battle_kind;
     if (doc.level_up_check(quest ? kind::quest : kind::campaign)) {
@@ -359,9 +368,9 @@ bool level_screen::key_down(engine::key k) {
 
 void level_screen::pause() {
     // Once the battle is over there is nothing to pause, and one pause dialog is enough. Over a
-    // tutorial or the money shop the pause comes on top; its Continue sets the battle running.
+    // tutorial or the money shop the pause comes on top, and its Continue gives the battle back
+    // to the hold beneath.
     if (!ended_ && !showing<pause_screen>()) {
-        halt();
         add_child(std::make_shared<pause_screen>(doc, *this));
     }
 }
@@ -374,7 +383,6 @@ void level_screen::window_hidden() {
 }
 
 void level_screen::add_btn_click() {
-    halt();
     add_child(std::make_shared<buy_screen_coins>(doc, *this));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "battle/level_table.h"
 #include "contract/battle_screen.h"
@@ -32,8 +33,12 @@ public:
     bool end_watch_running() const;
     bool clock_running() const;
 
-    // Sets the battle running again after whatever halted it, unless the battle is over.
-    void resume();
+    // What is shown over the battle holds it: a tutorial, the pause, the money shop. Each holder
+    // lets go of its own hold when it closes, and the battle runs again once no hold is left (and
+    // it is not over), so a Continue over a tutorial page finds the battle still held by the page.
+    void hold(const void* holder);
+    void let_go(const void* holder);
+    bool held_by(const void* holder) const;
 
     void add_experience(double amount) override;
     void decrease_life() override;         // decreaseLife
@@ -87,6 +92,7 @@ private:
     engine::scheduler::id watch_ = 0;
     double earned_experience_ = 0;
     double gems_at_start_;
+    std::vector<const void*> holds_;
 };
 
 }  // namespace battle

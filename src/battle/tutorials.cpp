@@ -11,10 +11,12 @@ constexpr double tutorial_rest_y = 50;
 
 battle_tutorial::battle_tutorial(documentClass& d, std::string cls, level_screen& b,
                                  std::vector<std::string> pages)
-    : shell::paged_tutorial(d, std::move(cls), std::move(pages), tutorial_rest_y), battle(b) {}
+    : shell::paged_tutorial(d, std::move(cls), std::move(pages), tutorial_rest_y), battle(b) {
+    battle.hold(this);
+}
 
 void battle_tutorial::finished() {
-    battle.resume();
+    battle.let_go(this);
 }
 
 tutorial_04::tutorial_04(documentClass& d, level_screen& b)
