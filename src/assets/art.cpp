@@ -9,6 +9,7 @@
 #include "assets/art_battle_panels.h"
 #include "assets/art_battlefield.h"
 #include "assets/art_dialogs.h"
+#include "assets/art_hints.h"
 #include "assets/art_menus.h"
 #include "assets/art_quests.h"
 #include "assets/art_shops.h"
@@ -73,6 +74,9 @@ constexpr art_entry drawings[] = {
     {"card_cover", draw_card_cover},
     {"cover_gauge", draw_cover_gauge},
     {"error_mark", draw_error_mark},
+    {"hint_card", draw_hint_card},
+    {"hint_cell", draw_hint_cell},
+    {"hint_bar", draw_hint_bar},
     {"battle_hud", draw_battle_hud},
     {"lives", draw_lives},
     {"btn_add_money", draw_btn_add_money},

@@ -5,6 +5,7 @@
 
 #include "battle/battle_dialogs.h"
 #include "battle/field_cell.h"
+#include "battle/first_battle_marks.h"
 #include "battle/slot_bar.h"
 #include "battle/tutorials.h"
 #include "battle/zombie_counter.h"
@@ -115,6 +116,9 @@ void level_screen::added_to_stage() {
     doc.play(shell::sound::battle_shown);
     clock_ = doc.clock.every(
         1000, [this] { on_second(); }, weak_from_this());
+    // The top bar shows a balance the moment it changes, halted or not.
+    for (auto* balance : {&money, &doc.gems, &doc.experience}) balance->watch(this, [this] { show_balances(); });
+    if (first_battle_marks::wanted(doc, *this)) add_child(std::make_shared<first_battle_marks>(doc, *this));
     update_screen();
 }
 
@@ -319,6 +323,10 @@ void level_screen::experience_anim() {
 
 void level_screen::update_screen() {
     child("lives_mc")->goto_variant(shell::clamped_index(lives, 1, 3));
+    show_balances();
+}
+
+void level_screen::show_balances() {
     auto hud = child("hud_mc");
     hud->child("money_txt")->text = shell::num(money);
     hud->child("exp_txt")->text = doc.experience_text();
@@ -386,7 +394,14 @@ void level_screen::add_btn_click() {
     add_child(std::make_shared<buy_screen_coins>(doc, *this));
 }
 
+level_screen::~level_screen() {
+    doc.gems.forget(this);
+    doc.experience.forget(this);
+}
+
 void level_screen::remove_me() {
+    doc.gems.forget(this);
+    doc.experience.forget(this);
     doc.clock.cancel(clock_);
     doc.clock.cancel(watch_);
     shell::screen::remove_me();

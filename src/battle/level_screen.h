@@ -18,6 +18,7 @@ class slot_bar;
 class level_screen : public battle_screen {
 public:
     level_screen(documentClass& doc, const level_def& def, unit_source units);
+    ~level_screen() override;
 
     // Quest battle only, before the screen is shown: the quest's number, countdown and zombie list.
     void setup(const shell::quest_battle& card);
@@ -57,6 +58,7 @@ public:
     void last_enemy_on_stage();  // lastEnemyOnStage
     void game_over();
     void update_screen();      // updateScreen
+    void show_balances();      // the top bar's coins, XP and gems
     void update_hud_depths();  // updateHudDepths
     void experience_anim();
     bool key_down(engine::key k) override;

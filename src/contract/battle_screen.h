@@ -4,6 +4,7 @@
 
 #include "contract/unit_api.h"
 #include "engine/stage.h"
+#include "engine/told_number.h"
 #include "shell/screen.h"
 
 namespace battle {
@@ -38,7 +39,8 @@ public:
     // The flag itself, under the name dumps print; read it through running().
     bool game_running = true;
 
-    double money = 0;
+    // The battle money; the top bar watches it.
+    engine::told_number money = 0;
     double lives = 3;
     double sel_soldier = 0;
     double zombies_amount = 0;

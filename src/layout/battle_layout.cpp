@@ -90,6 +90,11 @@ void declare_battle(std::map<std::string_view, node>& m) {
     m["cover_mc"] =
         pic("", "card_cover", 0, 0, {group("mc", 52, 66, {}), pic("fill", "cover_gauge", 52, 66)});
     m["error_01"] = pic("", "error_mark", 0, 0);
+    // Level 1 points a newcomer at the money maker's card, then at the cells near the house.
+    m["first_battle_marks"] =
+        group("", 0, 0, {pic("hint_bg", "hint_bar", 356, 80, {txt("hint_txt", 12, 3, 396, 44, 16, align::left)})});
+    m["hint_card_mc"] = pic("", "hint_card", -3, -3);
+    m["hint_cell_mc"] = pic("", "hint_cell", 0, 0);
     m["level_info_mc"] = group("", 0, 0, {txt("info_txt", 0, 0, 180, 26, 17, align::left)});
 
     // Its three ways on, one under the other in buttons of one size, and the sound switches below.
@@ -143,6 +148,11 @@ void add_battle_pictures(std::vector<picture_decl>& pictures) {
         {"cover_gauge", 8, 20},
         // Red cross over a cell the battle money cannot pay for.
         {"error_mark", 70, 76},
+        // The first battle's pointers: a gold frame around a card, and a framed cell with an arrow.
+        {"hint_card", 68, 74},
+        {"hint_cell", 70, 76},
+        // A dark band behind the first battle's line of advice.
+        {"hint_bar", 420, 50},
         // HUD strip: coin, star and gem icons before the three numbers.
         {"battle_hud", 350, 40},
         // Lives: 1, 2 or 3 hearts lit.
