@@ -24,10 +24,11 @@ constexpr double full_stars = 3;
 level_screen::level_screen(documentClass& d, const level_def& def, unit_source units)
     : battle_screen(d, std::string(def.screen_class)),
       def_(def),
+      relaxed_(d.play_settings.relaxed),
       units_(std::move(units)),
       gems_at_start_(d.gems) {
     layout::populate(*this, cls);
-    money = def.money;
+    money = def.money * ease().start_money;
     zombies_amount = def.zombies_amount;
     zombies_in_level.assign(def.zombies_in_level.begin(), def.zombies_in_level.end());
     build_field();
@@ -71,7 +72,7 @@ void level_screen::setup(const shell::quest_battle& card) {
     quest_num = card.quest_num;
     zombies_in_level = card.zombies_in_level;
     zombies_amount = card.zombies_amount;
-    money = quest_start_money;
+    money = quest_start_money * ease().start_money;
 }
 
 engine::item* level_screen::some_mc() {
@@ -142,7 +143,7 @@ void level_screen::on_second() {
 
 void level_screen::check_spawn() {
     zombie_timer += 1;
-    if (!(zombie_timer > def_.spawn_threshold)) return;
+    if (!(zombie_timer > def_.spawn_threshold * ease().spawn_gap)) return;
     zombie_timer = -1;
     zombies_amount -= 1;
     if (zombies_amount > 0)
@@ -178,6 +179,7 @@ void level_screen::spawn_zombie() {
     int kind = kind_for_spawn();
     auto z = kind && units_.zombie ? units_.zombie(doc, kind) : nullptr;
     if (!z) return;
+    z->health *= ease().zombie_health;
     add_child(z);
     z->x = zombie_start_x;
     z->y = lane_y[lane - 1];

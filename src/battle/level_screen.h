@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "battle/level_table.h"
+#include "battle/relaxed_mode.h"
 #include "contract/battle_screen.h"
 #include "contract/unit_source.h"
 #include "engine/scheduler.h"
@@ -24,6 +25,9 @@ public:
     void setup(const shell::quest_battle& card);
 
     const level_def& def() const { return def_; }
+    // Relaxed mode, read once as the battle is built: a battle keeps the mode it began in.
+    bool relaxed() const { return relaxed_; }
+    const battle_ease& ease() const { return relaxed_ ? relaxed_battle : normal_battle; }
     // For the result boards: "Level 3" or "Quest 12", and what this battle has earned so far
     // (experience added, gems gained however they came).
     std::string title() const;
@@ -85,6 +89,7 @@ private:
     bool showing() const;
 
     const level_def& def_;
+    bool relaxed_;
     unit_source units_;
     std::shared_ptr<slot_bar> bar_;
     std::shared_ptr<engine::item> gem_;

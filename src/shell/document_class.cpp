@@ -55,6 +55,10 @@ void documentClass::set_effects(bool on) {
     if (device.switches) device.switches->save(switches_);
 }
 
+void documentClass::save_play_settings() {
+    // The settings file's named lines keep these beside the sound switches.
+}
+
 void documentClass::exit_game() {
     device.dev.exit_game();
 }

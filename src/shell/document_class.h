@@ -5,6 +5,7 @@
 #include "engine/scheduler.h"
 #include "engine/stage.h"
 #include "platform/platform.h"
+#include "shell/play_settings.h"
 #include "shell/profile.h"
 #include "shell/save_file.h"
 #include "shell/screen.h"
@@ -45,6 +46,9 @@ public:
     const platform::sound_switches& sound_switches() const { return switches_; }
     void set_music(bool on);
     void set_effects(bool on);
+    // Relaxed mode and what the game counts to offer it.
+    shell::play_settings play_settings;
+    void save_play_settings();
 
     // Keys go to the window again, so the next back key reaches the shown screen.
     void focus() { device.dev.focus_window(); }

@@ -35,3 +35,28 @@ TEST(newcomer, who_ignores_the_marks_still_meets_the_levels_numbers) {
 }
 
 }  // namespace
+
+namespace {
+
+// Relaxed mode is enough for the campaign's start without upgrades: one money maker first, every
+// coin collected, each rifleman near the house on a lane the zombies walk, as soon as it is paid.
+TEST(newcomer, in_relaxed_mode_wins_levels_1_to_3_without_upgrades) {
+    const std::vector<int> lanes_of[] = {{}, {3}, {3, 2, 4}, {3, 2, 4, 1, 5}};
+    for (int level = 1; level <= 3; ++level) {
+        newcomer::way w;
+        w.riflemen.clear();
+        w.most_riflemen = 12;
+        w.lanes = lanes_of[level];
+        for (unsigned long long seed = 1; seed <= 5; ++seed) {
+            SCOPED_TRACE("level " + std::to_string(level) + ", seed " + std::to_string(seed));
+            auto normal = newcomer::play_level(level, seed, w);
+            auto relaxed = newcomer::play_level(level, seed, w, true);
+            EXPECT_TRUE(relaxed.won) << relaxed.board;
+            if (level > 1) {
+                EXPECT_FALSE(normal.won) << "the normal numbers stay as hard as they were";
+            }
+        }
+    }
+}
+
+}  // namespace

@@ -21,7 +21,11 @@ struct cell {
 struct way {
     cell money_maker{2, 1};
     // Where the riflemen go, in turn; a cell the game marks is taken first when `follow_marks`.
+    // Without a list, each goes near the house on a lane of `lanes`: first where a zombie walks
+    // with the fewest riflemen, else on the lane with the fewest, the first listed on a tie.
     std::vector<cell> riflemen{{3, 1}, {3, 2}, {3, 3}, {3, 4}};
+    std::vector<int> lanes{3};
+    int most_riflemen = 4;
     bool follow_marks = true;
     std::int64_t reaction_ms = 1000;  // from a coin showing up to the finger over it
 };
@@ -50,6 +54,37 @@ inline std::vector<cell> marked_cells(battle::level_screen& b) {
         ++i;
     }
     return found;
+}
+
+inline bool taken(battle::level_screen& b, cell c) {
+    auto* at = field_cell_at(b, c);
+    for (const auto& s : b.soldiers_array)
+        if (s->parent() == &b && s->x >= at->x && s->x < at->x + at->w && s->y == at->y + at->h) return true;
+    return false;
+}
+
+// Where a newcomer without a list puts the next rifleman.
+inline cell next_cell(battle::level_screen& b, const way& w) {
+    auto riflemen_on = [&](int lane) {
+        int n = 0;
+        for (const auto& s : b.soldiers_array)
+            n += s->parent() == &b && s->cls == "soldier_01" && s->y == battle::lane_y[lane - 1];
+        return n;
+    };
+    auto zombie_on = [&](int lane) {
+        for (const auto& z : b.zombies_array)
+            if (z->parent() == &b && z->y == battle::lane_y[lane - 1] && z->opacity > 0) return true;
+        return false;
+    };
+    int best = 0;
+    for (bool need_zombie : {true, false}) {
+        for (int lane : w.lanes)
+            if ((!need_zombie || zombie_on(lane)) && (!best || riflemen_on(lane) < riflemen_on(best))) best = lane;
+        if (best) break;
+    }
+    for (int col = 1; col <= 9; ++col)
+        if (!taken(b, {best, col})) return {best, col};
+    return {best, 9};
 }
 
 inline void tap_item(game_harness& h, engine::item* it) {
@@ -92,10 +127,13 @@ inline result play(game_harness& h, const way& w = {}, std::int64_t limit_ms = 1
             };
             if (!money_maker_placed) {
                 money_maker_placed = place(7, w.money_maker);
-            } else if (next_rifleman < w.riflemen.size()) {
+            } else if (next_rifleman < (w.riflemen.empty() ? w.most_riflemen : w.riflemen.size())) {
                 auto shown = marked_cells(*b);
                 bool by_mark = w.follow_marks && !shown.empty();
-                if (place(1, by_mark ? shown.front() : w.riflemen[next_rifleman])) {
+                cell to = by_mark ? shown.front()
+                          : w.riflemen.empty() ? next_cell(*b, w)
+                                               : w.riflemen[next_rifleman];
+                if (place(1, to)) {
                     if (by_mark) marked.push_back(shown.front());
                     ++next_rifleman;
                 }
@@ -107,9 +145,10 @@ inline result play(game_harness& h, const way& w = {}, std::int64_t limit_ms = 1
 }
 
 // A fresh profile's level `n`, on the random numbers of `seed`.
-inline result play_level(int n, unsigned long long seed, const way& w = {}) {
+inline result play_level(int n, unsigned long long seed, const way& w = {}, bool relaxed = false) {
     game_harness h;
     h.fake.rng.state = seed;
+    h.doc->play_settings.relaxed = relaxed;
     h.start();
     h.dismiss_sponsor();
     h.doc->unlocked_soldiers = 1;
