@@ -92,6 +92,8 @@ constexpr art_entry drawings[] = {
     {"btn_menu_wide", draw_btn_menu},
     {"btn_gold", draw_btn_gold},
     {"btn_restart", draw_btn_restart},
+    {"btn_replay", draw_btn_replay},
+    {"btn_relaxed", draw_btn_relaxed},
     {"btn_next_level", draw_btn_next_level},
     {"tutorial_02_panel", draw_tutorial_02_panel},
     {"tutorial_04_panel", draw_tutorial_04_panel},

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "battle/level_screen.h"
+#include "battle/loss_tips.h"
 #include "shell/document_class.h"
 #include "shell/sound_switch_buttons.h"
 
@@ -36,6 +37,12 @@ int campaign_level_number(double cur_level) {
     return whole && cur_level >= 1 && cur_level <= shell::level_count ? static_cast<int>(cur_level) : 0;
 }
 
+// A button some boards leave out: not shown and not tapped.
+void show_only_if(engine::item& button, bool shown) {
+    button.visible = shown;
+    button.takes_taps = shown;
+}
+
 void keep_on_top(engine::item& it) {
     auto* p = it.parent();
     if (p && p->children().back().get() != &it) p->set_child_index(&it, p->children().size());
@@ -64,6 +71,18 @@ void battle_dialog::show_result() {
     set("level_txt", battle.title());
     set("exp_txt", "+" + shell::num(battle.earned_experience()));
     set("gems_txt", "+" + shell::num(battle.earned_gems()));
+    // A gem still lying on the field credits itself once the battle halts: the board follows it,
+    // so that it and the top bar agree.
+    for (auto* balance : {&doc.gems, &doc.experience}) balance->watch(this, [this] { show_result(); });
+}
+
+void battle_dialog::removed_from_stage() {
+    doc.gems.forget(this);
+    doc.experience.forget(this);
+}
+
+battle_dialog::~battle_dialog() {
+    battle_dialog::removed_from_stage();
 }
 
 void battle_dialog::tap_leads_to_level_done() {
@@ -101,7 +120,37 @@ void pause_screen::shown() {
 
 game_over_screen::game_over_screen(documentClass& d, level_screen& b)
     : battle_dialog(d, "game_over_screen", b, "Game over", "The zombies broke through!") {
-    on_tap = [this] { doc.screens.add_level_select(&battle); };
+    // The board's own buttons are tapped first and the tap then reaches the board: a tap that
+    // started the level again goes nowhere else.
+    on_tap = [this] {
+        if (!started_again_) doc.screens.add_level_select(&battle);
+    };
+    mc().child("tip_txt")->text = loss_tip(why_lost(battle, doc));
+    // The Replay starts the level as the win board's restart does: no energy, no save of its own.
+    // A quest battle has no level to start again.
+    const int level = campaign_level_number(doc.cur_level);
+    auto replay = mc().child("replay_btn");
+    if (level)
+        shell::bind(*this, "mc/replay_btn", [this, level] { start_again(level); });
+    show_only_if(*replay, level != 0);
+    // After two losses of one level the board offers relaxed mode, once ever.
+    auto& settings = doc.play_settings;
+    const bool offer = level && !settings.relaxed && !settings.relaxed_offered && settings.losses[level] >= 2;
+    auto relaxed = mc().child("relaxed_btn");
+    show_only_if(*relaxed, offer);
+    if (!offer) return;
+    settings.relaxed_offered = true;
+    doc.save_play_settings();
+    shell::bind(*this, "mc/relaxed_btn", [this, level] {
+        doc.play_settings.relaxed = true;
+        doc.save_play_settings();
+        start_again(level);
+    });
+}
+
+void game_over_screen::start_again(int level) {
+    started_again_ = true;
+    doc.screens.add_level(level, &battle);
 }
 
 // ---- level done ----

@@ -297,6 +297,10 @@ void level_screen::decrease_life() {
 }
 
 void level_screen::game_over() {
+    if (def_.branch != end_branch::quest) {
+        doc.play_settings.losses[def_.number] += 1;
+        doc.save_play_settings();
+    }
     doc.play(shell::sound::loss);
     doc.clock.cancel(clock_);
     halt();

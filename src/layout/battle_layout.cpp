@@ -111,12 +111,15 @@ void declare_battle(std::map<std::string_view, node>& m) {
          pic("mc", "stars", 150, 132), txt("exp_txt", 150, 222, 100, 34, 20, align::left),
          txt("gems_txt", 320, 222, 100, 34, 20, align::left), pic("menu_btn", "btn_menu", 35, 306),
          pic("restart_btn", "btn_restart", 195, 306), pic("next_btn", "btn_next_level", 355, 306)});
+    // The loss board: which battle, what it earned, a Replay with a tip beside it, and the relaxed
+    // mode's one offer below; a tap anywhere else goes back.
     m["game_over_screen"] = dialog(
         "panel_game_over", 180,
-        {txt("title_txt", 0, 82, 440, 44, 26), txt("level_txt", 0, 142, 440, 28, 19, align::center, ink),
-         txt("info_txt", 20, 176, 400, 34, 20, align::center, ink),
-         txt("exp_txt", 100, 222, 100, 34, 20, align::left),
-         txt("gems_txt", 270, 222, 100, 34, 20, align::left)});
+        {txt("title_txt", 0, 42, 440, 44, 26), txt("level_txt", 0, 100, 440, 26, 19, align::center, ink),
+         txt("info_txt", 20, 128, 400, 30, 19, align::center, ink),
+         txt("exp_txt", 100, 166, 100, 34, 20, align::left), txt("gems_txt", 270, 166, 100, 34, 20, align::left),
+         pic("replay_btn", "btn_replay", 36, 218), txt("tip_txt", 198, 210, 214, 78, 15, align::left, ink),
+         pic("relaxed_btn", "btn_relaxed", 80, 296)});
     m["unlocked_mc"] = dialog("panel_unlocked", 160, panel_texts());
     for (auto cls : {"reward_mc", "reward_mc2", "reward_mc3"})
         m[cls] = dialog("panel_reward", 160, panel_texts());
@@ -165,7 +168,8 @@ void add_battle_pictures(std::vector<picture_decl>& pictures) {
         {"panel_battle", 480, 450},
         // Level-done board: green title ribbon, rays behind the stars, wells for experience and gems.
         {"panel_level_done", 540, 450},
-        // Game-over board: red title ribbon, wells for experience and gems, a tap-anywhere hint.
+        // Game-over board: red title ribbon, wells for experience and gems, room for the Replay
+        // and its tip, a tap-anywhere hint.
         {"panel_game_over", 440, 450},
         // Unlock panel; variant k shows soldier type k + 1 stepping forward.
         {"panel_unlocked", 480, 450, 5},
@@ -178,6 +182,8 @@ void add_battle_pictures(std::vector<picture_decl>& pictures) {
         {"btn_menu_wide", 200, 60},   // "Menu", as wide as the pause board's other buttons
         {"btn_gold", 200, 60},        // "Coins" with a coin
         {"btn_restart", 150, 60},     // circular arrow
+        {"btn_replay", 150, 60},      // circular arrow and "Replay"
+        {"btn_relaxed", 280, 56},     // "Try relaxed mode" with a shield
         {"btn_next_level", 150, 60},  // "Next" with an arrow
         // Tutorial boards; each variant one page: 02 about experience and gems, 04 about placing soldiers.
         {"tutorial_02_panel", 520, 400, 3},

@@ -17,6 +17,7 @@
 
 #include "battle/battle_dialogs.h"
 #include "battle/level_screen.h"
+#include "battle/loss_tips.h"
 #include "battle/tutorials.h"
 #include "screens/army_screen.h"
 #include "shell/tutorial.h"
@@ -270,7 +271,19 @@ TEST_F(texts_fit, every_text_of_every_screen_and_dialog_fits_its_box) {
     over_battle<battle::reward_mc>("reward", "reward_mc", 1, 350.0);
     over_battle<battle::reward_mc>("reward", "reward_mc3", 3, 500.0);
     over_battle<battle::level_done_mc>("level done");
-    over_battle<battle::game_over_screen>("game over");
+    {
+        auto& b = battle();
+        auto over = std::make_shared<battle::game_over_screen>(doc, b);
+        b.add_child(over);
+        settle();
+        for (int why = 0; why < battle::loss_reasons; ++why) {
+            over->find("mc/tip_txt")->text = battle::loss_tip(static_cast<battle::loss_reason>(why));
+            check("game over, tip " + std::to_string(why));
+        }
+        over->find("mc/relaxed_btn")->visible = true;
+        check("game over with the relaxed offer");
+        over->remove_from_parent();
+    }
 
     std::string all;
     for (const auto& [what, why] : faults) all += "\n  " + what + "\n    " + why;
