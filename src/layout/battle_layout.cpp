@@ -17,6 +17,9 @@ constexpr double field_left = 70, cell_w = 70, cell_h = 76;
 // Cards on the slot bar: page 1 shows cards 1, 2, 3 and 7 in these places, page 2 cards 4, 5, 6.
 constexpr double card_x[] = {6, 74, 142, 210};
 constexpr double card_y = 4;
+// The pause button's place beside the "+": its touch square starts where the slot bar ends (the
+// bar lies in front while the battle runs), and the "+" a fingertip further, at the HUD's end.
+constexpr double pause_x_beside_add = 356;
 
 const std::string& numbered(const char* stem, int n, const char* tail = "") {
     static std::map<std::string, std::string> names;  // keeps the views into it valid
@@ -47,9 +50,10 @@ node battle_screen(bool quest) {
         "hud_mc", "battle_hud", 448, 2,
         {txt("money_txt", 36, 0, 80, 40, 19, align::left), txt("exp_txt", 150, 0, 104, 40, 15, align::left),
          txt("gems_txt", 282, 0, 66, 40, 19, align::left)}));
-    if (quest) kids.push_back(pic("add_btn", "btn_add_money", 402, 4));
-    // For phones without a back key: it opens the same pause.
-    kids.push_back(pic("pause_btn", "btn_pause", 358, 4));
+    // For phones without a back key: it opens the same pause. Beside the quest battles' "+" the
+    // two stand a fingertip apart, centre to centre, so their touch squares only meet.
+    if (quest) kids.push_back(pic("add_btn", "btn_add_money", pause_x_beside_add + fingertip, 4));
+    kids.push_back(pic("pause_btn", "btn_pause", quest ? pause_x_beside_add : 358, 4));
     kids.push_back(with_class(group("some_mc", 0, 0, {}), "some_menu"));
     return pic("", "battle_bg", 0, 0, std::move(kids));
 }

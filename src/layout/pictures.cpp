@@ -43,8 +43,9 @@ const std::vector<picture_decl>& all_pictures() {
             {"btn_keep", 150, 60},
             {"btn_confirm_delete", 150, 60},
             {"save_notice_banner", 580, 64},
-            // Shown over the stage while the window stands upright: a phone turning on its side.
-            {"turn_phone", 400, 420},
+            // Shown over the stage while the window stands upright: 1 a phone turning on its side
+            // (on a touch screen), 2 a desktop window made wider.
+            {"turn_phone", 400, 420, 2},
         };
         add_battle_pictures(all);
         add_unit_pictures(all);
