@@ -5,6 +5,7 @@
 #include "battle/level_screen.h"
 #include "battle/loss_tips.h"
 #include "shell/document_class.h"
+#include "shell/settings_board.h"
 #include "shell/sound_switch_buttons.h"
 
 namespace battle {
@@ -110,6 +111,7 @@ pause_screen::pause_screen(documentClass& d, level_screen& b)
         close();
     });
     shell::bind_sound_switches(mc(), doc);
+    shell::bind(*this, "mc/settings_btn", [this] { shell::settings_board::open_over(*this, mc(), doc); });
 }
 
 void pause_screen::shown() {

@@ -11,6 +11,7 @@
 #include "battle/zombie_counter.h"
 #include "layout/layout.h"
 #include "shell/dialog.h"
+#include "shell/settings_board.h"
 #include "shell/document_class.h"
 
 namespace battle {
@@ -376,6 +377,9 @@ void level_screen::set_character_depths() {
 
 bool level_screen::key_down(engine::key k) {
     if (k != engine::key::back) return false;
+    // Over the pause board's settings the back key closes them, back to the pause.
+    for (const auto& c : children())
+        if (c->cls == "pause_screen" && shell::settings_board::close_over(*c)) return true;
     pause();
     return true;
 }

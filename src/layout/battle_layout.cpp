@@ -101,13 +101,14 @@ void declare_battle(std::map<std::string_view, node>& m) {
     m["hint_cell_mc"] = pic("", "hint_cell", 0, 0);
     m["level_info_mc"] = group("", 0, 0, {txt("info_txt", 0, 0, 180, 26, 17, align::left)});
 
-    // Its three ways on, one under the other in buttons of one size, and the sound switches below.
+    // Its three ways on, one under the other in buttons of one size, and below them the sound
+    // switches and the settings.
     m["pause_screen"] = dialog(
         "panel_battle", 160,
         {txt("title_txt", 0, 24, 480, 50, 30), txt("info_txt", 40, 96, 400, 44, 20, align::center, ink),
          pic("cont_btn", "btn_continue", 140, 146), pic("menu_btn", "btn_menu_wide", 140, 212),
-         pic("gold_btn", "btn_gold", 140, 278), pic("music_btn", "btn_music", 174, 350),
-         pic("effects_btn", "btn_effects", 254, 350)});
+         pic("gold_btn", "btn_gold", 140, 278), pic("music_btn", "btn_music", 134, 350),
+         pic("effects_btn", "btn_effects", 214, 350), pic("settings_btn", "btn_settings", 294, 350)});
     // The result boards: the title on the ribbon, which battle it was, and what it earned.
     m["level_done_mc"] = dialog(
         "panel_level_done", 130,
@@ -127,6 +128,23 @@ void declare_battle(std::map<std::string_view, node>& m) {
     m["unlocked_mc"] = dialog("panel_unlocked", 160, panel_texts());
     for (auto cls : {"reward_mc", "reward_mc2", "reward_mc3"})
         m[cls] = dialog("panel_reward", 160, panel_texts());
+    // The settings, one switch a row with its name beside it; full screen only on a desktop.
+    {
+        std::vector<node> rows = {txt("title_txt", 0, 24, 480, 50, 30)};
+        const struct {
+            const char *button, *picture, *label;
+        } row[] = {{"music_btn", "btn_music", "music_txt"},
+                   {"effects_btn", "btn_effects", "effects_txt"},
+                   {"relaxed_btn", "btn_relaxed_switch", "relaxed_txt"},
+                   {"full_screen_btn", "btn_full_screen", "full_screen_txt"}};
+        for (int i = 0; i < 4; ++i) {
+            const double y = 110 + i * 62;
+            rows.push_back(pic(row[i].button, row[i].picture, 56, y));
+            rows.push_back(txt(row[i].label, 124, y - 6, 320, 64, i == 2 ? 16 : 20, align::left, ink));
+        }
+        rows.push_back(pic("ok_btn", "btn_ok", 165, 362));
+        m["settings_mc"] = dialog("panel_battle", 160, std::move(rows));
+    }
     m["tutorial_02"] = tutorial("tutorial_02_panel");
     m["tutorial_04"] = tutorial("tutorial_04_panel");
 }

@@ -158,6 +158,11 @@ INSTANTIATE_TEST_SUITE_P(
                                 h.doc->screens.add_level_quest(shell::quest_battle_of(1),
                                                                h.doc->screens.shown_screen());
                             }},
+                      place{"settings",
+                            [](game_harness& h) {
+                                extras::to_main_menu(h);
+                                h.tap("settings_btn");
+                            }},
                       place{"battle_money",
                             [](game_harness& h) {
                                 extras::to_level_select(h);

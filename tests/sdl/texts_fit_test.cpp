@@ -20,6 +20,7 @@
 #include "battle/loss_tips.h"
 #include "battle/tutorials.h"
 #include "screens/army_screen.h"
+#include "shell/settings_board.h"
 #include "shell/tutorial.h"
 #include "support/harness_extras.h"
 
@@ -265,6 +266,13 @@ TEST_F(texts_fit, every_text_of_every_screen_and_dialog_fits_its_box) {
     check("battle");
     over_battle<battle::tutorial_02>("XP how-to");
     over_battle<battle::pause_screen>("pause");
+    {
+        auto settings = std::make_shared<shell::settings_board>(doc);
+        battle().add_child(settings);
+        settle();
+        check("settings");
+        settings->remove_from_parent();
+    }
     doc.premium_cash = 9999;
     over_battle<battle::buy_screen_coins>("coin shop");
     for (int type = 2; type <= 6; ++type) over_battle<battle::unlocked_mc>("unlock", type);
