@@ -2,7 +2,7 @@
 
 #include "battle/level_screen.h"
 #include "layout/layout.h"
-#include "shell/document_class.h"
+#include "shell/game_root.h"
 
 namespace battle {
 
@@ -18,20 +18,20 @@ std::shared_ptr<engine::item> mark(const char* cls) {
 }
 }  // namespace
 
-first_battle_marks::first_battle_marks(documentClass& d, level_screen& b)
+first_battle_marks::first_battle_marks(shell::game_root& d, level_screen& b)
     : engine::item("first_battle_marks"), doc(d), battle_(b) {
     layout::populate(*this, cls);
     takes_taps = false;
     children_take_taps = false;
 }
 
-bool first_battle_marks::wanted(const documentClass& doc, const level_screen& battle) {
-    return battle.def().tutorials && !doc.level_beaten[1];
+bool first_battle_marks::wanted(const shell::game_root& doc, const level_screen& battle) {
+    return battle.def().tutorials && !doc.profile.level_beaten[1];
 }
 
 void first_battle_marks::added_to_stage() {
     if (tick_) return;
-    if (auto* bar = battle_.some_mc()) {
+    if (auto* bar = battle_.slot_bar_item()) {
         card_mark_ = mark("hint_card_mc");
         bar->find("slot_07")->add_child(card_mark_);
     }
@@ -83,7 +83,7 @@ void first_battle_marks::on_tick() {
 }
 
 void first_battle_marks::show_cells() {
-    if (!cells_shown_ && battle_.money + 1 > doc.soldier_price[rifleman]) {
+    if (!cells_shown_ && battle_.money + 1 > doc.profile.soldier_price[rifleman]) {
         cells_shown_ = true;
         std::vector<engine::item*> cells;
         for (const auto& kid : battle_.children())

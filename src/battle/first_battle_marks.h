@@ -4,7 +4,9 @@
 #include "engine/item.h"
 #include "engine/scheduler.h"
 
-class documentClass;
+namespace shell {
+class game_root;
+}
 
 namespace battle {
 
@@ -15,10 +17,10 @@ class level_screen;
 // house, with a line that says why. Each mark goes once it has been followed.
 class first_battle_marks : public engine::item {  // first_battle_marks
 public:
-    first_battle_marks(documentClass& doc, level_screen& battle);
+    first_battle_marks(shell::game_root& doc, level_screen& battle);
 
     // Whether this battle is one the marks are shown on.
-    static bool wanted(const documentClass& doc, const level_screen& battle);
+    static bool wanted(const shell::game_root& doc, const level_screen& battle);
 
     // The cells the riflemen are pointed to: lane 3, columns 1 and 2 (counted from 1).
     static constexpr int marked_lane = 3;
@@ -34,7 +36,7 @@ private:
     bool money_maker_placed() const;
     bool cell_taken(const engine::item& cell) const;
 
-    documentClass& doc;
+    shell::game_root& doc;
     level_screen& battle_;
     std::shared_ptr<engine::item> card_mark_;
     std::shared_ptr<engine::item> cell_marks_[2];

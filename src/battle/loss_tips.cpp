@@ -3,7 +3,7 @@
 #include <set>
 
 #include "battle/level_screen.h"
-#include "shell/document_class.h"
+#include "shell/game_root.h"
 
 namespace battle {
 
@@ -18,17 +18,17 @@ bool shoots(const engine::item& s) {
 }
 
 // Whether the gems on hand pay the next step of any upgrade of a soldier the player has.
-bool gems_pay_an_upgrade(const documentClass& doc) {
-    using shell::attribute;
-    const int have = shell::clamped_index(doc.unlocked_soldiers, 1, shell::soldier_types);
+bool gems_pay_an_upgrade(const shell::game_root& doc) {
+    using profile::attribute;
+    const int have = profile::clamped_index(doc.profile.unlocked_soldiers, 1, profile::soldier_types);
     for (int type = 1; type <= have; ++type) {
-        const double levels[] = {doc.soldier_health[type], doc.soldier_range[type], doc.soldier_damage[type]};
+        const double levels[] = {doc.profile.soldier_health[type], doc.profile.soldier_range[type], doc.profile.soldier_damage[type]};
         const attribute attributes[] = {attribute::health, attribute::range, attribute::damage};
         for (int i = 0; i < 3; ++i) {
             if (levels[i] >= top_upgrade_level) continue;
             const auto& next =
-                shell::fixed_tables::prices(type, attributes[i])[shell::clamped_index(levels[i], 0, top_upgrade_level) + 1];
-            if (next.k == shell::upgrade_price::kind::gems && shell::pays(doc.gems, next.gems)) return true;
+                profile::fixed_tables::prices(type, attributes[i])[profile::clamped_index(levels[i], 0, top_upgrade_level) + 1];
+            if (next.k == profile::upgrade_price::kind::gems && profile::pays(doc.profile.gems, next.gems)) return true;
         }
     }
     return false;
@@ -36,7 +36,7 @@ bool gems_pay_an_upgrade(const documentClass& doc) {
 
 }  // namespace
 
-loss_reason why_lost(const level_screen& b, const documentClass& doc) {
+loss_reason why_lost(const level_screen& b, const shell::game_root& doc) {
     bool money_maker = false, far = false;
     std::set<double> guarded, walked;
     for (const auto& s : b.soldiers_array) {

@@ -1,7 +1,9 @@
 #pragma once
 #include <string>
 
-class documentClass;
+namespace shell {
+class game_root;
+}
 
 namespace battle {
 
@@ -12,7 +14,7 @@ class level_screen;
 // when the gems on hand would pay an upgrade, the army screen.
 enum class loss_reason { no_money_maker, coins_left, lane_open, far_from_house, upgrades_waiting, other };
 constexpr int loss_reasons = 6;
-loss_reason why_lost(const level_screen& battle, const documentClass& doc);
+loss_reason why_lost(const level_screen& battle, const shell::game_root& doc);
 const char* loss_tip(loss_reason why);
 
 }  // namespace battle

@@ -1,7 +1,7 @@
 #pragma once
 #include <array>
 
-#include "shell/profile.h"
+#include "profile/profile.h"
 
 namespace shell {
 
@@ -11,7 +11,7 @@ namespace shell {
 struct play_settings {
     bool relaxed = false;          // `relaxed`: the battles' eased numbers (battle/relaxed_mode.h)
     bool relaxed_offered = false;  // `relaxed-offered`: the game-over board has offered it once
-    std::array<int, level_count + 1> losses{};  // `losses-N`: battles of campaign level N lost, [0] unused
+    std::array<int, profile::level_count + 1> losses{};  // `losses-N`: battles of campaign level N lost, [0] unused
     bool operator==(const play_settings&) const = default;
 };
 

@@ -1,7 +1,7 @@
 #include "shell/settings_board.h"
 
 #include "layout/layout.h"
-#include "shell/document_class.h"
+#include "shell/game_root.h"
 #include "shell/sound_switch_buttons.h"
 
 namespace shell {
@@ -15,7 +15,7 @@ void show_switch(engine::item& button, bool on) {
 }
 }  // namespace
 
-settings_board::settings_board(documentClass& d) : dialog(d, board_class) {
+settings_board::settings_board(shell::game_root& d) : dialog(d, board_class) {
     mc().child("title_txt")->text = "Settings";
     mc().child("music_txt")->text = "Music";
     mc().child("effects_txt")->text = "Sound effects";
@@ -26,7 +26,7 @@ settings_board::settings_board(documentClass& d) : dialog(d, board_class) {
         doc.play_settings.relaxed = !doc.play_settings.relaxed;
         doc.save_play_settings();
         show_switches();
-        doc.play(sound::click);
+        doc.play(profile::sound::click);
     });
     // Full screen is a desktop window's: elsewhere its row is left out.
     const bool desktop = doc.device.dev.can_go_full_screen();
@@ -35,12 +35,12 @@ settings_board::settings_board(documentClass& d) : dialog(d, board_class) {
         shell::bind(*this, "mc/full_screen_btn", [this] {
             doc.device.dev.set_full_screen(!doc.device.dev.full_screen());
             show_switches();
-            doc.play(sound::click);
+            doc.play(profile::sound::click);
         });
     else
         descendant("mc/full_screen_btn")->takes_taps = false;
     shell::bind(*this, "mc/ok_btn", [this] {
-        doc.play(sound::click);
+        doc.play(profile::sound::click);
         close();
     });
     show_switches();
@@ -55,9 +55,9 @@ void settings_board::show_switches() {
     show_switch(*mc().child("full_screen_btn"), doc.device.dev.full_screen());
 }
 
-void settings_board::open_over(engine::item& holder, engine::item& switches, documentClass& doc) {
+void settings_board::open_over(engine::item& holder, engine::item& switches, shell::game_root& doc) {
     if (holder.optional_child(board_class)) return;
-    doc.play(sound::click);
+    doc.play(profile::sound::click);
     auto board = std::make_shared<settings_board>(doc);
     board->on_closed = [&switches, &doc] { bind_sound_switches(switches, doc); };
     holder.add_child(board);

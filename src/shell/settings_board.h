@@ -10,11 +10,11 @@ namespace shell {
 // pause board, whose own sound switches it sets right again as it closes.
 class settings_board : public dialog {  // settings_mc
 public:
-    explicit settings_board(documentClass& doc);
+    explicit settings_board(shell::game_root& doc);
 
     // Opens the board over `holder`; `switches`, which holds the holder's own music and effects
     // buttons, shows them again once the board closes.
-    static void open_over(engine::item& holder, engine::item& switches, documentClass& doc);
+    static void open_over(engine::item& holder, engine::item& switches, shell::game_root& doc);
     // Closes the board open over `holder`, if there is one: the back key's first use there.
     static bool close_over(engine::item& holder);
 

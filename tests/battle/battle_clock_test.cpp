@@ -64,18 +64,18 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(battle_fixture, halted_seconds_count_neither_for_the_warm_up_nor_for_the_spawn_pace) {
     open_level(2);
     seconds(20);
-    b->game_running = false;
+    b->halt();
     seconds(60);
     EXPECT_EQ(b->able_timer, 20);
-    b->game_running = true;
+    b->resume();
     seconds(15);
     ASSERT_EQ(spawns.size(), 1u);
     EXPECT_EQ(spawns[0].ms, 95000);
 
     // Halted inside a spawn interval: the next zombie is late by just as long.
-    b->game_running = false;
+    b->halt();
     seconds(4);
-    b->game_running = true;
+    b->resume();
     seconds(7);
     ASSERT_EQ(spawns.size(), 2u);
     EXPECT_EQ(spawns[1].ms, 95000 + 4000 + 7000);
@@ -157,19 +157,19 @@ TEST_F(battle_fixture, level_1_halts_for_its_placing_tutorial_on_the_third_runni
     seconds(1);
     auto tut = dialog<battle::battle_tutorial>("tutorial_04");
     ASSERT_NE(tut, nullptr);
-    EXPECT_FALSE(b->game_running);
+    EXPECT_FALSE(b->running());
     seconds(30);
     EXPECT_EQ(b->able_timer, 3);
 
     for (int page = 1; page <= 3; ++page) {
         EXPECT_EQ(tut->page(), page);
         tap(tut->find("mc/next_btn"));
-        EXPECT_FALSE(b->game_running) << "page " << page;
+        EXPECT_FALSE(b->running()) << "page " << page;
     }
     EXPECT_EQ(tut->page(), 4);
     EXPECT_EQ(tut->find("mc")->pic.variant, 4);
     tap(tut->find("mc/next_btn"));
-    EXPECT_TRUE(b->game_running);
+    EXPECT_TRUE(b->running());
     EXPECT_EQ(dialog("tutorial_04"), nullptr);
     EXPECT_EQ(sounds("clicksound"), 4);
 
@@ -209,22 +209,25 @@ TEST_F(battle_fixture, the_hud_shows_each_balance_as_it_changes_and_the_rest_onc
     EXPECT_EQ(text("money_txt"), "150");
     for (bool running : {true, false}) {
         SCOPED_TRACE(running);
-        b->game_running = running;
+        if (running)
+            b->resume();
+        else
+            b->halt();
         b->money -= 110;
         EXPECT_EQ(text("money_txt"), "40");
-        doc.experience += 12;
+        doc.profile.experience += 12;
         EXPECT_EQ(text("exp_txt"), "12/90");
-        doc.gems = 7;
+        doc.profile.gems = 7;
         EXPECT_EQ(text("gems_txt"), "7");
         b->money = 150;
-        doc.experience = 0;
-        doc.gems = 0;
+        doc.profile.experience = 0;
+        doc.profile.gems = 0;
         EXPECT_EQ(text("gems_txt"), "0");
     }
 
-    b->game_running = true;
+    b->resume();
     b->lives = 2;
-    doc.gem_exp_needed = 112.5;
+    doc.profile.gem_exp_needed = 112.5;
     EXPECT_EQ(b->child("lives_mc")->pic.variant, 3);
     seconds(1);
     EXPECT_EQ(b->child("lives_mc")->pic.variant, 2);
@@ -232,7 +235,7 @@ TEST_F(battle_fixture, the_hud_shows_each_balance_as_it_changes_and_the_rest_onc
 
     // A battle that has left watches nothing.
     b->remove_me();
-    doc.gems = 9;
+    doc.profile.gems = 9;
     EXPECT_EQ(text("gems_txt"), "0");
 }
 
@@ -242,7 +245,7 @@ TEST_F(battle_fixture, the_zombie_counter_counts_every_zombie_sent_even_while_ha
     EXPECT_EQ(info->text, "Zombies: 1/6");
     seconds(3);  // the tutorial halts the battle; the counter goes on
     for (int i = 0; i < 5; ++i)
-        b->zombies_array.push_back(std::make_shared<battle_test::fake_zombie>(doc, 1));
+        b->zombies_array.push_back(std::make_shared<battle_test::fake_zombie>(game, 1));
     seconds(1);
     EXPECT_EQ(info->text, "Zombies: 6/6");
 }

@@ -9,7 +9,7 @@ struct loss_board : battle_fixture {
     // Loses campaign level n with nothing placed, and returns its board.
     std::shared_ptr<engine::item> lose_level(int n) {
         if (b) b->remove_from_parent();
-        doc.cur_level = n;
+        doc.profile.cur_level = n;
         open_level(n);
         return lose();
     }
@@ -26,21 +26,21 @@ struct loss_board : battle_fixture {
 
 // The Replay starts the level again as the win board's restart does: no energy, no save.
 TEST_F(loss_board, replay_starts_the_same_level_without_energy_or_a_save) {
-    doc.energy = 4;
+    doc.profile.energy = 4;
     auto board = lose_level(3);
     ASSERT_TRUE(shown(board, "mc/replay_btn"));
     auto commits = h.fake.save.commits;
     tap(board->find("mc/replay_btn"));
     EXPECT_EQ(h.screen_class(), "level_3_screen");
     EXPECT_FALSE(b->on_stage());
-    EXPECT_EQ(doc.energy, 4);
+    EXPECT_EQ(doc.profile.energy, 4);
     EXPECT_EQ(h.fake.save.commits, commits);
-    EXPECT_EQ(doc.cur_level, 3);
+    EXPECT_EQ(doc.profile.cur_level, 3);
 }
 
 // A quest battle has no Replay; the tap where it would be goes back as anywhere else on the board.
 TEST_F(loss_board, a_lost_quest_has_no_replay_and_any_tap_goes_back) {
-    doc.cur_level = 100;
+    doc.profile.cur_level = 100;
     open_quest(4);
     auto board = lose();
     EXPECT_FALSE(shown(board, "mc/replay_btn"));
@@ -55,11 +55,11 @@ TEST_F(loss_board, the_tip_tells_the_first_thing_that_lost_the_battle) {
 
     b->remove_from_parent();
     open_level(2);
-    auto maker = std::make_shared<fake_soldier>(doc, 7);
+    auto maker = std::make_shared<fake_soldier>(game, 7);
     maker->cls = "soldier_07";
     b->add_child(maker);
     b->soldiers_array.push_back(maker);
-    auto walker = std::make_shared<fake_zombie>(doc, 1);
+    auto walker = std::make_shared<fake_zombie>(game, 1);
     walker->y = battle::lane_y[1];
     b->add_child(walker);
     b->zombies_array.push_back(walker);
@@ -97,14 +97,14 @@ namespace {
 // A gem that credits itself after the board came up (the first halted second) shows on the board
 // as on the top bar.
 TEST_F(loss_board, the_board_and_the_top_bar_agree_on_what_came_in_after_the_end) {
-    doc.gems = 10;
+    doc.profile.gems = 10;
     auto board = lose_level(2);
     EXPECT_EQ(board->find("mc/gems_txt")->text, "+0");
-    doc.gems += 5;
+    doc.profile.gems += 5;
     EXPECT_EQ(board->find("mc/gems_txt")->text, "+5");
     EXPECT_EQ(b->find("hud_mc/gems_txt")->text, "15");
     b->remove_me();
-    doc.gems += 5;
+    doc.profile.gems += 5;
     EXPECT_EQ(board->find("mc/gems_txt")->text, "+5") << "a board that has left watches nothing";
 }
 

@@ -21,7 +21,7 @@ struct money_dialog : battle_fixture {
 };
 
 TEST_F(money_dialog, twenty_cash_buy_250_battle_money_and_let_the_battle_run) {
-    doc.premium_cash = 20;
+    doc.profile.premium_cash = 20;
     auto shop = open_shop();
     ASSERT_NE(shop, nullptr);
     EXPECT_EQ(shop->find("mc/info_txt")->text, "You have 20 cash");
@@ -31,14 +31,14 @@ TEST_F(money_dialog, twenty_cash_buy_250_battle_money_and_let_the_battle_run) {
     tap(shop->find("mc/refil_btn"));
     EXPECT_EQ(extras::sounds_since(h, before), (std::vector<std::string>{"clicksound", "gemSound"}));
     EXPECT_EQ(b->money, money + 250);
-    EXPECT_EQ(doc.premium_cash, 0);
-    EXPECT_TRUE(b->game_running);
+    EXPECT_EQ(doc.profile.premium_cash, 0);
+    EXPECT_TRUE(b->running());
     EXPECT_EQ(dialog("buy_screen_coins"), nullptr);
     EXPECT_EQ(h.fake.save.commits, commits);  // the battle never saves
 }
 
 TEST_F(money_dialog, short_cash_puts_the_notice_over_it_and_the_battle_stays_halted) {
-    doc.premium_cash = 19;
+    doc.profile.premium_cash = 19;
     auto shop = open_shop();
     auto before = mark();
     tap(shop->find("mc/refil_btn"));
@@ -50,7 +50,7 @@ TEST_F(money_dialog, short_cash_puts_the_notice_over_it_and_the_battle_stays_hal
     EXPECT_EQ(shop->optional_child("cash_menu"), nullptr);
     EXPECT_EQ(dialog("buy_screen_coins"), shop);  // still waiting beneath
     seconds(3);
-    EXPECT_FALSE(b->game_running);
+    EXPECT_FALSE(b->running());
     tap(shop->find("mc/refil_btn"));
     ASSERT_NE(shop->optional_child("cash_menu"), nullptr);  // still refuses
     ticks(10);
@@ -58,8 +58,8 @@ TEST_F(money_dialog, short_cash_puts_the_notice_over_it_and_the_battle_stays_hal
     auto focus = h.fake.dev.focus_requests;
     tap(shop->find("mc/ok_btn"));
     EXPECT_EQ(h.fake.dev.focus_requests, focus + 1);
-    EXPECT_TRUE(b->game_running);
-    EXPECT_EQ(doc.premium_cash, 19);
+    EXPECT_TRUE(b->running());
+    EXPECT_EQ(doc.profile.premium_cash, 19);
 }
 
 // The back key is honoured over whatever already holds the battle: the pause comes on top, and
@@ -84,7 +84,7 @@ TEST_F(money_dialog, continue_returns_the_battle_to_the_hold_it_found) {
         {"the money shop", [this] { return open_shop(); }, shop_ok},
         {"the money shop's cash notice",
          [this] {
-             doc.premium_cash = 0;
+             doc.profile.premium_cash = 0;
              auto shop = open_shop();
              tap(shop->find("mc/refil_btn"));
              ticks(10);
@@ -92,7 +92,7 @@ TEST_F(money_dialog, continue_returns_the_battle_to_the_hold_it_found) {
          },
          [this](const std::shared_ptr<engine::item>& shop) {
              tap(shop->find("cash_menu/mc/ok_btn"));
-             EXPECT_FALSE(b->game_running);  // the shop still holds it
+             EXPECT_FALSE(b->running());  // the shop still holds it
              tap(shop->find("mc/ok_btn"));
          }},
     };
@@ -111,18 +111,18 @@ TEST_F(money_dialog, continue_returns_the_battle_to_the_hold_it_found) {
         EXPECT_EQ(h.fake.dev.focus_requests, focus + 1);
         EXPECT_EQ(dialog("pause_screen"), nullptr);
         if (!hold) {
-            EXPECT_TRUE(b->game_running);
+            EXPECT_TRUE(b->running());
             continue;
         }
-        EXPECT_FALSE(b->game_running);
+        EXPECT_FALSE(b->running());
         EXPECT_EQ(hold->parent(), b.get());  // still open beneath
         // Nothing moves under the hold: no zombie comes, however long it stays up.
         auto spawned = spawns.size();
         seconds(60);
         EXPECT_EQ(spawns.size(), spawned);
-        EXPECT_FALSE(b->game_running);
+        EXPECT_FALSE(b->running());
         c.close(hold);
-        EXPECT_TRUE(b->game_running);
+        EXPECT_TRUE(b->running());
         EXPECT_EQ(hold->parent(), nullptr);
     }
 }

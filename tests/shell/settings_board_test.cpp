@@ -9,7 +9,7 @@ namespace {
 
 struct settings_board_test : ::testing::Test {
     game_harness h;
-    documentClass& doc = *h.doc;
+    shell::game_root& doc = *h.doc;
 
     // The board, over the menu or over the pause board.
     std::shared_ptr<engine::item> board() {

@@ -120,7 +120,7 @@ inline result play(game_harness& h, const way& w = {}, std::int64_t limit_ms = 1
                 h.stage->pointer_move(box.x + box.w / 2, box.y + box.h / 2);
             }
             auto place = [&](int type, cell c) {
-                if (!(b->money + 1 > h.doc->soldier_price[type])) return false;
+                if (!(b->money + 1 > h.doc->profile.soldier_price[type])) return false;
                 tap_item(h, b->find("some_mc/slot_0" + std::to_string(type)).get());
                 tap_item(h, field_cell_at(*b, c));
                 return true;
@@ -151,7 +151,7 @@ inline result play_level(int n, unsigned long long seed, const way& w = {}, bool
     h.doc->play_settings.relaxed = relaxed;
     h.start();
     h.dismiss_sponsor();
-    h.doc->unlocked_soldiers = 1;
+    h.doc->profile.unlocked_soldiers = 1;
     h.doc->screens.add_level(n, h.doc->screens.shown_screen());
     return play(h, w);
 }
