@@ -170,6 +170,7 @@ void level_done_mc::shown() {
     doc.play(profile::sound::level_start);
     show_result();
     mc().child("mc")->goto_variant(profile::clamped_index(battle.lives, 1, 3));  // the stars
+    mc().child("stars_txt")->text = "A star for each life you kept";
 }
 
 void level_done_mc::restart_click() {

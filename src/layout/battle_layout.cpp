@@ -114,7 +114,8 @@ void declare_battle(std::map<std::string_view, node>& m) {
         "panel_level_done", 130,
         {txt("title_txt", 0, 42, 540, 44, 26), txt("level_txt", 0, 102, 540, 28, 19, align::center, ink),
          pic("mc", "stars", 150, 132), txt("exp_txt", 150, 222, 100, 34, 20, align::left),
-         txt("gems_txt", 320, 222, 100, 34, 20, align::left), pic("menu_btn", "btn_menu", 35, 306),
+         txt("gems_txt", 320, 222, 100, 34, 20, align::left),
+         txt("stars_txt", 40, 262, 460, 28, 16, align::center, ink), pic("menu_btn", "btn_menu", 35, 306),
          pic("restart_btn", "btn_restart", 195, 306), pic("next_btn", "btn_next_level", 355, 306)});
     // The loss board: which battle, what it earned, a Replay with a tip beside it, and the relaxed
     // mode's one offer below; a tap anywhere else goes back.
