@@ -21,6 +21,7 @@ game_root::game_root(platform::services& services, engine::scheduler& scheduler,
       switches_(services.switches ? services.switches->load() : platform::sound_switches{}),
       screens(*this, makers) {
     theme.set_heard(switches_.music);
+    if (services.switches) play_settings = read_play_settings(services.switches->load_settings());
 }
 
 game_root::~game_root() {
@@ -57,7 +58,10 @@ void game_root::set_effects(bool on) {
 }
 
 void game_root::save_play_settings() {
-    // The settings file's named lines keep these beside the sound switches.
+    if (!device.switches) return;
+    auto file = device.switches->load_settings();
+    write_play_settings(play_settings, file);
+    device.switches->save_settings(file);
 }
 
 void game_root::exit_game() {
