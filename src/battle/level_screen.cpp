@@ -5,6 +5,7 @@
 
 #include "battle/battle_dialogs.h"
 #include "battle/field_cell.h"
+#include "battle/field_preview.h"
 #include "battle/first_battle_marks.h"
 #include "battle/slot_bar.h"
 #include "battle/tutorials.h"
@@ -69,6 +70,14 @@ void level_screen::build_field() {
         }
         remove_child(mark.get());
     }
+    // The preview lies over the cells and under everything that stands on them.
+    std::size_t after_cells = 0;
+    for (std::size_t i = 0; i < children().size(); ++i)
+        if (children()[i]->cls == "field_mc") after_cells = i + 1;
+    preview_ = std::make_shared<field_preview>(
+        doc, *this, [this](int type) { return units_.reach ? units_.reach(type, doc.profile) : 0.0; });
+    preview_->name = "field_preview";
+    add_child_at(preview_, after_cells);
 }
 
 void level_screen::setup(const profile::quest_battle& card) {
@@ -400,6 +409,14 @@ void level_screen::pause() {
 // was left, with no pause put over it.
 void level_screen::window_hidden() {
     if (!showing<shell::dialog>()) pause();
+}
+
+void level_screen::selection_changed() {
+    if (preview_) preview_->selection_changed();
+}
+
+void level_screen::pointer_on_cell(field_cell& cell) {
+    if (preview_) preview_->pointer_on(cell);
 }
 
 void level_screen::add_btn_click() {

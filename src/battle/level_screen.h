@@ -14,6 +14,8 @@
 namespace battle {
 
 class slot_bar;
+class field_cell;
+class field_preview;
 
 // The battle screen of one campaign level or of the quest battle (level_1_screen ..
 // level_10_screen, level_quest_screen), configured by its level definition.
@@ -73,6 +75,9 @@ public:
     // Halts the battle under the pause dialog, as the back key and the HUD's pause button do.
     void pause();
     void add_btn_click();
+    // The field's preview of the selected card (battle/field_preview.h).
+    void selection_changed();
+    void pointer_on_cell(field_cell& cell);
 
 protected:
     void added_to_stage() override;
@@ -97,6 +102,7 @@ private:
     // What the units made here see of the game, taken from the root's parts.
     units::unit_services unit_services_;
     std::shared_ptr<slot_bar> bar_;
+    std::shared_ptr<field_preview> preview_;
     std::shared_ptr<engine::item> gem_;
     bool ended_ = false;
     bool started_ = false;

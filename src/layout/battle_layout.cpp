@@ -98,6 +98,9 @@ void declare_battle(std::map<std::string_view, node>& m) {
     m["first_battle_marks"] =
         group("", 0, 0, {pic("hint_bg", "hint_bar", 356, 80, {txt("hint_txt", 12, 3, 396, 44, 16, align::left)})});
     m["hint_card_mc"] = pic("", "hint_card", -3, -3);
+    // With a card selected: a free cell's glow, and a shooter's reach along its lane.
+    m["cell_free_mc"] = pic("", "cell_free", 0, 0);
+    m["reach_band_mc"] = pic("", "reach_band", 0, 0);
     m["hint_cell_mc"] = pic("", "hint_cell", 0, 0);
     m["level_info_mc"] = group("", 0, 0, {txt("info_txt", 0, 0, 180, 26, 17, align::left)});
 
@@ -177,6 +180,10 @@ void add_battle_pictures(std::vector<picture_decl>& pictures) {
         // The first battle's pointers: a gold frame around a card, and a framed cell with an arrow.
         {"hint_card", 68, 74},
         {"hint_cell", 70, 76},
+        // A free cell's soft glow while a card is selected.
+        {"cell_free", 70, 76},
+        // A shooter's reach along its lane before it is placed, stretched to its width.
+        {"reach_band", 150, 64},
         // A dark band behind the first battle's line of advice.
         {"hint_bar", 420, 50},
         // HUD strip: coin, star and gem icons before the three numbers.

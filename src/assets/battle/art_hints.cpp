@@ -44,6 +44,24 @@ void draw_hint_cell(cairo_t* cr, const picture_box& b) {
     arrow_down(cr, b.w / 2, b.h * 0.62, 26);
 }
 
+void draw_cell_free(cairo_t* cr, const picture_box& b) {
+    rounded_rect(cr, 3, 3, b.w - 6, b.h - 6, 9);
+    set_colour(cr, palette::white, 0.3);
+    cairo_fill_preserve(cr);
+    set_colour(cr, palette::white, 0.9);
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+}
+
+void draw_reach_band(cairo_t* cr, const picture_box& b) {
+    rounded_rect(cr, 1, b.h * 0.35, b.w - 2, b.h * 0.6, 8);
+    fill_fade(cr, {0, 0}, {b.w, 0}, palette::gold, 0.55, 0.15);
+    rounded_rect(cr, 1, b.h * 0.35, b.w - 2, b.h * 0.6, 8);
+    set_colour(cr, palette::gold, 0.8);
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+}
+
 void draw_hint_bar(cairo_t* cr, const picture_box& b) {
     rounded_rect(cr, 1.5, 1.5, b.w - 3, b.h - 3, 12);
     set_colour(cr, darker(palette::night, 0.5), 0.85);

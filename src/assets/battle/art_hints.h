@@ -7,5 +7,7 @@ namespace assets {
 void draw_hint_card(cairo_t* cr, const picture_box& b);
 void draw_hint_cell(cairo_t* cr, const picture_box& b);
 void draw_hint_bar(cairo_t* cr, const picture_box& b);
+void draw_cell_free(cairo_t* cr, const picture_box& b);
+void draw_reach_band(cairo_t* cr, const picture_box& b);
 
 }  // namespace assets

@@ -80,6 +80,8 @@ constexpr art_entry drawings[] = {
     {"hint_card", draw_hint_card},
     {"hint_cell", draw_hint_cell},
     {"hint_bar", draw_hint_bar},
+    {"cell_free", draw_cell_free},
+    {"reach_band", draw_reach_band},
     {"battle_hud", draw_battle_hud},
     {"lives", draw_lives},
     {"btn_add_money", draw_btn_add_money},
