@@ -82,9 +82,6 @@ void battle_dialog::removed_from_stage() {
     doc.profile.experience.forget(this);
 }
 
-battle_dialog::~battle_dialog() {
-    battle_dialog::removed_from_stage();
-}
 
 void battle_dialog::tap_leads_to_level_done() {
     on_tap = [this] {

@@ -14,7 +14,6 @@ class battle_dialog : public shell::dialog {
 public:
     battle_dialog(shell::game_root& doc, std::string cls, level_screen& battle, const std::string& title,
                   const std::string& info, double rest_y = layout::panel_rest_y);
-    ~battle_dialog() override;
 
 protected:
     void added_to_stage() override;

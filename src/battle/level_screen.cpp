@@ -122,6 +122,9 @@ bool level_screen::showing() const {
 // ---- start and the battle clock ----
 
 void level_screen::added_to_stage() {
+    // The top bar shows a balance the moment it changes, halted or not.
+    for (auto* balance : {&money, &doc.profile.gems, &doc.profile.experience})
+        balance->watch(this, [this] { show_balances(); });
     if (started_) return;
     started_ = true;
     listen_for_keys();
@@ -129,8 +132,6 @@ void level_screen::added_to_stage() {
     doc.play(profile::sound::battle_shown);
     clock_ = doc.clock.every(
         1000, [this] { on_second(); }, weak_from_this());
-    // The top bar shows a balance the moment it changes, halted or not.
-    for (auto* balance : {&money, &doc.profile.gems, &doc.profile.experience}) balance->watch(this, [this] { show_balances(); });
     if (first_battle_marks::wanted(doc, *this)) add_child(std::make_shared<first_battle_marks>(doc, *this));
     update_screen();
 }
@@ -423,14 +424,14 @@ void level_screen::add_btn_click() {
     add_child(std::make_shared<buy_screen_coins>(doc, *this));
 }
 
-level_screen::~level_screen() {
+// Off the stage the top bar is not seen: it stops watching the balances.
+void level_screen::removed_from_stage() {
+    shell::screen::removed_from_stage();
     doc.profile.gems.forget(this);
     doc.profile.experience.forget(this);
 }
 
 void level_screen::remove_me() {
-    doc.profile.gems.forget(this);
-    doc.profile.experience.forget(this);
     doc.clock.cancel(clock_);
     doc.clock.cancel(watch_);
     shell::screen::remove_me();

@@ -22,7 +22,6 @@ class field_preview;
 class level_screen : public shell::screen, public battle_screen {
 public:
     level_screen(shell::game_root& doc, const level_def& def, unit_source units);
-    ~level_screen() override;
 
     // Quest battle only, before the screen is shown: the quest's number, countdown and zombie list.
     void setup(const profile::quest_battle& card);
@@ -81,6 +80,7 @@ public:
 
 protected:
     void added_to_stage() override;
+    void removed_from_stage() override;
 
 private:
     void build_field();
