@@ -5,7 +5,6 @@
 #include "battle/field_cell.h"
 #include "battle/level_screen.h"
 #include "layout/layout.h"
-#include "shell/game_root.h"
 
 namespace battle {
 
@@ -20,9 +19,8 @@ bool is_bomb(int type) {
 }
 }  // namespace
 
-field_preview::field_preview(shell::game_root& doc, level_screen& battle, reach_function reach)
+field_preview::field_preview(level_screen& battle, reach_function reach)
     : engine::item("field_preview"), battle_(battle), reach_(std::move(reach)) {
-    (void)doc;
     takes_taps = false;
     children_take_taps = false;
 }

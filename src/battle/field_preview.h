@@ -4,10 +4,6 @@
 
 #include "engine/item.h"
 
-namespace shell {
-class game_root;
-}
-
 namespace battle {
 
 class field_cell;
@@ -20,7 +16,7 @@ class level_screen;
 class field_preview : public engine::item {  // field_preview
 public:
     using reach_function = std::function<double(int type)>;
-    field_preview(shell::game_root& doc, level_screen& battle, reach_function reach);
+    field_preview(level_screen& battle, reach_function reach);
 
     // The selected card changed: the free cells are marked for it, or unmarked.
     void selection_changed();

@@ -75,7 +75,7 @@ void level_screen::build_field() {
     for (std::size_t i = 0; i < children().size(); ++i)
         if (children()[i]->cls == "field_mc") after_cells = i + 1;
     preview_ = std::make_shared<field_preview>(
-        doc, *this, [this](int type) { return units_.reach ? units_.reach(type, doc.profile) : 0.0; });
+        *this, [this](int type) { return units_.reach ? units_.reach(type, doc.profile) : 0.0; });
     preview_->name = "field_preview";
     add_child_at(preview_, after_cells);
 }
