@@ -17,6 +17,7 @@ public:
 
 protected:
     void added_to_stage() override;
+    void removed_from_stage() override;
     // Runs once, the first time the dialog comes on screen.
     virtual void shown() {}
     // A tap anywhere records the level as won and brings on level_done_mc.
@@ -41,13 +42,18 @@ protected:
     void shown() override;
 };
 
-// After the last life: a tap anywhere leads back to the level select.
+// After the last life: a Replay (campaign levels), a tip, once the offer of relaxed mode, and a
+// tap anywhere else leads back to the level select.
 class game_over_screen : public battle_dialog {
 public:
     game_over_screen(shell::game_root& doc, level_screen& battle);
 
 protected:
     void shown() override;
+
+private:
+    void start_again(int level);
+    bool started_again_ = false;
 };
 
 // After a win: the stars earned (the lives left) and the ways out.

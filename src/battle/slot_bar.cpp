@@ -1,6 +1,7 @@
 #include "battle/slot_bar.h"
 
 #include "battle/card_veil.h"
+#include "battle/level_screen.h"
 #include "battle/soldier_slot.h"
 #include "contract/battle_screen.h"
 #include "layout/layout.h"
@@ -69,6 +70,7 @@ void slot_bar::update_slots() {
     if (b) show_prices(b->money);
     int sel = b ? profile::clamped_index(b->sel_soldier, 0, 7) : 0;
     if (sel != 0) cards_[sel]->goto_variant(2);
+    if (auto* battle = dynamic_cast<level_screen*>(b)) battle->selection_changed();
 }
 
 void slot_bar::show_prices(double money) {

@@ -18,6 +18,11 @@ const std::vector<picture_decl>& all_pictures() {
             // The sound switches of the main menu and the pause board: 1 on, 2 off (struck out).
             {"btn_music", 52, 52, 2},
             {"btn_effects", 52, 52, 2},
+            // The settings' own button (a gear), and its two switches beside the sound ones:
+            // relaxed mode (a shield) and full screen (four corners); 1 on, 2 off.
+            {"btn_settings", 52, 52},
+            {"btn_relaxed_switch", 52, 52, 2},
+            {"btn_full_screen", 52, 52, 2},
             {"level_select_bg", 800, 480},
             {"hud_gems", 130, 44},
             {"hud_plus", 40, 40},
@@ -43,8 +48,9 @@ const std::vector<picture_decl>& all_pictures() {
             {"btn_keep", 150, 60},
             {"btn_confirm_delete", 150, 60},
             {"save_notice_banner", 580, 64},
-            // Shown over the stage while the window stands upright: a phone turning on its side.
-            {"turn_phone", 400, 420},
+            // Shown over the stage while the window stands upright: 1 a phone turning on its side
+            // (on a touch screen), 2 a desktop window made wider.
+            {"turn_phone", 400, 420, 2},
         };
         add_battle_pictures(all);
         add_unit_pictures(all);

@@ -21,6 +21,10 @@ level_select::level_select(shell::game_root& d) : shell::screen(d, "level_select
     // The markers are drawn over the corner of the army button and must not swallow its taps.
     child("new_soldier_mc")->takes_taps = false;
     child("new_zombie_mc")->takes_taps = false;
+    // The stars under a level are the lives its best win kept: said once there are stars to see.
+    bool any_won = false;
+    for (int n = 1; n <= profile::level_count; ++n) any_won = any_won || doc.profile.level_beaten[n];
+    child("stars_txt")->text = any_won ? "A level's stars: the lives you kept winning it" : "";
 }
 
 void level_select::added_to_stage() {

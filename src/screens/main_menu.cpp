@@ -6,6 +6,7 @@
 #include "shell/dialog.h"
 #include "shell/game_root.h"
 #include "shell/save_notice.h"
+#include "shell/settings_board.h"
 #include "shell/sound_switch_buttons.h"
 
 namespace screens {
@@ -18,6 +19,7 @@ main_menu::main_menu(shell::game_root& d) : shell::screen(d, "main_menu") {
     shell::bind(*this, "rate_btn", [this] { rate_click(); });
     shell::bind(*this, "fb_btn", [this] { fb_click(); });
     shell::bind_sound_switches(*this, doc);
+    shell::bind(*this, "settings_btn", [this] { shell::settings_board::open_over(*this, *this, doc); });
 }
 
 void main_menu::added_to_stage() {
@@ -103,7 +105,9 @@ void main_menu::fb_click() {
     add_child(std::make_shared<facebook_popup>(doc));
 }
 
-bool main_menu::key_down(engine::key) {
+bool main_menu::key_down(engine::key k) {
+    // Over the settings the back key closes them; any other key still ends the game.
+    if (k == engine::key::back && shell::settings_board::close_over(*this)) return true;
     // While the menu asks whether to delete, a key means no: it closes the question, nothing more.
     if (auto asking = optional_child("delete_confirm")) {
         asking->remove_from_parent();

@@ -21,6 +21,9 @@ public:
     void open_web_page(const std::string& address) override;
     void focus_window() override;
     void log(const std::string& line) override;
+    bool can_go_full_screen() const override;
+    bool full_screen() const override;
+    void set_full_screen(bool on) override;
 
     bool exit_requested = false;
 

@@ -21,6 +21,7 @@ game_root::game_root(platform::services& services, engine::scheduler& scheduler,
       switches_(services.switches ? services.switches->load() : platform::sound_switches{}),
       screens(*this, makers) {
     theme.set_heard(switches_.music);
+    if (services.switches) play_settings = read_play_settings(services.switches->load_settings());
 }
 
 game_root::~game_root() {
@@ -54,6 +55,13 @@ void game_root::set_music(bool on) {
 void game_root::set_effects(bool on) {
     switches_.effects = on;
     if (device.switches) device.switches->save(switches_);
+}
+
+void game_root::save_play_settings() {
+    if (!device.switches) return;
+    auto file = device.switches->load_settings();
+    write_play_settings(play_settings, file);
+    device.switches->save_settings(file);
 }
 
 void game_root::exit_game() {

@@ -8,6 +8,7 @@
 #include "profile/profile.h"
 #include "profile/sounds.h"
 #include "shell/main_theme.h"
+#include "shell/play_settings.h"
 #include "shell/save_file.h"
 #include "shell/screen.h"
 #include "shell/screen_makers.h"
@@ -53,6 +54,9 @@ public:
     const platform::sound_switches& sound_switches() const { return switches_; }
     void set_music(bool on);
     void set_effects(bool on);
+    // Relaxed mode and what the game counts to offer it.
+    shell::play_settings play_settings;
+    void save_play_settings();
 
     // Keys go to the window again, so the next back key reaches the shown screen.
     void focus() { device.dev.focus_window(); }

@@ -6,6 +6,7 @@
 
 #include "assets/battle/art_battle_panels.h"
 #include "assets/battle/art_battlefield.h"
+#include "assets/battle/art_hints.h"
 #include "assets/menus/art_army.h"
 #include "assets/menus/art_backgrounds.h"
 #include "assets/menus/art_dialogs.h"
@@ -34,6 +35,9 @@ constexpr art_entry drawings[] = {
     {"btn_fb", draw_btn_fb},
     {"btn_music", draw_btn_music},
     {"btn_effects", draw_btn_effects},
+    {"btn_settings", draw_btn_settings},
+    {"btn_relaxed_switch", draw_btn_relaxed_switch},
+    {"btn_full_screen", draw_btn_full_screen},
     {"level_select_bg", draw_level_select_bg},
     {"hud_gems", draw_hud_gems},
     {"hud_plus", draw_hud_plus},
@@ -73,6 +77,11 @@ constexpr art_entry drawings[] = {
     {"card_cover", draw_card_cover},
     {"cover_gauge", draw_cover_gauge},
     {"error_mark", draw_error_mark},
+    {"hint_card", draw_hint_card},
+    {"hint_cell", draw_hint_cell},
+    {"hint_bar", draw_hint_bar},
+    {"cell_free", draw_cell_free},
+    {"reach_band", draw_reach_band},
     {"battle_hud", draw_battle_hud},
     {"lives", draw_lives},
     {"btn_add_money", draw_btn_add_money},
@@ -88,6 +97,8 @@ constexpr art_entry drawings[] = {
     {"btn_menu_wide", draw_btn_menu},
     {"btn_gold", draw_btn_gold},
     {"btn_restart", draw_btn_restart},
+    {"btn_replay", draw_btn_replay},
+    {"btn_relaxed", draw_btn_relaxed},
     {"btn_next_level", draw_btn_next_level},
     {"tutorial_02_panel", draw_tutorial_02_panel},
     {"tutorial_04_panel", draw_tutorial_04_panel},
