@@ -77,10 +77,10 @@ engine::item* level_screen::some_mc() {
 }
 
 bool level_screen::end_watch_running() const {
-    return watch_ && doc.clock.active(watch_);
+    return watch_ && doc.battle_clock.active(watch_);
 }
 bool level_screen::clock_running() const {
-    return clock_ && doc.clock.active(clock_);
+    return clock_ && doc.battle_clock.active(clock_);
 }
 
 void level_screen::resume() {
@@ -97,12 +97,13 @@ bool level_screen::showing() const {
 // ---- start and the battle clock ----
 
 void level_screen::added_to_stage() {
+    battle_screen::added_to_stage();
     if (started_) return;
     started_ = true;
     listen_for_keys();
     listen_for_hiding();
     doc.play(shell::sound::battle_shown);
-    clock_ = doc.clock.every(
+    clock_ = doc.battle_clock.every(
         1000, [this] { on_second(); }, weak_from_this());
     update_screen();
 }
@@ -174,7 +175,7 @@ void level_screen::spawn_zombie() {
 // ---- the end ----
 
 void level_screen::start_end_watch() {
-    watch_ = doc.clock.on_tick([this] { last_enemy_on_stage(); }, weak_from_this());
+    watch_ = doc.battle_clock.on_tick([this] { last_enemy_on_stage(); }, weak_from_this());
 }
 
 bool level_screen::any_zombie_on_screen() const {
@@ -185,11 +186,11 @@ bool level_screen::any_zombie_on_screen() const {
 
 void level_screen::last_enemy_on_stage() {
     if (!on_stage()) {
-        doc.clock.cancel(watch_);
+        doc.battle_clock.cancel(watch_);
         return;
     }
     if (any_zombie_on_screen() || !(lives > 0)) return;
-    doc.clock.cancel(watch_);
+    doc.battle_clock.cancel(watch_);
     doc.play(shell::sound::level_start);
     doc.play(shell::sound::win);
     run_end_branch();
@@ -244,7 +245,7 @@ void level_screen::finish_level(double stars) {
 
 void level_screen::add_level_done() {
     if (def_.branch == end_branch::quest) return;
-    if (end_watch_running()) doc.clock.cancel(watch_);
+    if (end_watch_running()) doc.battle_clock.cancel(watch_);
     ended_ = true;
     finish_level(full_stars);
 }
@@ -282,7 +283,7 @@ void level_screen::decrease_life() {
 
 void level_screen::game_over() {
     doc.play(shell::sound::loss);
-    doc.clock.cancel(clock_);
+    doc.battle_clock.cancel(clock_);
     halt();
     ended_ = true;
     add_child(std::make_shared<game_over_screen>(doc, *this));
@@ -379,8 +380,8 @@ void level_screen::add_btn_click() {
 }
 
 void level_screen::remove_me() {
-    doc.clock.cancel(clock_);
-    doc.clock.cancel(watch_);
+    doc.battle_clock.cancel(clock_);
+    doc.battle_clock.cancel(watch_);
     shell::screen::remove_me();
 }
 

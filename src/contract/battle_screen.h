@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "contract/unit_api.h"
@@ -12,7 +13,7 @@ namespace battle {
 // One class serves every campaign level and the quest battle, configured by a level definition.
 class battle_screen : public shell::screen {
 public:
-    using shell::screen::screen;
+    battle_screen(documentClass& doc, std::string cls);
 
     // ---- the halt ----
     // Whether the battle runs: the one question units, the slot bar and the card cover ask. The
@@ -62,6 +63,16 @@ public:
     virtual engine::item* some_mc() = 0;
 
     documentClass& document() { return doc; }
+
+protected:
+    // Sets the battle's pictures playing on the battle clock, first on it, so that a display tick
+    // advances them before the units look at them.
+    void added_to_stage() override;
+
+private:
+    // The pictures of the battle and its units (the dialogs over it play on the stage's clock).
+    engine::animation_list pictures_;
+    engine::scheduler::id playing_ = 0;
 };
 
 }  // namespace battle

@@ -5,6 +5,6 @@
 namespace units {
 
 unit_services::unit_services(documentClass& root)
-    : clock(root.clock), profile(root), audio_(root.device.sound), rng_(root.device.rng) {}
+    : clock(root.battle_clock), profile(root), audio_(root.device.sound), rng_(root.device.rng) {}
 
 }  // namespace units

@@ -6,14 +6,13 @@ namespace engine {
 
 stage::stage() : item("stage") {
     mark_root();
+    own_animations = &animations_;
     w = 800;
     h = 480;
     takes_taps = false;
 }
 
-stage::~stage() {
-    for (item* it : animated_) it->animation_root_ = nullptr;  // some may outlive the stage
-}
+stage::~stage() = default;
 
 std::shared_ptr<stage> stage::create() {
     return std::make_shared<stage>();
@@ -170,30 +169,6 @@ void stage::pointer_up(double px, double py) {
     auto snapshot = tap_listeners_;
     for (auto& s : snapshot)
         if (!s->removed) s->fn();
-}
-
-void stage::advance_animations() {
-    for (item* at : animated_)
-        if (at->pic.playing && at->pic.frames > 1) at->pic.frame = (at->pic.frame + 1) % at->pic.frames;
-}
-
-bool stage::animating() const {
-    return std::any_of(animated_.begin(), animated_.end(),
-                       [](const item* at) { return at->pic.playing && at->pic.frames > 1; });
-}
-
-void stage::track_animation(item& it, bool joins) {
-    if (joins) {
-        it.animation_root_ = this;
-        it.animation_index_ = animated_.size();
-        animated_.push_back(&it);
-    } else {
-        item* last = animated_.back();
-        animated_[it.animation_index_] = last;
-        last->animation_index_ = it.animation_index_;
-        animated_.pop_back();
-        it.animation_root_ = nullptr;
-    }
 }
 
 }  // namespace engine

@@ -42,6 +42,7 @@ dialog::dialog(documentClass& d, std::string cls) : engine::item(cls), doc(d) {
     layout::populate(*this, cls);
     name = cls;           // so a script path such as level_locked/mc/ok_btn finds it
     shows_press = false;  // a dialog that takes a tap anywhere is a page, not a button
+    plays_in_real_time = true;  // over a battle at double speed, too
 }
 
 void dialog::slide_in(double stop_y) {

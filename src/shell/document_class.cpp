@@ -20,10 +20,16 @@ documentClass::documentClass(platform::services& services, engine::scheduler& sc
       switches_(services.switches ? services.switches->load() : platform::sound_switches{}),
       screens(*this, makers) {
     theme.set_heard(switches_.music);
+    clock.feed(battle_clock, 1);
 }
 
 documentClass::~documentClass() {
+    clock.stop_feeding();
     if (code_holder_) code_holder_->remove_from_parent();
+}
+
+void documentClass::set_battle_speed(int speed) {
+    clock.set_feed_rate(speed == 2 ? 2 : 1);
 }
 
 void documentClass::start() {

@@ -31,6 +31,9 @@ public:
     // The device, time and display the game runs on.
     platform::services& device;
     engine::scheduler& clock;
+    // The clock battles and their units run on, fed by `clock` at the battle speed: menus, the
+    // dialogs over a battle and the clocks of energy and experience keep real time.
+    engine::scheduler battle_clock;
     engine::stage& stage;
     const settings config;
 
@@ -45,6 +48,10 @@ public:
     const platform::sound_switches& sound_switches() const { return switches_; }
     void set_music(bool on);
     void set_effects(bool on);
+
+    // How fast battles run: 1, or 2 for twice the time on the battle clock.
+    int battle_speed() const { return clock.feed_rate(); }
+    void set_battle_speed(int speed);
 
     // Keys go to the window again, so the next back key reaches the shown screen.
     void focus() { device.dev.focus_window(); }
