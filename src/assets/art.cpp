@@ -7,6 +7,7 @@
 #include "assets/art_army.h"
 #include "assets/art_backgrounds.h"
 #include "assets/art_battle_panels.h"
+#include "assets/art_battle_pace.h"
 #include "assets/art_battlefield.h"
 #include "assets/art_dialogs.h"
 #include "assets/art_menus.h"
@@ -77,6 +78,11 @@ constexpr art_entry drawings[] = {
     {"lives", draw_lives},
     {"btn_add_money", draw_btn_add_money},
     {"btn_pause", draw_btn_pause},
+    {"btn_speed", draw_btn_speed},
+    {"progress_bar", draw_progress_bar},
+    {"progress_fill", draw_progress_fill},
+    {"progress_flag", draw_progress_flag},
+    {"last_zombies_banner", draw_last_zombies_banner},
     {"panel_battle", draw_panel_battle},
     {"panel_level_done", draw_panel_level_done},
     {"panel_game_over", draw_panel_game_over},

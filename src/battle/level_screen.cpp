@@ -4,6 +4,7 @@
 
 #include "battle/battle_dialogs.h"
 #include "battle/field_cell.h"
+#include "battle/level_progress.h"
 #include "battle/slot_bar.h"
 #include "battle/tutorials.h"
 #include "battle/zombie_counter.h"
@@ -31,6 +32,8 @@ level_screen::level_screen(documentClass& d, const level_def& def, unit_source u
     build_field();
     shell::bind_optional(*this, "add_btn", [this] { add_btn_click(); });  // quest battles only
     shell::bind(*this, "pause_btn", [this] { pause(); });
+    shell::bind(*this, "speed_btn", [this] { toggle_speed(); });
+    child("speed_btn")->goto_variant(doc.battle_speed());
     // The HUD only shows numbers: a touch at its edge belongs to the buttons beside it.
     child("hud_mc")->takes_taps = false;
 }
@@ -49,6 +52,8 @@ void level_screen::build_field() {
             real = bar_ = std::make_shared<slot_bar>(doc);
         } else if (mark->cls == "level_info_mc") {
             real = std::make_shared<zombie_counter>(doc);
+        } else if (mark->cls == "progress_mc") {
+            real = progress_ = std::make_shared<level_progress>(doc);
         } else if (mark->cls == "gem_mc") {
             real = gem_ = units_.gem_indicator ? units_.gem_indicator(doc) : nullptr;
             if (gem_) gem_->opacity = 0;  // it shows up with the first level-up of the battle
@@ -348,6 +353,8 @@ void level_screen::set_character_depths() {
     raise(bar_.get());
     raise(child("lives_mc").get());
     raise(child("hud_mc").get());
+    raise(progress_.get());
+    raise(child("speed_btn").get());
 }
 
 // ---- input and removal ----
@@ -372,6 +379,11 @@ void level_screen::pause() {
 // was left, with no pause put over it.
 void level_screen::window_hidden() {
     if (!showing<shell::dialog>()) pause();
+}
+
+void level_screen::toggle_speed() {
+    doc.set_battle_speed(doc.battle_speed() == 2 ? 1 : 2);
+    child("speed_btn")->goto_variant(doc.battle_speed());
 }
 
 void level_screen::add_btn_click() {

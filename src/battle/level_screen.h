@@ -11,6 +11,7 @@
 namespace battle {
 
 class slot_bar;
+class level_progress;
 
 // The battle screen of one campaign level or of the quest battle (level_1_screen ..
 // level_10_screen, level_quest_screen), configured by its level definition.
@@ -59,6 +60,9 @@ public:
     // Halts the battle under the pause dialog, as the back key and the HUD's pause button do.
     void pause();
     void add_btn_click();
+    // The HUD's x2 button: battles at twice the time or back at their own pace, for every battle after.
+    void toggle_speed();
+    level_progress* progress() const { return progress_.get(); }
 
 protected:
     void added_to_stage() override;
@@ -80,6 +84,7 @@ private:
     const level_def& def_;
     unit_source units_;
     std::shared_ptr<slot_bar> bar_;
+    std::shared_ptr<level_progress> progress_;
     std::shared_ptr<engine::item> gem_;
     bool ended_ = false;
     bool started_ = false;

@@ -50,6 +50,10 @@ node battle_screen(bool quest) {
     if (quest) kids.push_back(pic("add_btn", "btn_add_money", 402, 4));
     // For phones without a back key: it opens the same pause.
     kids.push_back(pic("pause_btn", "btn_pause", 358, 4));
+    // At the right end, under the lives, clear of every other button's touch square.
+    kids.push_back(pic("speed_btn", "btn_speed", 750, 82));
+    // Along the foot of the field, under the fifth lane's cells.
+    kids.push_back(with_class(group("progress_mc", 250, 468, {}), "progress_mc"));
     kids.push_back(with_class(group("some_mc", 0, 0, {}), "some_menu"));
     return pic("", "battle_bg", 0, 0, std::move(kids));
 }
@@ -91,6 +95,12 @@ void declare_battle(std::map<std::string_view, node>& m) {
         pic("", "card_cover", 0, 0, {group("mc", 52, 66, {}), pic("fill", "cover_gauge", 52, 66)});
     m["error_01"] = pic("", "error_mark", 0, 0);
     m["level_info_mc"] = group("", 0, 0, {txt("info_txt", 0, 0, 180, 26, 17, align::left)});
+    // The bar's fill is stretched to the share beaten; the banner stands over the middle lane.
+    m["progress_mc"] = group("", 0, 0,
+                             {pic("bar", "progress_bar", 0, 0), pic("fill", "progress_fill", 0, 0),
+                              pic("flag_mc", "progress_flag", 0, -14),
+                              pic("banner_mc", "last_zombies_banner", -60, -196,
+                                  {txt("info_txt", 10, 6, 400, 48, 26)})});
 
     // Its three ways on, one under the other in buttons of one size, and the sound switches below.
     m["pause_screen"] = dialog(
@@ -151,6 +161,14 @@ void add_battle_pictures(std::vector<picture_decl>& pictures) {
         {"btn_add_money", 40, 40},
         // Round pause button of the battle HUD: two white bars on orange.
         {"btn_pause", 40, 40},
+        // Round speed button: 1 one arrow and "x1" on blue, 2 two arrows and "x2" on gold.
+        {"btn_speed", 44, 44, 2},
+        // The level's progress: a dark trough, its green fill, and the flag of the last zombies.
+        {"progress_bar", 300, 12},
+        {"progress_fill", 300, 12},
+        {"progress_flag", 16, 16},
+        // The red band behind "Here come the last zombies!".
+        {"last_zombies_banner", 420, 60},
         // Wooden dialog panel for the battle's pause, end and shop placeholders.
         {"panel_battle", 480, 450},
         // Level-done board: green title ribbon, rays behind the stars, wells for experience and gems.
