@@ -1,0 +1,149 @@
+// The battle's pace (x1 and x2) and the bar of its progress.
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "battle/field_cell.h"
+#include "battle/level_progress.h"
+#include "battle/level_screen.h"
+#include "battle_fixture.h"
+#include "layout/layout.h"
+#include "support/game_harness.h"
+
+namespace {
+
+using battle_test::battle_fixture;
+
+struct battle_end {
+    std::vector<std::string> zombies;  // each zombie sent: its kind and lane, in order
+    int gone = 0;                      // of them, how many left the field
+    double lives = 0, stars = 0, experience = 0, gems = 0;
+    std::int64_t battle_ms = 0, real_ms = 0;
+    bool operator==(const battle_end& o) const {
+        return zombies == o.zombies && gone == o.gone && lives == o.lives && stars == o.stars &&
+               experience == o.experience && gems == o.gems && battle_ms == o.battle_ms;
+    }
+    friend void PrintTo(const battle_end& e, std::ostream* os) {
+        *os << e.zombies.size() << " zombies, " << e.gone << " gone, lives " << e.lives << ", stars " << e.stars
+            << ", experience " << e.experience << ", gems " << e.gems << ", " << e.battle_ms << " ms of battle, "
+            << e.real_ms << " ms real; sent";
+        for (auto& z : e.zombies) *os << " " << z;
+    }
+};
+
+// Level 2 with real units: riflemen and snipers on the middle lanes' first columns, played until
+// it ends, at the given speed.
+battle_end play_level_2(int speed) {
+    game_harness h;
+    auto& doc = *h.doc;
+    h.start();
+    doc.unlocked_soldiers = 6;
+    doc.set_battle_speed(speed);
+    doc.screens.add_level(2, doc.screens.shown_screen());
+    auto* b = dynamic_cast<battle::level_screen*>(doc.screens.shown_screen());
+    if (!b) return {};
+    b->money = 100000;
+    for (auto& c : b->children())
+        if (auto* cell = dynamic_cast<battle::field_cell*>(c.get())) {
+            auto p = cell->placement_point();
+            if (p.x < 220 && p.y >= 230 && p.y <= 390) {
+                b->sel_soldier = p.x < 150 ? 1 : 3;
+                cell->on_click();
+            }
+        }
+    const auto real_start = h.clock.now(), battle_start = doc.battle_clock.now();
+    // Steps of 100 ms of battle at either speed, so that both stop at the same battle time.
+    while (!b->ended() && h.clock.now() - real_start < 600000) h.advance(100 / speed);
+    battle_end e;
+    for (auto& z : b->zombies_array) {
+        e.zombies.push_back(z->cls + "@" + std::to_string(static_cast<int>(z->y)));
+        if (z->parent() != b) ++e.gone;
+    }
+    e.lives = b->lives;
+    e.stars = doc.level_stars[2];
+    e.experience = b->earned_experience();
+    e.gems = b->earned_gems();
+    e.battle_ms = doc.battle_clock.now() - battle_start;
+    e.real_ms = h.clock.now() - real_start;
+    return e;
+}
+
+TEST(battle_pace, a_battle_at_double_speed_ends_as_at_its_own_pace_in_half_the_time) {
+    auto x1 = play_level_2(1);
+    auto x2 = play_level_2(2);
+    ASSERT_EQ(x1.zombies.size(), 14u);
+    EXPECT_EQ(x1.gone, 14);
+    EXPECT_GT(x1.stars, 0);
+    EXPECT_EQ(x2, x1);
+    EXPECT_EQ(x2.real_ms * 2, x1.real_ms);
+}
+
+TEST_F(battle_fixture, the_speed_button_doubles_the_battle_clock_but_not_the_dialogs_or_the_game_clock) {
+    open_level(2);
+    auto button = b->child("speed_btn");
+    EXPECT_EQ(button->pic.variant, 1);
+    tap(button);
+    EXPECT_EQ(doc.battle_speed(), 2);
+    EXPECT_EQ(button->pic.variant, 2);
+    auto battle_at = doc.battle_clock.now(), real_at = h.clock.now();
+    seconds(3);
+    EXPECT_EQ(doc.battle_clock.now() - battle_at, 6000);
+    EXPECT_EQ(h.clock.now() - real_at, 3000);
+    EXPECT_EQ(b->able_timer, 6);
+
+    // The pause board slides in over as many real ticks as at x1: 450 units at 75 a tick.
+    h.stage->key_down(engine::key::back);
+    auto pause = dialog("pause_screen");
+    ASSERT_NE(pause, nullptr);
+    ticks(5);
+    EXPECT_GT(pause->child("mc")->y, layout::panel_rest_y);
+    ticks(2);
+    EXPECT_EQ(pause->child("mc")->y, layout::panel_rest_y);
+
+    // The choice holds for the next battle, and the button there shows it.
+    open_level(3);
+    EXPECT_EQ(b->child("speed_btn")->pic.variant, 2);
+    tap(b->child("speed_btn"));
+    EXPECT_EQ(doc.battle_speed(), 1);
+}
+
+// Level 2 sends 14 zombies; its last 4 are flagged, and the 11th sent brings the banner.
+TEST_F(battle_fixture, the_progress_bar_fills_with_the_zombies_beaten_and_the_banner_greets_the_last) {
+    open_level(2);
+    auto* bar = b->progress();
+    ASSERT_NE(bar, nullptr);
+    auto& trough = *bar->child("bar");
+    EXPECT_NEAR(bar->child("flag_mc")->x + 4, trough.w * 10 / 14, 1e-9);
+    b->able_to_spawn = true;
+    struct step {
+        int sent, gone;  // gone: killed or walked through, all told
+        bool banner;
+        const char* why;
+    };
+    const step steps[] = {
+        {3, 0, false, "sent but on the field: nothing beaten"},
+        {3, 2, false, "those that left the field count"},
+        {10, 3, false, "more sent, one more gone"},
+        {11, 3, true, "the first of the last four"},
+        {14, 14, false, "every one gone: full; the banner went after its three seconds"},
+    };
+    std::size_t gone = 0;
+    for (const auto& s : steps) {
+        while (zombies.size() < static_cast<std::size_t>(s.sent)) {
+            b->zombie_timer = b->def().spawn_threshold;
+            seconds(1);
+        }
+        while (gone < static_cast<std::size_t>(s.gone)) zombies[gone++]->remove_me();
+        ticks(1);
+        EXPECT_NEAR(bar->beaten_share(), static_cast<double>(gone) / 14, 1e-9) << s.why;
+        EXPECT_NEAR(bar->child("fill")->w, trough.w * static_cast<double>(gone) / 14, 1e-9) << s.why;
+        EXPECT_EQ(bar->banner_shown(), s.banner) << s.why;
+    }
+    ticks(90);
+    EXPECT_FALSE(bar->banner_shown());  // and never comes back
+    EXPECT_EQ(b->find("level_info_mc/info_txt")->text.rfind("Zombies: ", 0), 0u);
+}
+
+}  // namespace
