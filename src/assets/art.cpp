@@ -10,6 +10,7 @@
 #include "assets/art_battle_pace.h"
 #include "assets/art_battlefield.h"
 #include "assets/art_dialogs.h"
+#include "assets/art_field_guide.h"
 #include "assets/art_menus.h"
 #include "assets/art_quests.h"
 #include "assets/art_shops.h"
@@ -79,6 +80,10 @@ constexpr art_entry drawings[] = {
     {"btn_add_money", draw_btn_add_money},
     {"btn_pause", draw_btn_pause},
     {"btn_speed", draw_btn_speed},
+    {"panel_field_guide", draw_panel_field_guide},
+    {"btn_guide", draw_btn_guide},
+    {"guide_unknown", draw_guide_unknown},
+    {"level_sends", draw_level_sends},
     {"progress_bar", draw_progress_bar},
     {"progress_fill", draw_progress_fill},
     {"progress_flag", draw_progress_flag},

@@ -97,6 +97,11 @@ public:
     double flash = 0;
     std::function<void()> on_tap;
     std::function<void()> on_pointer_enter;
+    // A press that lands on this item (or inside it) and slides at least swipe_distance sideways
+    // before it is released is a swipe, given the sideways distance (negative: to the left), and
+    // taps nothing.
+    std::function<void(double)> on_swipe;
+    static constexpr double swipe_distance = 60;
 
     const std::vector<std::shared_ptr<item>>& children() const { return children_; }
     item* parent() const { return parent_; }

@@ -1,6 +1,7 @@
 #include "engine/stage.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -134,6 +135,14 @@ void stage::pointer_down(double px, double py) {
             if (at->shows_press) press_look_ = at->shared_from_this();
             break;
         }
+    swiped_.reset();
+    for (auto at = target.get(); at && at != this; at = at->parent())
+        if (at->on_swipe) {
+            swiped_ = at->shared_from_this();
+            break;
+        }
+    press_x_ = px;
+    press_y_ = py;
     show_press(true);
     pointer_move(px, py);
 }
@@ -158,7 +167,14 @@ void stage::pointer_up(double px, double py) {
     auto target = hit(px, py);
     auto pressed = pressed_.lock();
     pressed_.reset();
-    if (target && target == pressed) {
+    auto swiped = swiped_.lock();
+    swiped_.reset();
+    const double dx = px - press_x_, dy = py - press_y_;
+    if (swiped && pressed && swiped->on_stage() && std::abs(dx) >= item::swipe_distance &&
+        std::abs(dx) > 2 * std::abs(dy)) {
+        auto fn = swiped->on_swipe;
+        fn(dx);
+    } else if (target && target == pressed) {
         auto chain = chain_at(px, py);
         for (auto& it : chain)
             if (it->on_tap) {

@@ -81,6 +81,8 @@ private:
 
     std::weak_ptr<item> pressed_;
     std::weak_ptr<item> press_look_;  // the item marked pressed, if any
+    std::weak_ptr<item> swiped_;      // the item a slide of the held press would swipe, if any
+    double press_x_ = 0, press_y_ = 0;
     std::vector<std::weak_ptr<item>> under_pointer_;
     animation_list animations_;  // every item on the stage's clock whose picture has frames to play
 };

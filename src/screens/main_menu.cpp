@@ -2,6 +2,7 @@
 
 #include "clocks/energy_clock.h"
 #include "layout/layout.h"
+#include "screens/field_guide.h"
 #include "screens/info_popups.h"
 #include "shell/dialog.h"
 #include "shell/document_class.h"
@@ -17,6 +18,7 @@ main_menu::main_menu(documentClass& d) : shell::screen(d, "main_menu") {
     shell::bind(*this, "delete_btn", [this] { ask_to_delete(); });
     shell::bind(*this, "rate_btn", [this] { rate_click(); });
     shell::bind(*this, "fb_btn", [this] { fb_click(); });
+    shell::bind(*this, "guide_btn", [this] { guide_click(); });
     shell::bind_sound_switches(*this, doc);
 }
 
@@ -103,6 +105,7 @@ void main_menu::fb_click() {
 }
 
 bool main_menu::key_down(engine::key) {
+    if (close_field_guide(*this)) return true;  // the guide takes the key and closes
     // While the menu asks whether to delete, a key means no: it closes the question, nothing more.
     if (auto asking = optional_child("delete_confirm")) {
         asking->remove_from_parent();
@@ -123,6 +126,11 @@ delete_confirm::delete_confirm(documentClass& d, std::function<void()> confirmed
         close();
         go_on();
     });
+}
+
+void main_menu::guide_click() {
+    doc.play(shell::sound::click);
+    if (!optional_child("field_guide")) add_child(std::make_shared<field_guide>(doc));
 }
 
 }  // namespace screens
