@@ -63,22 +63,27 @@ struct soldier_words {
 };
 constexpr soldier_words soldier_text[] = {
     {},
-    {"Rifleman", "Fires quickly down its lane at the first zombie in reach."},
+    {"Rifleman", "Quick to fire down its lane, with a short reach."},
     {"Bomb", "Goes off two seconds after it is placed, hurting every zombie in its circle."},
     {"Sniper", "Frail, but hits hard from far down its lane."},
-    {"Frost gunner", "Its icy pellets slow a zombie to half its pace."},
+    {"Frost gunner", "Its icy pellets slow zombies to half their pace."},
     {"Frost bomb", "Goes off two seconds after it is placed, slowing every zombie in its circle."},
-    {"Heavy gunner", "Slow to reload, but its rockets hit very hard."},
-    {"Money maker", "A money tree: it drops coins for more soldiers."},
+    {"Heavy gunner", "Slow to reload, but its rockets hit hard."},
+    {"Money maker", "A money tree: its coins pay for more soldiers."},
 };
 constexpr soldier_words zombie_text[] = {
     {},
-    {"Zombie", "Shambles along its lane and bites any soldier in its way."},
-    {"Armoured zombie", "Helmet and plates: it takes many more hits to fall."},
+    {"Zombie", "Shambles down its lane, biting every soldier standing in its way."},
+    {"Armoured zombie", "Helmet and armour plates: it takes many more hits to bring down."},
 };
 
 double ticks_per_second() {
     return engine::scheduler::ticks_per_second;
+}
+
+// How long `hits` slowing hits keep a zombie at half its pace.
+std::string slowed_seconds(double hits) {
+    return decimal(hits * units::zombie_slowed_ticks_per_hit / ticks_per_second()) + " s";
 }
 
 guide_page shooter_page(const shell::player_profile& p, int type) {
@@ -87,9 +92,11 @@ guide_page shooter_page(const shell::player_profile& p, int type) {
     guide_page g{std::string(t.cls), std::string(t.cls), 3, soldier_text[type].name, soldier_text[type].deed};
     double h = p.soldier_health[type], r = p.soldier_range[type], d = p.soldier_damage[type];
     double shots = 1000.0 / units::shooter_period_ms / (t.time_to_shoot + 1);
+    // A frost pellet does no harm: it slows the zombie it hits for a while.
+    bool slows = units::bullet_kinds[static_cast<std::size_t>(t.bullet)].effect == units::hit_effect::slow;
     g.numbers = {
         {"Hit points", decimal(t.health[level_index(h)])},
-        {"Damage per shot", decimal(t.dmg[level_index(d)])},
+        slows ? guide_number{"Slows per shot", slowed_seconds(1)} : guide_number{"Damage per shot", decimal(t.dmg[level_index(d)])},
         {"Shots per second", decimal(shots)},
         {"Reach", decimal(t.range_width[level_index(r)])},
         {"Price", decimal(shell::player_profile::soldier_price[type])},
@@ -114,7 +121,8 @@ guide_page bomb_page(const shell::player_profile& p, int type) {
     std::string next = level < units::upgrade_levels ? decimal((area ? area->w : 0) + growth(level + 1)) : "top";
     bool damage = t.effect == units::hit_effect::damage;
     g.numbers = {
-        {damage ? "Damage per blast" : "Slows per blast", decimal(t.strength)},
+        damage ? guide_number{"Damage per blast", decimal(t.strength)}
+               : guide_number{"Slows per blast", slowed_seconds(t.strength)},
         {"Goes off after", decimal(units::bomb_fuse_ticks / ticks_per_second()) + " s"},
         {"Blast width", decimal((area ? area->w : 0) + growth(r))},
         {"Price", decimal(shell::player_profile::soldier_price[type])},
@@ -169,7 +177,8 @@ std::vector<guide_page> guide_pages(const shell::player_profile& p) {
     }
     for (int kind = 1; kind < static_cast<int>(units::zombie_kinds.size()); ++kind) {
         auto g = zombie_page(kind);
-        g.known = kind <= p.unlocked_zombies;
+        // The walker is met in the first battle; others once their first one has come.
+        g.known = kind == 1 || shell::clamped_index(p.unlocked_zombies, 1, 2) >= kind;
         pages.push_back(std::move(g));
     }
     return pages;

@@ -19,6 +19,7 @@
 #include "battle/level_screen.h"
 #include "battle/tutorials.h"
 #include "screens/army_screen.h"
+#include "screens/field_guide.h"
 #include "shell/tutorial.h"
 #include "support/harness_extras.h"
 
@@ -191,6 +192,20 @@ TEST_F(texts_fit, every_text_of_every_screen_and_dialog_fits_its_box) {
     settle();
     check("level select with its welcome");
     extras::close_tutorial(h);
+    // The field guide, every page known and with upgrades bought, then every page an outline.
+    for (double known : {6.0, 1.0}) {
+        doc.unlocked_soldiers = known;
+        doc.unlocked_zombies = known > 1 ? 2 : 1;
+        for (auto& level : {&doc.soldier_health, &doc.soldier_range, &doc.soldier_damage}) level->fill(known > 1 ? 4 : 1);
+        h.tap("guide_btn");
+        settle();
+        auto& guide = dynamic_cast<screens::field_guide&>(*h.screen().child("field_guide"));
+        for (int p = 1; p <= guide.pages(); ++p) {
+            guide.show_page(p);
+            check("field guide, page " + std::to_string(p));
+        }
+        extras::press_key(h, engine::key::back);
+    }
     doc.gems = 9999;
     h.tap("gems_btn");
     settle();
