@@ -25,9 +25,11 @@ void draw_btn_speed(cairo_t* cr, const picture_box& b) {
 // A dark rounded trough; the fill is laid over it, stretched to the share of the level beaten.
 void draw_progress_bar(cairo_t* cr, const picture_box& b) {
     rounded_rect(cr, 1, 1, b.w - 2, b.h - 2, (b.h - 2) / 2);
-    set_colour(cr, palette::ink, 0.6);
+    set_colour(cr, palette::ink, 0.75);
     cairo_fill_preserve(cr);
-    stroke_ink(cr, 1.5);
+    set_colour(cr, palette::parchment, 0.9);  // a pale rim, so the bar reads over grass and shadow
+    cairo_set_line_width(cr, 1.5);
+    cairo_stroke(cr);
 }
 
 void draw_progress_fill(cairo_t* cr, const picture_box& b) {

@@ -53,7 +53,7 @@ node battle_screen(bool quest) {
     // At the right end, under the lives, clear of every other button's touch square.
     kids.push_back(pic("speed_btn", "btn_speed", 750, 82));
     // Along the foot of the field, under the fifth lane's cells.
-    kids.push_back(with_class(group("progress_mc", 250, 468, {}), "progress_mc"));
+    kids.push_back(with_class(group("progress_mc", 250, 465, {}), "progress_mc"));
     kids.push_back(with_class(group("some_mc", 0, 0, {}), "some_menu"));
     return pic("", "battle_bg", 0, 0, std::move(kids));
 }
@@ -99,8 +99,8 @@ void declare_battle(std::map<std::string_view, node>& m) {
     m["progress_mc"] = group("", 0, 0,
                              {pic("bar", "progress_bar", 0, 0), pic("fill", "progress_fill", 0, 0),
                               pic("flag_mc", "progress_flag", 0, -14),
-                              pic("banner_mc", "last_zombies_banner", -60, -196,
-                                  {txt("info_txt", 10, 6, 400, 48, 26)})});
+                              pic("banner_mc", "last_zombies_banner", -60, -193,
+                                  {txt("info_txt", 10, 6, 400, 48, 22)})});
 
     // Its three ways on, one under the other in buttons of one size, and the sound switches below.
     m["pause_screen"] = dialog(
@@ -164,8 +164,8 @@ void add_battle_pictures(std::vector<picture_decl>& pictures) {
         // Round speed button: 1 one arrow and "x1" on blue, 2 two arrows and "x2" on gold.
         {"btn_speed", 44, 44, 2},
         // The level's progress: a dark trough, its green fill, and the flag of the last zombies.
-        {"progress_bar", 300, 12},
-        {"progress_fill", 300, 12},
+        {"progress_bar", 300, 14},
+        {"progress_fill", 300, 14},
         {"progress_flag", 16, 16},
         // The red band behind "Here come the last zombies!".
         {"last_zombies_banner", 420, 60},

@@ -277,6 +277,9 @@ TEST_F(texts_fit, every_text_of_every_screen_and_dialog_fits_its_box) {
     battle().money = 9999;
     h.advance(1000);
     check("battle");
+    battle().find("progress_mc/banner_mc")->visible = true;
+    check("battle, the last zombies' banner");
+    battle().find("progress_mc/banner_mc")->visible = false;
     over_battle<battle::tutorial_02>("XP how-to");
     over_battle<battle::pause_screen>("pause");
     doc.premium_cash = 9999;
