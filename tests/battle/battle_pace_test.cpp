@@ -1,6 +1,7 @@
 // The battle's pace (x1 and x2) and the bar of its progress.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -144,6 +145,38 @@ TEST_F(battle_fixture, the_progress_bar_fills_with_the_zombies_beaten_and_the_ba
     ticks(90);
     EXPECT_FALSE(bar->banner_shown());  // and never comes back
     EXPECT_EQ(b->find("level_info_mc/info_txt")->text.rfind("Zombies: ", 0), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+engine::rect touch_square(const engine::item& it) {
+    auto box = it.stage_box();
+    const double gx = std::max(0.0, it.touch_min - box.w) / 2, gy = std::max(0.0, it.touch_min - box.h) / 2;
+    return {box.x - gx, box.y - gy, box.w + 2 * gx, box.h + 2 * gy};
+}
+
+// Whatever takes a tap of its own: the buttons, the cards, the field's cells.
+void every_button(const engine::item& at, std::vector<const engine::item*>& out) {
+    if (at.on_tap && at.w > 0 && at.parent()) out.push_back(&at);
+    for (auto& c : at.children()) every_button(*c, out);
+}
+
+// The x2 button's fingertip square touches no other tap's square, in the campaign and the quest HUD.
+TEST_F(battle_fixture, the_speed_buttons_touch_square_overlaps_no_other_button) {
+    for (bool quest : {false, true}) {
+        quest ? open_quest(3) : open_level(3);
+        std::vector<const engine::item*> buttons;
+        every_button(*b, buttons);
+        ASSERT_GT(buttons.size(), 45u);  // the 45 cells, the cards, the pause and more
+        const auto speed = touch_square(*b->child("speed_btn"));
+        EXPECT_GE(speed.w, layout::fingertip);
+        for (const auto* other : buttons)
+            if (other->name != "speed_btn")
+                EXPECT_FALSE(speed.overlaps(touch_square(*other))) << other->name << (quest ? " (quest)" : "");
+        b->remove_me();
+    }
 }
 
 }  // namespace
