@@ -6,8 +6,8 @@
 
 #include "assets/art_army.h"
 #include "assets/art_backgrounds.h"
-#include "assets/art_battle_panels.h"
 #include "assets/art_battle_pace.h"
+#include "assets/art_battle_panels.h"
 #include "assets/art_battlefield.h"
 #include "assets/art_dialogs.h"
 #include "assets/art_field_guide.h"

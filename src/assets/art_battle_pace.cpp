@@ -8,7 +8,8 @@ namespace assets {
 // Variant 1 at the battle's own pace (a dim single arrow), 2 at double speed (two gold arrows).
 void draw_btn_speed(cairo_t* cr, const picture_box& b) {
     const bool fast = b.variant == 2;
-    const point c = round_button(cr, b.w / 2, b.h / 2 - 1.5, b.w / 2 - 3.5, fast ? palette::gold : palette::sky_blue);
+    const point c =
+        round_button(cr, b.w / 2, b.h / 2 - 1.5, b.w / 2 - 3.5, fast ? palette::gold : palette::sky_blue);
     const double s = b.w * 0.16;
     for (int i = 0; i < (fast ? 2 : 1); ++i) {
         const double x = c.x - (fast ? s * 0.9 : s * 0.4) + i * s * 1.1;
@@ -19,7 +20,8 @@ void draw_btn_speed(cairo_t* cr, const picture_box& b) {
         fill_solid(cr, fast ? palette::orange : palette::white);
         stroke_ink(cr, 1.6);
     }
-    draw_text(cr, fast ? "x2" : "x1", c.x, c.y + b.h * 0.24, {.size = b.h * 0.27, .outline = 1.6, .shadow = 0});
+    draw_text(cr, fast ? "x2" : "x1", c.x, c.y + b.h * 0.24,
+              {.size = b.h * 0.27, .outline = 1.6, .shadow = 0});
 }
 
 // A dark rounded trough; the fill is laid over it, stretched to the share of the level beaten.

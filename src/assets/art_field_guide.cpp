@@ -47,7 +47,8 @@ void draw_panel_field_guide(cairo_t* cr, const picture_box& b) {
     card(cr, {8, 8, b.w - 16, b.h - 16}, 56, palette::brown);
     // the picture's frame on the left page, the numbers' wells on the right
     parchment_well(cr, {30, 74, 170, 210}, 14);
-    for (int i = 0; i < 8; ++i) parchment_well(cr, {226, 152.0 + i * 32, b.w - 252, 28}, 8, {0.06, 0.4, 0.2, 0.5});
+    for (int i = 0; i < 8; ++i)
+        parchment_well(cr, {226, 152.0 + i * 32, b.w - 252, 28}, 8, {0.06, 0.4, 0.2, 0.5});
 }
 
 void draw_btn_guide(cairo_t* cr, const picture_box& b) {

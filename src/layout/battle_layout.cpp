@@ -96,11 +96,11 @@ void declare_battle(std::map<std::string_view, node>& m) {
     m["error_01"] = pic("", "error_mark", 0, 0);
     m["level_info_mc"] = group("", 0, 0, {txt("info_txt", 0, 0, 180, 26, 17, align::left)});
     // The bar's fill is stretched to the share beaten; the banner stands over the middle lane.
-    m["progress_mc"] = group("", 0, 0,
-                             {pic("bar", "progress_bar", 0, 0), pic("fill", "progress_fill", 0, 0),
-                              pic("flag_mc", "progress_flag", 0, -14),
-                              pic("banner_mc", "last_zombies_banner", -60, -193,
-                                  {txt("info_txt", 10, 6, 400, 48, 22)})});
+    m["progress_mc"] =
+        group("", 0, 0,
+              {pic("bar", "progress_bar", 0, 0), pic("fill", "progress_fill", 0, 0),
+               pic("flag_mc", "progress_flag", 0, -14),
+               pic("banner_mc", "last_zombies_banner", -60, -193, {txt("info_txt", 10, 6, 400, 48, 22)})});
 
     // Its three ways on, one under the other in buttons of one size, and the sound switches below.
     m["pause_screen"] = dialog(

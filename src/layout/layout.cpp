@@ -78,10 +78,12 @@ std::map<std::string_view, node> declare() {
 
     // The field guide's book: the unit's picture and the paging on the left page, its name, what
     // it does and its numbers on the right.
-    std::vector<node> guide = {txt("title_txt", 0, 8, 640, 56, 28), pic("close_btn", "btn_close", 576, 4),
+    std::vector<node> guide = {txt("title_txt", 0, 8, 640, 56, 28),
+                               pic("close_btn", "btn_close", 576, 4),
                                pic("figure_mc", "guide_unknown", 60, 94),
                                txt("page_txt", 30, 300, 170, 28, 17, align::center, ink),
-                               pic("prev_btn", "btn_slot_page", 30, 336), pic("next_btn", "btn_slot_page", 144, 336),
+                               pic("prev_btn", "btn_slot_page", 30, 336),
+                               pic("next_btn", "btn_slot_page", 144, 336),
                                txt("name_txt", 226, 72, 388, 36, 24, align::left, ink),
                                txt("info_txt", 226, 108, 388, 42, 14, align::left, ink)};
     static const std::string rows[] = {"label_1", "label_2", "label_3", "label_4", "label_5", "label_6",

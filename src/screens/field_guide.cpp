@@ -24,18 +24,18 @@ field_guide::field_guide(documentClass& d) : shell::dialog(d, "field_guide") {
     });
     shell::bind(panel, "prev_btn", [this] {
         doc.play(shell::sound::click);
-        show_page(page_ > 1 ? page_ - 1 : pages());
+        turn(-1);
     });
     shell::bind(panel, "next_btn", [this] {
         doc.play(shell::sound::click);
-        show_page(page_ < pages() ? page_ + 1 : 1);
+        turn(1);
     });
     panel.child("prev_btn")->goto_variant(arrow_back);
     panel.child("next_btn")->goto_variant(arrow_forward);
     shell::bind(panel, "figure_mc", [this] { play_figure(); });
     panel.child("figure_mc")->shows_press = false;
     // A swipe anywhere on the book turns a page: to the left for the next one.
-    panel.on_swipe = [this](double dx) { show_page(dx < 0 ? (page_ < pages() ? page_ + 1 : 1) : (page_ > 1 ? page_ - 1 : pages())); };
+    panel.on_swipe = [this](double dx) { turn(dx < 0 ? 1 : -1); };
     // The dimmed backdrop keeps taps from the screen beneath.
     child("dim")->on_tap = [] {};
     child("dim")->shows_press = false;
@@ -46,6 +46,11 @@ field_guide::field_guide(documentClass& d) : shell::dialog(d, "field_guide") {
 
 void field_guide::added_to_stage() {
     if (first_showing()) play_figure();
+}
+
+// One page on or back, round from the last to the first and back.
+void field_guide::turn(int by) {
+    if (pages() > 0) show_page((page_ - 1 + by + pages()) % pages() + 1);
 }
 
 void field_guide::show_page(int n) {
@@ -75,12 +80,15 @@ void field_guide::show_page(int n) {
     }
     panel.child("name_txt")->text = p.known ? p.name : "?";
     const bool zombie = p.unit.rfind("enemy", 0) == 0;
-    panel.child("info_txt")->text =
-        p.known ? p.deed : zombie ? "Not met yet: it shows here once it comes." : "Not unlocked yet: win more levels.";
+    panel.child("info_txt")->text = p.known  ? p.deed
+                                    : zombie ? "Not met yet: it shows here once it comes."
+                                             : "Not unlocked yet: win more levels.";
     for (int i = 0; i < layout::guide_rows; ++i) {
         bool shown = p.known && i < static_cast<int>(p.numbers.size());
-        panel.child("label_" + std::to_string(i + 1))->text = shown ? p.numbers[static_cast<std::size_t>(i)].label : "";
-        panel.child("value_" + std::to_string(i + 1))->text = shown ? p.numbers[static_cast<std::size_t>(i)].value : "";
+        panel.child("label_" + std::to_string(i + 1))->text =
+            shown ? p.numbers[static_cast<std::size_t>(i)].label : "";
+        panel.child("value_" + std::to_string(i + 1))->text =
+            shown ? p.numbers[static_cast<std::size_t>(i)].value : "";
     }
     if (on_stage()) play_figure();
 }

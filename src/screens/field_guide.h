@@ -15,6 +15,7 @@ public:
     explicit field_guide(documentClass& doc);
 
     void show_page(int n);  // from 1
+    void turn(int by);
     int page() const { return page_; }
     int pages() const { return static_cast<int>(pages_.size()); }
     // The picture plays its battle cycle once, then stands.

@@ -96,7 +96,8 @@ guide_page shooter_page(const shell::player_profile& p, int type) {
     bool slows = units::bullet_kinds[static_cast<std::size_t>(t.bullet)].effect == units::hit_effect::slow;
     g.numbers = {
         {"Hit points", decimal(t.health[level_index(h)])},
-        slows ? guide_number{"Slows per shot", slowed_seconds(1)} : guide_number{"Damage per shot", decimal(t.dmg[level_index(d)])},
+        slows ? guide_number{"Slows per shot", slowed_seconds(1)}
+              : guide_number{"Damage per shot", decimal(t.dmg[level_index(d)])},
         {"Shots per second", decimal(shots)},
         {"Reach", decimal(t.range_width[level_index(r)])},
         {"Price", decimal(shell::player_profile::soldier_price[type])},
@@ -114,11 +115,13 @@ guide_page bomb_page(const shell::player_profile& p, int type) {
                  soldier_text[type].deed};
     const auto* area = layout::find_picture("blast_area");
     auto growth = [](double stored) {
-        return units::blast_growth[static_cast<std::size_t>(shell::clamped_index(stored, 1, units::upgrade_levels))];
+        return units::blast_growth[static_cast<std::size_t>(
+            shell::clamped_index(stored, 1, units::upgrade_levels))];
     };
     double r = p.soldier_range[type];
     auto level = static_cast<double>(shell::clamped_index(r, 1, units::upgrade_levels));
-    std::string next = level < units::upgrade_levels ? decimal((area ? area->w : 0) + growth(level + 1)) : "top";
+    std::string next =
+        level < units::upgrade_levels ? decimal((area ? area->w : 0) + growth(level + 1)) : "top";
     bool damage = t.effect == units::hit_effect::damage;
     g.numbers = {
         damage ? guide_number{"Damage per blast", decimal(t.strength)}
@@ -168,11 +171,12 @@ std::vector<guide_page> guide_pages(const shell::player_profile& p) {
     std::vector<guide_page> pages;
     double unlocked = p.unlocked_soldiers;
     for (int type : soldier_order) {
-        guide_page g = type == 7                 ? money_maker_page()
+        guide_page g = type == 7                ? money_maker_page()
                        : type == 2 || type == 5 ? bomb_page(p, type)
                                                 : shooter_page(p, type);
         // The money maker comes with the first card; type n with the n-th unlock.
-        g.known = type == 1 || type == 7 || shell::clamped_index(unlocked, 1, shell::soldier_types) > type - 1;
+        g.known =
+            type == 1 || type == 7 || shell::clamped_index(unlocked, 1, shell::soldier_types) > type - 1;
         pages.push_back(std::move(g));
     }
     for (int kind = 1; kind < static_cast<int>(units::zombie_kinds.size()); ++kind) {
@@ -198,9 +202,9 @@ shell::level_sends sends(int level) {
         }
     }
     for (int lane = 0; lane < 5; ++lane)
-        s.lanes[static_cast<std::size_t>(lane)] = def.lanes == battle::lane_range::all_five ||
-                                                  (def.lanes == battle::lane_range::middle_three && lane >= 1 && lane <= 3) ||
-                                                  lane == 2;
+        s.lanes[static_cast<std::size_t>(lane)] =
+            def.lanes == battle::lane_range::all_five ||
+            (def.lanes == battle::lane_range::middle_three && lane >= 1 && lane <= 3) || lane == 2;
     return s;
 }
 

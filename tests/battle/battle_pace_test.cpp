@@ -27,9 +27,9 @@ struct battle_end {
                experience == o.experience && gems == o.gems && battle_ms == o.battle_ms;
     }
     friend void PrintTo(const battle_end& e, std::ostream* os) {
-        *os << e.zombies.size() << " zombies, " << e.gone << " gone, lives " << e.lives << ", stars " << e.stars
-            << ", experience " << e.experience << ", gems " << e.gems << ", " << e.battle_ms << " ms of battle, "
-            << e.real_ms << " ms real; sent";
+        *os << e.zombies.size() << " zombies, " << e.gone << " gone, lives " << e.lives << ", stars "
+            << e.stars << ", experience " << e.experience << ", gems " << e.gems << ", " << e.battle_ms
+            << " ms of battle, " << e.real_ms << " ms real; sent";
         for (auto& z : e.zombies) *os << " " << z;
     }
 };
@@ -174,7 +174,8 @@ TEST_F(battle_fixture, the_speed_buttons_touch_square_overlaps_no_other_button) 
         EXPECT_GE(speed.w, layout::fingertip);
         for (const auto* other : buttons)
             if (other->name != "speed_btn")
-                EXPECT_FALSE(speed.overlaps(touch_square(*other))) << other->name << (quest ? " (quest)" : "");
+                EXPECT_FALSE(speed.overlaps(touch_square(*other)))
+                    << other->name << (quest ? " (quest)" : "");
         b->remove_me();
     }
 }

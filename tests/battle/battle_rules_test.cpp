@@ -152,10 +152,10 @@ TEST_F(drawing_order, level_7_draws_the_soldiers_of_a_lane_under_its_zombies) {
     auto s = soldier_at(390);
     auto z2 = zombie_at(230);
     b->set_character_depths();
-    EXPECT_EQ(tail(8), (std::vector<const engine::item*>{z2.get(), s.get(), z.get(), b->some_mc(),
-                                                         b->child("lives_mc").get(), b->child("hud_mc").get(),
-                                                         b->child("progress_mc").get(),
-                                                         b->child("speed_btn").get()}));
+    EXPECT_EQ(tail(8),
+              (std::vector<const engine::item*>{z2.get(), s.get(), z.get(), b->some_mc(),
+                                                b->child("lives_mc").get(), b->child("hud_mc").get(),
+                                                b->child("progress_mc").get(), b->child("speed_btn").get()}));
 }
 
 TEST_F(drawing_order, each_spawn_sorts_the_new_zombie_into_its_band) {

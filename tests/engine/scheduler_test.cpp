@@ -106,7 +106,8 @@ TEST_F(scheduler_fixture, a_fed_clock_runs_the_same_events_at_any_rate) {
         fed.every(700, [&] { seen.push_back("shot@" + std::to_string(fed.now())); });
         fed.every(1000, [&] { seen.push_back("second@" + std::to_string(fed.now())); });
         fed.on_tick([&] {
-            if (fed.ticks() % 10 == 0) seen.push_back("tick" + std::to_string(fed.ticks()) + "@" + std::to_string(fed.now()));
+            if (fed.ticks() % 10 == 0)
+                seen.push_back("tick" + std::to_string(fed.ticks()) + "@" + std::to_string(fed.now()));
         });
         std::int64_t real = 0;
         for (auto s : steps) {

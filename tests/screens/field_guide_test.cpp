@@ -45,10 +45,19 @@ TEST_F(guide_fixture, a_unit_not_yet_unlocked_or_met_is_an_outline_until_then) {
         const char* why;
     };
     const known_case cases[] = {
-        {1, 1, {"soldier_01", "money_maker", "zombie_01"}, "a new profile: the first card, the money maker, the walker"},
-        {3, 1, {"soldier_01", "money_maker", "bomb_02", "soldier_03", "zombie_01"}, "two unlocks: the bomb and the sniper"},
-        {6, 2, {"soldier_01", "money_maker", "bomb_02", "soldier_03", "soldier_04", "bomb_05", "soldier_06",
-                "zombie_01", "zombie_02"}, "everything unlocked and met"},
+        {1,
+         1,
+         {"soldier_01", "money_maker", "zombie_01"},
+         "a new profile: the first card, the money maker, the walker"},
+        {3,
+         1,
+         {"soldier_01", "money_maker", "bomb_02", "soldier_03", "zombie_01"},
+         "two unlocks: the bomb and the sniper"},
+        {6,
+         2,
+         {"soldier_01", "money_maker", "bomb_02", "soldier_03", "soldier_04", "bomb_05", "soldier_06",
+          "zombie_01", "zombie_02"},
+         "everything unlocked and met"},
         {-4, 0, {"soldier_01", "money_maker", "zombie_01"}, "a damaged save's numbers read as the least"},
     };
     extras::to_level_select(h);

@@ -196,7 +196,8 @@ TEST_F(texts_fit, every_text_of_every_screen_and_dialog_fits_its_box) {
     for (double known : {6.0, 1.0}) {
         doc.unlocked_soldiers = known;
         doc.unlocked_zombies = known > 1 ? 2 : 1;
-        for (auto& level : {&doc.soldier_health, &doc.soldier_range, &doc.soldier_damage}) level->fill(known > 1 ? 4 : 1);
+        for (auto& level : {&doc.soldier_health, &doc.soldier_range, &doc.soldier_damage})
+            level->fill(known > 1 ? 4 : 1);
         h.tap("guide_btn");
         settle();
         auto& guide = dynamic_cast<screens::field_guide&>(*h.screen().child("field_guide"));

@@ -42,7 +42,8 @@ TEST_F(guide_numbers, a_shooters_page_shows_what_it_does_in_battle) {
         double slowed_by_first_hit = 0;
         for (int i = 0; i < 40 * 21; ++i) {  // 40 of the shooter's 700-ms ticks, a display tick at a time
             clock.advance(clock.next_tick_due() - clock.now());
-            if (battle->experience.size() == 1 && slowed_by_first_hit == 0) slowed_by_first_hit = z->slow_timer;
+            if (battle->experience.size() == 1 && slowed_by_first_hit == 0)
+                slowed_by_first_hit = z->slow_timer;
             z->x = 240;  // held in sight, never reaching the soldier
         }
         clock.advance(300);  // the last bullet lands
