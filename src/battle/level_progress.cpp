@@ -4,7 +4,7 @@
 
 #include "battle/level_screen.h"
 #include "layout/layout.h"
-#include "shell/document_class.h"
+#include "shell/game_root.h"
 
 namespace battle {
 
@@ -12,7 +12,7 @@ namespace {
 constexpr int banner_ticks = 90;  // 3 s of battle
 }  // namespace
 
-level_progress::level_progress(documentClass& d) : engine::item("progress_mc"), doc_(d) {
+level_progress::level_progress(shell::game_root& d) : engine::item("progress_mc"), doc_(d) {
     layout::populate(*this, cls);
     takes_taps = false;
     auto& banner = *child("banner_mc");

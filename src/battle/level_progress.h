@@ -2,7 +2,9 @@
 #include "engine/item.h"
 #include "engine/scheduler.h"
 
-class documentClass;
+namespace shell {
+class game_root;
+}
 
 namespace battle {
 
@@ -11,7 +13,7 @@ namespace battle {
 // It only shows: the zombie counter above keeps its own count and text.
 class level_progress : public engine::item {  // progress_mc
 public:
-    explicit level_progress(documentClass& doc);
+    explicit level_progress(shell::game_root& doc);
 
     // Beaten and sent zombies against the level's whole list, read from the battle it stands on.
     void update();
@@ -22,7 +24,7 @@ protected:
     void added_to_stage() override;
 
 private:
-    documentClass& doc_;
+    shell::game_root& doc_;
     engine::scheduler::id tick_ = 0;
     double total_ = 0;  // zombies the level sends, counted when the battle starts
     double beaten_share_ = 0;

@@ -2,11 +2,11 @@
 
 #include "contract/battle_screen.h"
 #include "layout/layout.h"
-#include "shell/document_class.h"
+#include "shell/game_root.h"
 
 namespace battle {
 
-zombie_counter::zombie_counter(documentClass& d) : engine::item("level_info_mc"), doc(d) {
+zombie_counter::zombie_counter(shell::game_root& d) : engine::item("level_info_mc"), doc(d) {
     layout::populate(*this, cls);
 }
 
@@ -22,8 +22,8 @@ void zombie_counter::on_tick() {
     auto* b = dynamic_cast<battle_screen*>(parent());
     if (!b) return;
     auto text = child("info_txt");
-    text->text =
-        "Zombies: " + shell::num(static_cast<double>(b->zombies_array.size()) + 1) + "/" + shell::num(amount);
+    text->text = "Zombies: " + profile::num(static_cast<double>(b->zombies_array.size()) + 1) + "/" +
+                 profile::num(amount);
 }
 
 }  // namespace battle

@@ -5,7 +5,7 @@
 
 #include "layout/layout.h"
 #include "layout/pictures.h"
-#include "shell/document_class.h"
+#include "shell/game_root.h"
 
 namespace screens {
 
@@ -14,20 +14,20 @@ constexpr double figure_scale = 2.5;  // the battle picture, two and a half time
 constexpr int arrow_forward = 1, arrow_back = 2;
 }  // namespace
 
-field_guide::field_guide(documentClass& d) : shell::dialog(d, "field_guide") {
-    if (auto make = doc.screens.facts().guide_pages) pages_ = make(doc);
+field_guide::field_guide(shell::game_root& d) : shell::dialog(d, "field_guide") {
+    if (auto make = doc.screens.facts().guide_pages) pages_ = make(doc.profile);
     auto& panel = mc();
     panel.child("title_txt")->text = "Field guide";
     shell::bind(panel, "close_btn", [this] {
-        doc.play(shell::sound::click);
+        doc.play(profile::sound::click);
         close();
     });
     shell::bind(panel, "prev_btn", [this] {
-        doc.play(shell::sound::click);
+        doc.play(profile::sound::click);
         turn(-1);
     });
     shell::bind(panel, "next_btn", [this] {
-        doc.play(shell::sound::click);
+        doc.play(profile::sound::click);
         turn(1);
     });
     panel.child("prev_btn")->goto_variant(arrow_back);

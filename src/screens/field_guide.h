@@ -12,7 +12,7 @@ namespace screens {
 // the pages; the close button, or any key, closes it.
 class field_guide : public shell::dialog {
 public:
-    explicit field_guide(documentClass& doc);
+    explicit field_guide(shell::game_root& doc);
 
     void show_page(int n);  // from 1
     void turn(int by);

@@ -3,9 +3,11 @@
 #include <string>
 #include <vector>
 
-namespace shell {
-
+namespace profile {
 class player_profile;
+}
+
+namespace shell {
 
 // What the screens beside the battles show of the units and the levels. The composition root
 // reads it from the very tables the battle plays by, so a menu shows what a battle does without
@@ -33,7 +35,7 @@ struct level_sends {
 };
 
 struct field_facts {
-    std::vector<guide_page> (*guide_pages)(const player_profile&) = nullptr;
+    std::vector<guide_page> (*guide_pages)(const profile::player_profile&) = nullptr;
     level_sends (*sends)(int level) = nullptr;
 };
 

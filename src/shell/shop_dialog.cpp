@@ -1,7 +1,7 @@
 #include "shell/shop_dialog.h"
 
 #include "layout/layout.h"
-#include "shell/document_class.h"
+#include "shell/game_root.h"
 
 namespace shell {
 
@@ -23,7 +23,8 @@ void shop_dialog::give_way_to_cash_menu() {
 void shop_dialog::show_trade_price(double price) {
     auto look = [this, price] {
         auto& button = *mc().child("refil_btn");
-        int v = pays(doc.premium_cash, price) ? layout::variant_affordable : layout::variant_unaffordable;
+        int v = profile::pays(doc.profile.premium_cash, price) ? layout::variant_affordable
+                                                               : layout::variant_unaffordable;
         if (button.pic.variant != v) button.goto_variant(v);
     };
     look();
@@ -32,7 +33,7 @@ void shop_dialog::show_trade_price(double price) {
 
 // ---- not enough cash ----
 
-cash_menu::cash_menu(documentClass& d) : shop_dialog(d, "cash_menu") {
+cash_menu::cash_menu(game_root& d) : shop_dialog(d, "cash_menu") {
     mc().child("info_txt")->text = "This trade costs more cash\nthan you have.\nKeep yours for the next one!";
     mc().child("refil_btn")->takes_taps = false;
     shell::bind(*this, "mc/ok_btn", [this] {
@@ -42,7 +43,7 @@ cash_menu::cash_menu(documentClass& d) : shop_dialog(d, "cash_menu") {
 }
 
 void cash_menu::shown() {
-    mc().child("refil_btn")->goto_variant(doc.first_refill ? 2 : 1);
+    mc().child("refil_btn")->goto_variant(doc.profile.first_refill ? 2 : 1);
 }
 
 }  // namespace shell

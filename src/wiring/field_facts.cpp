@@ -8,7 +8,7 @@
 #include "battle/level_table.h"
 #include "engine/scheduler.h"
 #include "layout/pictures.h"
-#include "shell/profile.h"
+#include "profile/profile.h"
 #include "units/unit_tables.h"
 
 namespace wiring {
@@ -29,7 +29,7 @@ std::string decimal(double v) {
 }
 
 std::size_t level_index(double stored) {
-    return static_cast<std::size_t>(shell::clamped_index(stored, 1, units::upgrade_levels) - 1);
+    return static_cast<std::size_t>(profile::clamped_index(stored, 1, units::upgrade_levels) - 1);
 }
 
 // What the next upgrade of one kind gives, or "top" at the last level.
@@ -38,10 +38,10 @@ std::string next_of(const units::by_level& values, double stored) {
     return at + 1 < values.size() ? decimal(values[at + 1]) : "top";
 }
 
-std::string owned(const shell::player_profile& p, int type) {
-    return decimal(shell::clamped_index(p.soldier_health[type], 1, units::upgrade_levels)) + " / " +
-           decimal(shell::clamped_index(p.soldier_range[type], 1, units::upgrade_levels)) + " / " +
-           decimal(shell::clamped_index(p.soldier_damage[type], 1, units::upgrade_levels));
+std::string owned(const profile::player_profile& p, int type) {
+    return decimal(profile::clamped_index(p.soldier_health[type], 1, units::upgrade_levels)) + " / " +
+           decimal(profile::clamped_index(p.soldier_range[type], 1, units::upgrade_levels)) + " / " +
+           decimal(profile::clamped_index(p.soldier_damage[type], 1, units::upgrade_levels));
 }
 
 // The card's wait: only the money maker's card is veiled after use, refilling a step a second.
@@ -86,7 +86,7 @@ std::string slowed_seconds(double hits) {
     return decimal(hits * units::zombie_slowed_ticks_per_hit / ticks_per_second()) + " s";
 }
 
-guide_page shooter_page(const shell::player_profile& p, int type) {
+guide_page shooter_page(const profile::player_profile& p, int type) {
     const auto& t = units::shooter_types[static_cast<std::size_t>(type)];
     // Variant 3: firing, the cycle it plays in battle.
     guide_page g{std::string(t.cls), std::string(t.cls), 3, soldier_text[type].name, soldier_text[type].deed};
@@ -100,7 +100,7 @@ guide_page shooter_page(const shell::player_profile& p, int type) {
               : guide_number{"Damage per shot", decimal(t.dmg[level_index(d)])},
         {"Shots per second", decimal(shots)},
         {"Reach", decimal(t.range_width[level_index(r)])},
-        {"Price", decimal(shell::player_profile::soldier_price[type])},
+        {"Price", decimal(profile::player_profile::soldier_price[type])},
         {"Card's wait", wait_text(type)},
         {"Upgrades (hp/reach/dmg)", owned(p, type)},
         {"Next upgrade gives",
@@ -109,17 +109,17 @@ guide_page shooter_page(const shell::player_profile& p, int type) {
     return g;
 }
 
-guide_page bomb_page(const shell::player_profile& p, int type) {
+guide_page bomb_page(const profile::player_profile& p, int type) {
     const auto& t = units::bomb_types[static_cast<std::size_t>(type)];
     guide_page g{std::string(t.cls), type == 2 ? "bomb_02" : "bomb_05", 1, soldier_text[type].name,
                  soldier_text[type].deed};
     const auto* area = layout::find_picture("blast_area");
     auto growth = [](double stored) {
         return units::blast_growth[static_cast<std::size_t>(
-            shell::clamped_index(stored, 1, units::upgrade_levels))];
+            profile::clamped_index(stored, 1, units::upgrade_levels))];
     };
     double r = p.soldier_range[type];
-    auto level = static_cast<double>(shell::clamped_index(r, 1, units::upgrade_levels));
+    auto level = static_cast<double>(profile::clamped_index(r, 1, units::upgrade_levels));
     std::string next =
         level < units::upgrade_levels ? decimal((area ? area->w : 0) + growth(level + 1)) : "top";
     bool damage = t.effect == units::hit_effect::damage;
@@ -128,7 +128,7 @@ guide_page bomb_page(const shell::player_profile& p, int type) {
                : guide_number{"Slows per blast", slowed_seconds(t.strength)},
         {"Goes off after", decimal(units::bomb_fuse_ticks / ticks_per_second()) + " s"},
         {"Blast width", decimal((area ? area->w : 0) + growth(r))},
-        {"Price", decimal(shell::player_profile::soldier_price[type])},
+        {"Price", decimal(profile::player_profile::soldier_price[type])},
         {"Card's wait", wait_text(type)},
         {"Reach upgrade owned", decimal(level)},
         {"Next upgrade gives", next},
@@ -141,7 +141,7 @@ guide_page money_maker_page() {
     g.numbers = {
         {"Coins per drop", decimal(units::money_maker_drop)},
         {"Drops every", decimal(units::money_maker_drop_after + 1) + " s"},
-        {"Price", decimal(shell::player_profile::soldier_price[7])},
+        {"Price", decimal(profile::player_profile::soldier_price[7])},
         {"Card's wait", wait_text(7)},
     };
     return g;
@@ -167,7 +167,7 @@ guide_page zombie_page(int kind) {
 // Soldier types in the order they are unlocked: the first card's, then one more per unlock.
 constexpr int soldier_order[] = {1, 7, 2, 3, 4, 5, 6};
 
-std::vector<guide_page> guide_pages(const shell::player_profile& p) {
+std::vector<guide_page> guide_pages(const profile::player_profile& p) {
     std::vector<guide_page> pages;
     double unlocked = p.unlocked_soldiers;
     for (int type : soldier_order) {
@@ -176,13 +176,13 @@ std::vector<guide_page> guide_pages(const shell::player_profile& p) {
                                                 : shooter_page(p, type);
         // The money maker comes with the first card; type n with the n-th unlock.
         g.known =
-            type == 1 || type == 7 || shell::clamped_index(unlocked, 1, shell::soldier_types) > type - 1;
+            type == 1 || type == 7 || profile::clamped_index(unlocked, 1, profile::soldier_types) > type - 1;
         pages.push_back(std::move(g));
     }
     for (int kind = 1; kind < static_cast<int>(units::zombie_kinds.size()); ++kind) {
         auto g = zombie_page(kind);
         // The walker is met in the first battle; others once their first one has come.
-        g.known = kind == 1 || shell::clamped_index(p.unlocked_zombies, 1, 2) >= kind;
+        g.known = kind == 1 || profile::clamped_index(p.unlocked_zombies, 1, 2) >= kind;
         pages.push_back(std::move(g));
     }
     return pages;

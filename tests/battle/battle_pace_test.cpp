@@ -40,7 +40,7 @@ battle_end play_level_2(int speed) {
     game_harness h;
     auto& doc = *h.doc;
     h.start();
-    doc.unlocked_soldiers = 6;
+    doc.profile.unlocked_soldiers = 6;
     doc.set_battle_speed(speed);
     doc.screens.add_level(2, doc.screens.shown_screen());
     auto* b = dynamic_cast<battle::level_screen*>(doc.screens.shown_screen());
@@ -63,7 +63,7 @@ battle_end play_level_2(int speed) {
         if (z->parent() != b) ++e.gone;
     }
     e.lives = b->lives;
-    e.stars = doc.level_stars[2];
+    e.stars = doc.profile.level_stars[2];
     e.experience = b->earned_experience();
     e.gems = b->earned_gems();
     e.battle_ms = doc.battle_clock.now() - battle_start;

@@ -14,7 +14,7 @@ namespace {
 
 struct guide_fixture : ::testing::Test {
     game_harness h;
-    documentClass& doc = *h.doc;
+    shell::game_root& doc = *h.doc;
 
     screens::field_guide& open_guide() {
         h.tap("guide_btn");
@@ -62,8 +62,8 @@ TEST_F(guide_fixture, a_unit_not_yet_unlocked_or_met_is_an_outline_until_then) {
     };
     extras::to_level_select(h);
     for (const auto& c : cases) {
-        doc.unlocked_soldiers = c.soldiers;
-        doc.unlocked_zombies = c.zombies;
+        doc.profile.unlocked_soldiers = c.soldiers;
+        doc.profile.unlocked_zombies = c.zombies;
         open_guide();
         EXPECT_EQ(known_pages(), c.shown) << c.why;
         for (int p = 1; p <= guide().pages(); ++p) {
@@ -90,7 +90,7 @@ TEST_F(guide_fixture, the_armoured_zombie_opens_once_a_battle_has_sent_one) {
     doc.screens.add_level(2, doc.screens.shown_screen());
     auto* b = dynamic_cast<battle::level_screen*>(doc.screens.shown_screen());
     ASSERT_NE(b, nullptr);
-    for (int s = 0; s < 120 && doc.unlocked_zombies < 2; ++s) h.advance(1000);
+    for (int s = 0; s < 120 && doc.profile.unlocked_zombies < 2; ++s) h.advance(1000);
     doc.screens.add_level_select(b);
     extras::close_tutorial(h);
     open_guide();

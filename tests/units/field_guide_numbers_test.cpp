@@ -7,6 +7,7 @@
 
 #include "fake_battle.h"
 #include "units/shooter.h"
+#include "wiring/field_facts.h"
 
 namespace units_test {
 namespace {
@@ -14,7 +15,7 @@ namespace {
 class guide_numbers : public ::testing::Test, public field {
 protected:
     shell::guide_page page(const std::string& unit) {
-        for (auto& p : doc->screens.facts().guide_pages(*doc))
+        for (auto& p : wiring::field_facts().guide_pages(profile))
             if (p.unit == unit) return p;
         ADD_FAILURE() << "no guide page for " << unit;
         return {};
@@ -32,9 +33,9 @@ protected:
 TEST_F(guide_numbers, a_shooters_page_shows_what_it_does_in_battle) {
     for (int type : {1, 3, 4, 6}) {
         SCOPED_TRACE("soldier_0" + std::to_string(type));
-        doc->soldier_health[type] = 2;
-        doc->soldier_range[type] = 3;
-        doc->soldier_damage[type] = 4;
+        profile.soldier_health[type] = 2;
+        profile.soldier_range[type] = 3;
+        profile.soldier_damage[type] = 4;
         auto p = page("soldier_0" + std::to_string(type));
         auto s = std::dynamic_pointer_cast<units::shooter>(place(type, 100, lane_3));
         auto z = enemy_at(1, 240, lane_3);
