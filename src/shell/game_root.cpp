@@ -3,6 +3,7 @@
 #include "shell/save_notice.h"
 
 namespace {
+constexpr const char* speed_setting = "speed";  // "speed 1" or "speed 2" in the settings file
 // How long the notice that this copy keeps nothing stands over the first main menu: 8 s.
 constexpr int read_only_notice_ticks = 240;
 }  // namespace
@@ -21,7 +22,9 @@ game_root::game_root(platform::services& services, engine::scheduler& scheduler,
       switches_(services.switches ? services.switches->load() : platform::sound_switches{}),
       screens(*this, makers) {
     theme.set_heard(switches_.music);
-    clock.feed(battle_clock, 1);
+    // The speed the player last chose, kept beside the sound switches; anything but 2 is 1.
+    auto kept = services.switches ? services.switches->load_settings().number(speed_setting) : std::nullopt;
+    clock.feed(battle_clock, kept == 2 ? 2 : 1);
 }
 
 game_root::~game_root() {
@@ -30,7 +33,13 @@ game_root::~game_root() {
 }
 
 void game_root::set_battle_speed(int speed) {
-    clock.set_feed_rate(speed == 2 ? 2 : 1);
+    speed = speed == 2 ? 2 : 1;
+    if (speed == battle_speed()) return;
+    clock.set_feed_rate(speed);
+    if (!device.switches) return;
+    auto all = device.switches->load_settings();
+    all.set_number(speed_setting, speed);
+    device.switches->save_settings(all);
 }
 
 void game_root::start() {

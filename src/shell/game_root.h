@@ -57,7 +57,8 @@ public:
     void set_music(bool on);
     void set_effects(bool on);
 
-    // How fast battles run: 1, or 2 for twice the time on the battle clock.
+    // How fast battles run: 1, or 2 for twice the time on the battle clock; kept in the settings
+    // file beside the sound switches.
     int battle_speed() const { return clock.feed_rate(); }
     void set_battle_speed(int speed);
 

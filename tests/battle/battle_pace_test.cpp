@@ -12,6 +12,7 @@
 #include "battle_fixture.h"
 #include "layout/layout.h"
 #include "support/game_harness.h"
+#include "wiring/switchboard.h"
 
 namespace {
 
@@ -178,6 +179,38 @@ TEST_F(battle_fixture, the_speed_buttons_touch_square_overlaps_no_other_button) 
                     << other->name << (quest ? " (quest)" : "");
         b->remove_me();
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The speed is kept in the settings file as "speed 1" or "speed 2", beside the switches, and the
+// next run starts with it; any other line there reads as the battle's own pace.
+TEST(battle_speed, the_choice_is_kept_in_the_settings_file_for_the_next_run) {
+    struct kept_case {
+        const char* line;  // what the file holds, or null for nothing
+        int speed;
+    };
+    for (auto [line, speed] : {kept_case{nullptr, 1}, kept_case{"2", 2}, kept_case{"1", 1}, kept_case{"7", 1},
+                               kept_case{"fast", 1}}) {
+        game_harness h;
+        if (line) h.fake.switches.others.set_text("speed", line);
+        h.doc.reset();  // the next run, over the same settings file
+        h.doc = std::make_unique<shell::game_root>(h.fake.services, h.clock, h.stage, wiring::switchboard(),
+                                                   shell::game_root::settings{});
+        EXPECT_EQ(h.doc->battle_speed(), speed) << (line ? line : "no line");
+    }
+    game_harness h;
+    h.fake.switches.others.set_text("language", "de");
+    h.doc->set_battle_speed(2);
+    EXPECT_EQ(h.fake.switches.others.text("speed"), "2");
+    EXPECT_EQ(h.fake.switches.others.text("language"), "de");  // another feature's line stays
+    const int saves = h.fake.switches.saves;
+    h.doc->set_battle_speed(2);
+    EXPECT_EQ(h.fake.switches.saves, saves);  // nothing to write when nothing changes
+    h.doc->set_battle_speed(1);
+    EXPECT_EQ(h.fake.switches.others.text("speed"), "1");
 }
 
 }  // namespace
