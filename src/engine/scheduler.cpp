@@ -145,10 +145,18 @@ std::int64_t scheduler::next_tick_due() const {
 }
 
 std::int64_t scheduler::next_due() {
+    // The fed clock's ticks come with this clock's own, which idle() counts them in: a battle at
+    // double speed takes two of its ticks a frame, not twice the frames. Its timers wake this
+    // clock at their own times.
     std::int64_t due = idle() ? never_due : next_tick_due();
-    if (fed_) due = std::min(due, time_for_fed(fed_->next_due()));
+    if (fed_) due = std::min(due, time_for_fed(fed_->next_timer_due()));
+    return std::min(due, next_timer_due());
+}
+
+std::int64_t scheduler::next_timer_due() {
     const entry* first = earliest_timer();
-    if (first && !first->background) return std::min(first->due, due);
+    if (first && !first->background) return first->due;
+    std::int64_t due = never_due;
     for (const auto& q : timers_)
         if (!q.e->cancelled && !q.e->background) due = std::min(due, q.e->due);
     return due;

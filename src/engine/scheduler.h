@@ -53,7 +53,8 @@ public:
     // Another clock that this one feeds: every millisecond of this clock is `rate` of the other's,
     // so a battle at double speed gets twice the time while menus and dialogs keep real time. The
     // other clock fires everything at its own times and in its own order, however the time reaches
-    // it; this clock wakes for it and counts it in idle(). At equal times the other clock goes
+    // it; this clock wakes for its timers and counts its ticks in idle(), so that they come with
+    // this clock's own (two to a frame at double speed). At equal times the other clock goes
     // first, as a battle's ticks went before the ticks of the dialogs put over it.
     void feed(scheduler& other, int rate);
     void stop_feeding() { fed_ = nullptr; }
@@ -89,6 +90,8 @@ private:
     entry* earliest_timer();
     void queue(std::shared_ptr<entry> e);
 
+    // When the next timer that shows something falls due, never_due when none does.
+    std::int64_t next_timer_due();
     // The fed clock's time at this clock's time t: fed_base_ + rate * (t - base_).
     std::int64_t fed_time_at(std::int64_t t) const;
     // This clock's first time at which the fed clock has reached its time t.

@@ -131,7 +131,7 @@ TEST_F(scheduler_fixture, a_fed_clock_runs_the_same_events_at_any_rate) {
     EXPECT_TRUE(host.idle());
     auto tick = fed.on_tick([] {});
     EXPECT_FALSE(host.idle());
-    EXPECT_EQ(host.next_due(), 17);  // the fed clock's first tick, at 33 ms of its own
+    EXPECT_EQ(host.next_due(), 33);  // the fed clock's ticks come with the host's: two a frame
     fed.cancel(tick);
     host.advance(100);
     host.set_feed_rate(1);  // back to real time: what passed at double speed stays
