@@ -6,12 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "battle/card_veil.h"
 #include "battle/field_cell.h"
 #include "battle/level_progress.h"
 #include "battle/level_screen.h"
+#include "battle/slot_bar.h"
 #include "battle_fixture.h"
 #include "layout/layout.h"
 #include "support/game_harness.h"
+#include "wiring/field_facts.h"
 #include "wiring/switchboard.h"
 
 namespace {
@@ -211,6 +214,45 @@ TEST(battle_speed, the_choice_is_kept_in_the_settings_file_for_the_next_run) {
     EXPECT_EQ(h.fake.switches.saves, saves);  // nothing to write when nothing changes
     h.doc->set_battle_speed(1);
     EXPECT_EQ(h.fake.switches.others.text("speed"), "1");
+}
+
+}  // namespace
+
+namespace {
+
+// The guide's price and card's wait for each card, measured on a battle's cells and slot bar.
+TEST_F(battle_fixture, the_guides_prices_and_card_waits_are_what_the_cards_charge_and_wait) {
+    doc.profile.unlocked_soldiers = 6;
+    open_level(2);
+    b->money = 100000;
+    auto pages = wiring::field_facts().guide_pages(doc.profile);
+    auto number = [](const shell::guide_page& p, const std::string& label) {
+        for (auto& n : p.numbers)
+            if (n.label == label) return n.value;
+        return std::string("(none)");
+    };
+    for (int type = 1; type <= 7; ++type) {
+        const auto page = *std::find_if(pages.begin(), pages.end(), [&](auto& p) {
+            return p.unit == "soldier_0" + std::to_string(type);
+        });
+        battle::field_cell* cell = nullptr;
+        for (auto& c : b->children())
+            if (auto* f = dynamic_cast<battle::field_cell*>(c.get()); f && f->check_if_field_is_empty())
+                cell = f;
+        ASSERT_NE(cell, nullptr);
+        const double before = b->money;
+        b->sel_soldier = type;
+        cell->on_click();
+        EXPECT_EQ(number(page, "Price"), profile::num(before - b->money)) << page.unit;
+        auto* bar = dynamic_cast<battle::slot_bar*>(b->slot_bar_item());
+        int waited = 0;
+        auto covered = [&] { return bar->cover_obj && bar->cover_obj->parent() == bar; };
+        while (covered() && waited < 100) {
+            seconds(1);
+            ++waited;
+        }
+        EXPECT_EQ(number(page, "Card's wait"), waited ? std::to_string(waited) + " s" : "none") << page.unit;
+    }
 }
 
 }  // namespace
