@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstdint>
 #include <memory>
 
 #include "engine/item.h"
@@ -51,6 +52,10 @@ private:
     double card7_x_ = 0, card7_y_ = 0;
     int page_ = 1;
     engine::scheduler::id tick_ = 0;
+    // The battle the bar stands on, looked up again only when the bar has moved: the look-up is a
+    // cross-cast, and the bar asks every display tick.
+    mutable std::uint64_t battle_seen_at_ = UINT64_MAX;
+    mutable battle_screen* battle_ = nullptr;
 };
 
 }  // namespace battle
