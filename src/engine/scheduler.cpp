@@ -146,10 +146,11 @@ std::int64_t scheduler::next_tick_due() const {
 
 std::int64_t scheduler::next_due() {
     // The fed clock's ticks come with this clock's own, which idle() counts them in: a battle at
-    // double speed takes two of its ticks a frame, not twice the frames. Its timers wake this
-    // clock at their own times.
+    // double speed takes two of its ticks a frame, not twice the frames. While the ticks come, its
+    // timers due before the next one wait for it (advance() still runs them at their own times,
+    // in order); only a still clock wakes for them.
     std::int64_t due = idle() ? never_due : next_tick_due();
-    if (fed_) due = std::min(due, time_for_fed(fed_->next_timer_due()));
+    if (fed_ && due == never_due) due = time_for_fed(fed_->next_timer_due());
     return std::min(due, next_timer_due());
 }
 
