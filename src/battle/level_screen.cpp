@@ -7,6 +7,7 @@
 #include "battle/field_cell.h"
 #include "battle/field_preview.h"
 #include "battle/first_battle_marks.h"
+#include "battle/level_progress.h"
 #include "battle/slot_bar.h"
 #include "battle/tutorials.h"
 #include "battle/zombie_counter.h"
@@ -28,8 +29,9 @@ level_screen::level_screen(shell::game_root& d, const level_def& def, unit_sourc
       def_(def),
       relaxed_(d.play_settings.relaxed),
       units_(std::move(units)),
-      unit_services_(d.clock, d.device.sound, d.device.rng, d.profile),
+      unit_services_(d.battle_clock, d.device.sound, d.device.rng, d.profile),
       gems_at_start_(d.profile.gems) {
+    own_animations = &pictures_;
     layout::populate(*this, cls);
     money = def.money * ease().start_money;
     zombies_amount = def.zombies_amount;
@@ -37,6 +39,8 @@ level_screen::level_screen(shell::game_root& d, const level_def& def, unit_sourc
     build_field();
     shell::bind_optional(*this, "add_btn", [this] { add_btn_click(); });  // quest battles only
     shell::bind(*this, "pause_btn", [this] { pause(); });
+    shell::bind(*this, "speed_btn", [this] { toggle_speed(); });
+    child("speed_btn")->goto_variant(doc.battle_speed());
     // The HUD only shows numbers: a touch at its edge belongs to the buttons beside it.
     child("hud_mc")->takes_taps = false;
 }
@@ -56,6 +60,8 @@ void level_screen::build_field() {
             real = bar_ = std::make_shared<slot_bar>(doc);
         } else if (mark->cls == "level_info_mc") {
             real = std::make_shared<zombie_counter>(doc);
+        } else if (mark->cls == "progress_mc") {
+            real = progress_ = std::make_shared<level_progress>(doc);
         } else if (mark->cls == "gem_mc") {
             real = gem_ = units_.gem_indicator ? units_.gem_indicator(unit_services_) : nullptr;
             if (gem_) gem_->opacity = 0;  // it shows up with the first level-up of the battle
@@ -92,10 +98,10 @@ engine::item* level_screen::slot_bar_item() {
 }
 
 bool level_screen::end_watch_running() const {
-    return watch_ && doc.clock.active(watch_);
+    return watch_ && doc.battle_clock.active(watch_);
 }
 bool level_screen::clock_running() const {
-    return clock_ && doc.clock.active(clock_);
+    return clock_ && doc.battle_clock.active(clock_);
 }
 
 void level_screen::hold(const void* holder) {
@@ -127,10 +133,13 @@ void level_screen::added_to_stage() {
         balance->watch(this, [this] { show_balances(); });
     if (started_) return;
     started_ = true;
+    // First on the battle clock, so that a tick advances the pictures before the units look at them.
+    doc.battle_clock.on_tick_while([this] { pictures_.advance(); }, [this] { return pictures_.animating(); },
+                                   weak_from_this());
     listen_for_keys();
     listen_for_hiding();
     doc.play(profile::sound::battle_shown);
-    clock_ = doc.clock.every(
+    clock_ = doc.battle_clock.every(
         1000, [this] { on_second(); }, weak_from_this());
     if (first_battle_marks::wanted(doc, *this)) add_child(std::make_shared<first_battle_marks>(doc, *this));
     update_screen();
@@ -203,7 +212,7 @@ void level_screen::spawn_zombie() {
 // ---- the end ----
 
 void level_screen::start_end_watch() {
-    watch_ = doc.clock.on_tick([this] { last_enemy_on_stage(); }, weak_from_this());
+    watch_ = doc.battle_clock.on_tick([this] { last_enemy_on_stage(); }, weak_from_this());
 }
 
 bool level_screen::any_zombie_on_screen() const {
@@ -214,11 +223,11 @@ bool level_screen::any_zombie_on_screen() const {
 
 void level_screen::last_enemy_on_stage() {
     if (!on_stage()) {
-        doc.clock.cancel(watch_);
+        doc.battle_clock.cancel(watch_);
         return;
     }
     if (any_zombie_on_screen() || !(lives > 0)) return;
-    doc.clock.cancel(watch_);
+    doc.battle_clock.cancel(watch_);
     doc.play(profile::sound::level_start);
     doc.play(profile::sound::win);
     run_end_branch();
@@ -281,7 +290,7 @@ void level_screen::finish_level(double stars) {
 
 void level_screen::add_level_done() {
     if (def_.branch == end_branch::quest) return;
-    if (end_watch_running()) doc.clock.cancel(watch_);
+    if (end_watch_running()) doc.battle_clock.cancel(watch_);
     ended_ = true;
     finish_level(full_stars);
 }
@@ -323,7 +332,7 @@ void level_screen::game_over() {
         doc.save_play_settings();
     }
     doc.play(profile::sound::loss);
-    doc.clock.cancel(clock_);
+    doc.battle_clock.cancel(clock_);
     halt();
     ended_ = true;
     add_child(std::make_shared<game_over_screen>(doc, *this));
@@ -391,6 +400,8 @@ void level_screen::set_character_depths() {
     raise(bar_.get());
     raise(child("lives_mc").get());
     raise(child("hud_mc").get());
+    raise(progress_.get());
+    raise(child("speed_btn").get());
 }
 
 // ---- input and removal ----
@@ -428,6 +439,11 @@ void level_screen::pointer_on_cell(field_cell& cell) {
     if (preview_) preview_->pointer_on(cell);
 }
 
+void level_screen::toggle_speed() {
+    doc.set_battle_speed(doc.battle_speed() == 2 ? 1 : 2);
+    child("speed_btn")->goto_variant(doc.battle_speed());
+}
+
 void level_screen::add_btn_click() {
     add_child(std::make_shared<buy_screen_coins>(doc, *this));
 }
@@ -440,8 +456,8 @@ void level_screen::removed_from_stage() {
 }
 
 void level_screen::remove_me() {
-    doc.clock.cancel(clock_);
-    doc.clock.cancel(watch_);
+    doc.battle_clock.cancel(clock_);
+    doc.battle_clock.cancel(watch_);
     shell::screen::remove_me();
 }
 

@@ -16,6 +16,7 @@ namespace battle {
 class slot_bar;
 class field_cell;
 class field_preview;
+class level_progress;
 
 // The battle screen of one campaign level or of the quest battle (level_1_screen ..
 // level_10_screen, level_quest_screen), configured by its level definition.
@@ -80,6 +81,9 @@ public:
     // The field's preview of the selected card (battle/field_preview.h).
     void selection_changed();
     void pointer_on_cell(field_cell& cell);
+    // The HUD's x2 button: battles at twice the time or back at their own pace, for every battle after.
+    void toggle_speed();
+    level_progress* progress() const { return progress_.get(); }
 
 protected:
     void added_to_stage() override;
@@ -105,8 +109,11 @@ private:
     unit_source units_;
     // What the units made here see of the game, taken from the root's parts.
     units::unit_services unit_services_;
+    // The battle's pictures play on the battle clock, at its speed; the dialogs over it do not.
+    engine::animation_list pictures_;
     std::shared_ptr<slot_bar> bar_;
     std::shared_ptr<field_preview> preview_;
+    std::shared_ptr<level_progress> progress_;
     std::shared_ptr<engine::item> gem_;
     bool ended_ = false;
     bool started_ = false;

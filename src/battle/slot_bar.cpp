@@ -44,7 +44,8 @@ battle_screen* slot_bar::battle() const {
 
 void slot_bar::added_to_stage() {
     update_slots();
-    if (!doc.clock.active(tick_)) tick_ = doc.clock.on_tick([this] { on_tick(); }, weak_from_this());
+    if (!doc.battle_clock.active(tick_))
+        tick_ = doc.battle_clock.on_tick([this] { on_tick(); }, weak_from_this());
 }
 
 void slot_bar::show_page(int p) {

@@ -11,9 +11,9 @@ zombie_counter::zombie_counter(shell::game_root& d) : engine::item("level_info_m
 }
 
 void zombie_counter::added_to_stage() {
-    if (doc.clock.active(timer_)) return;
+    if (doc.battle_clock.active(timer_)) return;
     if (auto* b = dynamic_cast<battle_screen*>(parent())) amount = b->zombies_amount;
-    timer_ = doc.clock.every(
+    timer_ = doc.battle_clock.every(
         1000, [this] { on_tick(); }, weak_from_this());
     on_tick();
 }

@@ -54,6 +54,10 @@ node battle_screen(bool quest) {
     // two stand a fingertip apart, centre to centre, so their touch squares only meet.
     if (quest) kids.push_back(pic("add_btn", "btn_add_money", pause_x_beside_add + fingertip, 4));
     kids.push_back(pic("pause_btn", "btn_pause", quest ? pause_x_beside_add : 358, 4));
+    // At the right end, under the lives, clear of every other button's touch square.
+    kids.push_back(pic("speed_btn", "btn_speed", 750, 82));
+    // Along the foot of the field, under the fifth lane's cells.
+    kids.push_back(with_class(group("progress_mc", 250, 465, {}), "progress_mc"));
     kids.push_back(with_class(group("some_mc", 0, 0, {}), "some_menu"));
     return pic("", "battle_bg", 0, 0, std::move(kids));
 }
@@ -103,6 +107,12 @@ void declare_battle(std::map<std::string_view, node>& m) {
     m["reach_band_mc"] = pic("", "reach_band", 0, 0);
     m["hint_cell_mc"] = pic("", "hint_cell", 0, 0);
     m["level_info_mc"] = group("", 0, 0, {txt("info_txt", 0, 0, 180, 26, 17, align::left)});
+    // The bar's fill is stretched to the share beaten; the banner stands over the middle lane.
+    m["progress_mc"] =
+        group("", 0, 0,
+              {pic("bar", "progress_bar", 0, 0), pic("fill", "progress_fill", 0, 0),
+               pic("flag_mc", "progress_flag", 0, -14),
+               pic("banner_mc", "last_zombies_banner", -60, -193, {txt("info_txt", 10, 6, 400, 48, 22)})});
 
     // Its three ways on, one under the other in buttons of one size, and below them the sound
     // switches and the settings.
@@ -194,6 +204,14 @@ void add_battle_pictures(std::vector<picture_decl>& pictures) {
         {"btn_add_money", 40, 40},
         // Round pause button of the battle HUD: two white bars on orange.
         {"btn_pause", 40, 40},
+        // Round speed button: 1 one arrow and "x1" on blue, 2 two arrows and "x2" on gold.
+        {"btn_speed", 44, 44, 2},
+        // The level's progress: a dark trough, its green fill, and the flag of the last zombies.
+        {"progress_bar", 300, 14},
+        {"progress_fill", 300, 14},
+        {"progress_flag", 16, 16},
+        // The red band behind "Here come the last zombies!".
+        {"last_zombies_banner", 420, 60},
         // Wooden dialog panel for the battle's pause, end and shop placeholders.
         {"panel_battle", 480, 450},
         // Level-done board: green title ribbon, rays behind the stars, wells for experience and gems.

@@ -35,6 +35,15 @@ const std::vector<picture_decl>& all_pictures() {
             {"marker_new", 74, 30},
             {"marker_new_zombie", 110, 30},
             {"level_icon", 112, 112, 5},
+            // What a level sends, over its icon: the zombie kinds (1 walkers, 2 armoured, 3 both)
+            // times the lanes (1 the middle, 2 the middle three, 3 all five): variant (k-1)*3 + l.
+            {"level_sends", 112, 24, 9},
+            // The book button of the main menu and the level select that opens the field guide.
+            {"btn_guide", 60, 60},
+            // The field guide's book: the picture's frame on the left, eight wells for the numbers.
+            {"panel_field_guide", 640, 450},
+            // A soldier not yet unlocked or a zombie not yet met: a dark outline with "?".
+            {"guide_unknown", 110, 160},
             // dialogs and popups
             {"dim", 800, 480},
             {"panel_level_locked", 480, 450, 2},

@@ -2,6 +2,7 @@
 
 #include "clocks/energy_clock.h"
 #include "layout/layout.h"
+#include "screens/field_guide.h"
 #include "screens/info_popups.h"
 #include "shell/dialog.h"
 #include "shell/game_root.h"
@@ -18,6 +19,7 @@ main_menu::main_menu(shell::game_root& d) : shell::screen(d, "main_menu") {
     shell::bind(*this, "delete_btn", [this] { ask_to_delete(); });
     shell::bind(*this, "rate_btn", [this] { rate_click(); });
     shell::bind(*this, "fb_btn", [this] { fb_click(); });
+    shell::bind(*this, "guide_btn", [this] { guide_click(); });
     shell::bind_sound_switches(*this, doc);
     shell::bind(*this, "settings_btn", [this] { shell::settings_board::open_over(*this, *this, doc); });
 }
@@ -106,6 +108,7 @@ void main_menu::fb_click() {
 }
 
 bool main_menu::key_down(engine::key k) {
+    if (close_field_guide(*this)) return true;  // the guide takes the key and closes
     // Over the settings the back key closes them; any other key still ends the game.
     if (k == engine::key::back && shell::settings_board::close_over(*this)) return true;
     // While the menu asks whether to delete, a key means no: it closes the question, nothing more.
@@ -128,6 +131,11 @@ delete_confirm::delete_confirm(shell::game_root& d, std::function<void()> confir
         close();
         go_on();
     });
+}
+
+void main_menu::guide_click() {
+    doc.play(profile::sound::click);
+    if (!optional_child("field_guide")) add_child(std::make_shared<field_guide>(doc));
 }
 
 }  // namespace screens

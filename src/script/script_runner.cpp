@@ -84,6 +84,10 @@ public:
         h_.resize(w.w, w.h);
         return {};
     }
+    std::string operator()(const step::speed& s) {
+        h_.doc.set_battle_speed(s.times);
+        return {};
+    }
     std::string operator()(const step::window_shown& w) {
         if (h_.show_window)
             h_.show_window(w.shown);

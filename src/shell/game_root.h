@@ -35,6 +35,9 @@ public:
     // The device, time and display the game runs on.
     platform::services& device;
     engine::scheduler& clock;
+    // The clock battles and their units run on, fed by `clock` at the battle speed: menus, the
+    // dialogs over a battle and the clocks of energy and experience keep real time.
+    engine::scheduler battle_clock;
     engine::stage& stage;
     const settings config;
 
@@ -57,6 +60,11 @@ public:
     // Relaxed mode and what the game counts to offer it.
     shell::play_settings play_settings;
     void save_play_settings();
+
+    // How fast battles run: 1, or 2 for twice the time on the battle clock; kept in the settings
+    // file beside the sound switches.
+    int battle_speed() const { return clock.feed_rate(); }
+    void set_battle_speed(int speed);
 
     // Keys go to the window again, so the next back key reaches the shown screen.
     void focus() { device.dev.focus_window(); }

@@ -106,6 +106,11 @@ INSTANTIATE_TEST_SUITE_P(
                                 h.tap("delete_btn");
                             }},
                       place{"level_select", [](game_harness& h) { extras::to_level_select(h); }},
+                      place{"field_guide",
+                            [](game_harness& h) {
+                                extras::to_level_select(h);
+                                h.tap("guide_btn");
+                            }},
                       place{"level_locked",
                             [](game_harness& h) {
                                 extras::to_level_select(h);

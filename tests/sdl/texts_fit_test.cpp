@@ -20,6 +20,7 @@
 #include "battle/loss_tips.h"
 #include "battle/tutorials.h"
 #include "screens/army_screen.h"
+#include "screens/field_guide.h"
 #include "shell/settings_board.h"
 #include "shell/tutorial.h"
 #include "support/harness_extras.h"
@@ -193,6 +194,21 @@ TEST_F(texts_fit, every_text_of_every_screen_and_dialog_fits_its_box) {
     settle();
     check("level select with its welcome");
     extras::close_tutorial(h);
+    // The field guide, every page known and with upgrades bought, then every page an outline.
+    for (double known : {6.0, 1.0}) {
+        doc.profile.unlocked_soldiers = known;
+        doc.profile.unlocked_zombies = known > 1 ? 2 : 1;
+        for (auto& level : {&doc.profile.soldier_health, &doc.profile.soldier_range, &doc.profile.soldier_damage})
+            level->fill(known > 1 ? 4 : 1);
+        h.tap("guide_btn");
+        settle();
+        auto& guide = dynamic_cast<screens::field_guide&>(*h.screen().child("field_guide"));
+        for (int p = 1; p <= guide.pages(); ++p) {
+            guide.show_page(p);
+            check("field guide, page " + std::to_string(p));
+        }
+        extras::press_key(h, engine::key::back);
+    }
     doc.profile.gems = 9999;
     h.tap("gems_btn");
     settle();
@@ -265,6 +281,9 @@ TEST_F(texts_fit, every_text_of_every_screen_and_dialog_fits_its_box) {
     battle().money = 9999;
     h.advance(1000);
     check("battle");
+    battle().find("progress_mc/banner_mc")->visible = true;
+    check("battle, the last zombies' banner");
+    battle().find("progress_mc/banner_mc")->visible = false;
     over_battle<battle::tutorial_02>("XP how-to");
     over_battle<battle::pause_screen>("pause");
     {

@@ -4,12 +4,14 @@
 
 #include <string_view>
 
+#include "assets/battle/art_battle_pace.h"
 #include "assets/battle/art_battle_panels.h"
 #include "assets/battle/art_battlefield.h"
 #include "assets/battle/art_hints.h"
 #include "assets/menus/art_army.h"
 #include "assets/menus/art_backgrounds.h"
 #include "assets/menus/art_dialogs.h"
+#include "assets/menus/art_field_guide.h"
 #include "assets/menus/art_menus.h"
 #include "assets/menus/art_quests.h"
 #include "assets/menus/art_shops.h"
@@ -86,6 +88,15 @@ constexpr art_entry drawings[] = {
     {"lives", draw_lives},
     {"btn_add_money", draw_btn_add_money},
     {"btn_pause", draw_btn_pause},
+    {"btn_speed", draw_btn_speed},
+    {"progress_bar", draw_progress_bar},
+    {"progress_fill", draw_progress_fill},
+    {"progress_flag", draw_progress_flag},
+    {"last_zombies_banner", draw_last_zombies_banner},
+    {"panel_field_guide", draw_panel_field_guide},
+    {"btn_guide", draw_btn_guide},
+    {"guide_unknown", draw_guide_unknown},
+    {"level_sends", draw_level_sends},
     {"panel_battle", draw_panel_battle},
     {"panel_level_done", draw_panel_level_done},
     {"panel_game_over", draw_panel_game_over},
