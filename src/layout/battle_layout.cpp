@@ -99,8 +99,9 @@ void declare_battle(std::map<std::string_view, node>& m) {
         pic("", "card_cover", 0, 0, {group("mc", 52, 66, {}), pic("fill", "cover_gauge", 52, 66)});
     m["error_01"] = pic("", "error_mark", 0, 0);
     // Level 1 points a newcomer at the money maker's card, then at the cells near the house.
+    // Its line ends left of the x2 button.
     m["first_battle_marks"] =
-        group("", 0, 0, {pic("hint_bg", "hint_bar", 356, 80, {txt("hint_txt", 12, 3, 396, 44, 16, align::left)})});
+        group("", 0, 0, {pic("hint_bg", "hint_bar", 322, 80, {txt("hint_txt", 12, 3, 396, 44, 16, align::left)})});
     m["hint_card_mc"] = pic("", "hint_card", -3, -3);
     // With a card selected: a free cell's glow, and a shooter's reach along its lane.
     m["cell_free_mc"] = pic("", "cell_free", 0, 0);
