@@ -69,7 +69,10 @@ std::int64_t scheduler::time_for_fed(std::int64_t t) const {
 }
 
 bool scheduler::idle() const {
-    if (fed_ && !fed_->idle()) return false;
+    return (!fed_ || fed_->idle()) && own_ticks_idle();
+}
+
+bool scheduler::own_ticks_idle() const {
     for (const auto& e : tickers_) {
         if (e->cancelled) continue;
         // One whose owner has gone would only cancel itself, and its test may be about the owner.
@@ -149,8 +152,19 @@ std::int64_t scheduler::next_due() {
     // double speed takes two of its ticks a frame, not twice the frames. While the ticks come, its
     // timers due before the next one wait for it (advance() still runs them at their own times,
     // in order); only a still clock wakes for them.
-    std::int64_t due = idle() ? never_due : next_tick_due();
-    if (fed_ && due == never_due) due = time_for_fed(fed_->next_timer_due());
+    std::int64_t due = never_due;
+    if (!own_ticks_idle()) {
+        due = next_tick_due();
+    } else if (fed_ && !fed_->idle()) {
+        // Only the fed clock wants ticks: a frame every `rate` of this clock's ticks. A battle's
+        // pictures hold each drawing two of its ticks, so at x1 it shows about 15 pictures a
+        // second; a frame every other tick at x2 shows as many, each after the four ticks between,
+        // and costs what x1 costs where a frame a tick would draw twice as many.
+        std::int64_t tick = (ticks_ / feed_rate_ + 1) * feed_rate_;
+        due = tick * 1000 / ticks_per_second;
+    } else if (fed_) {
+        due = time_for_fed(fed_->next_timer_due());
+    }
     return std::min(due, next_timer_due());
 }
 

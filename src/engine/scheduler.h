@@ -54,7 +54,8 @@ public:
     // so a battle at double speed gets twice the time while menus and dialogs keep real time. The
     // other clock fires everything at its own times and in its own order, however the time reaches
     // it; this clock wakes for its timers and counts its ticks in idle(), so that they come with
-    // this clock's own (two to a frame at double speed). At equal times the other clock goes
+    // this clock's own (at double speed four to a frame, a frame every other tick while only the
+    // other clock wants them). At equal times the other clock goes
     // first, as a battle's ticks went before the ticks of the dialogs put over it.
     void feed(scheduler& other, int rate);
     void stop_feeding() { fed_ = nullptr; }
@@ -90,6 +91,8 @@ private:
     entry* earliest_timer();
     void queue(std::shared_ptr<entry> e);
 
+    // True while none of this clock's own tick callbacks wants the display ticks.
+    bool own_ticks_idle() const;
     // When the next timer that shows something falls due, never_due when none does.
     std::int64_t next_timer_due();
     // The fed clock's time at this clock's time t: fed_base_ + rate * (t - base_).

@@ -131,9 +131,18 @@ TEST_F(scheduler_fixture, a_fed_clock_runs_the_same_events_at_any_rate) {
     EXPECT_TRUE(host.idle());
     auto tick = fed.on_tick([] {});
     EXPECT_FALSE(host.idle());
-    EXPECT_EQ(host.next_due(), 33);  // the fed clock's ticks come with the host's: two a frame
+    // The fed clock's ticks come with the host's, a frame every other one at double speed (four
+    // fed ticks to a frame): as many frames as at x1, where the pictures change every other tick.
+    EXPECT_EQ(host.next_due(), 66);
+    auto own = host.on_tick([] {});
+    EXPECT_EQ(host.next_due(), 33) << "the host's own ticks still come every one";
+    host.cancel(own);
+    host.advance(66);
+    EXPECT_EQ(host.next_due(), 133);
+    host.advance(1);
+    EXPECT_EQ(host.next_due(), 133) << "woken between frames by input, the next frame keeps its time";
     fed.cancel(tick);
-    host.advance(100);
+    host.advance(33);
     host.set_feed_rate(1);  // back to real time: what passed at double speed stays
     EXPECT_EQ(fed.now(), 200);
     host.advance(100);
