@@ -4,6 +4,7 @@
 
 #include "battle/level_screen.h"
 #include "battle/loss_tips.h"
+#include "layout/unit_names.h"
 #include "shell/game_root.h"
 #include "shell/settings_board.h"
 #include "shell/sound_switch_buttons.h"
@@ -12,10 +13,8 @@ namespace battle {
 
 namespace {
 
-const char* soldier_title(int type) {
-    static const char* const names[] = {"",           "Rifleman",     "Bomb",       "Sniper", "Frost gunner",
-                                        "Frost bomb", "Heavy gunner", "Money maker"};
-    return names[profile::clamped_index(type, 1, 7)];
+std::string_view soldier_title(int type) {
+    return layout::soldier_names[profile::clamped_index(type, 1, 7)];
 }
 
 // What a newly unlocked soldier does, told on its unlock dialog (types 2 to 6).

@@ -15,7 +15,7 @@ constexpr int arrow_forward = 1, arrow_back = 2;
 }  // namespace
 
 field_guide::field_guide(shell::game_root& d) : shell::dialog(d, "field_guide") {
-    if (auto make = doc.screens.facts().guide_pages) pages_ = make(doc.profile);
+    if (auto make = doc.screens.facts().guide_pages) pages_ = make(doc.profile, doc.play_settings.relaxed);
     auto& panel = mc();
     panel.child("title_txt")->text = "Field guide";
     shell::bind(panel, "close_btn", [this] {

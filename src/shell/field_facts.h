@@ -35,7 +35,8 @@ struct level_sends {
 };
 
 struct field_facts {
-    std::vector<guide_page> (*guide_pages)(const profile::player_profile&) = nullptr;
+    // With relaxed mode on, the numbers are the ones a relaxed battle plays by.
+    std::vector<guide_page> (*guide_pages)(const profile::player_profile&, bool relaxed) = nullptr;
     level_sends (*sends)(int level) = nullptr;
 };
 

@@ -6,8 +6,10 @@
 
 #include "battle/card_veil.h"
 #include "battle/level_table.h"
+#include "battle/relaxed_mode.h"
 #include "engine/scheduler.h"
 #include "layout/pictures.h"
+#include "layout/unit_names.h"
 #include "profile/profile.h"
 #include "units/unit_tables.h"
 
@@ -56,26 +58,27 @@ std::string wait_text(int type) {
     return s > 0 ? decimal(s) + " s" : "none";
 }
 
-// Names and deeds in the words the battle's own boards use.
-struct soldier_words {
-    const char* name;
-    const char* deed;
+// What each does, in the words the battle's own boards use; the names are the game's one list.
+constexpr const char* soldier_deeds[] = {
+    "",
+    "Quick to fire down its lane, with a short reach.",
+    "Goes off two seconds after it is placed, hurting every zombie in its circle.",
+    "Frail, but hits hard from far down its lane.",
+    "Its icy pellets slow zombies to half their pace.",
+    "Goes off two seconds after it is placed, slowing every zombie in its circle.",
+    "Slow to reload, but its rockets hit hard.",
+    "A money tree: its coins pay for more soldiers.",
 };
-constexpr soldier_words soldier_text[] = {
-    {},
-    {"Rifleman", "Quick to fire down its lane, with a short reach."},
-    {"Bomb", "Goes off two seconds after it is placed, hurting every zombie in its circle."},
-    {"Sniper", "Frail, but hits hard from far down its lane."},
-    {"Frost gunner", "Its icy pellets slow zombies to half their pace."},
-    {"Frost bomb", "Goes off two seconds after it is placed, slowing every zombie in its circle."},
-    {"Heavy gunner", "Slow to reload, but its rockets hit hard."},
-    {"Money maker", "A money tree: its coins pay for more soldiers."},
+constexpr const char* zombie_deeds[] = {
+    "",
+    "Shambles down its lane, biting every soldier standing in its way.",
+    "Helmet and armour plates: it takes many more hits to bring down.",
 };
-constexpr soldier_words zombie_text[] = {
-    {},
-    {"Zombie", "Shambles down its lane, biting every soldier standing in its way."},
-    {"Armoured zombie", "Helmet and armour plates: it takes many more hits to bring down."},
-};
+
+guide_page page_of(std::string_view unit, std::string_view art, int variant, std::string_view name,
+                   const char* deed) {
+    return {std::string(unit), std::string(art), variant, std::string(name), deed, false, {}};
+}
 
 double ticks_per_second() {
     return engine::scheduler::ticks_per_second;
@@ -89,7 +92,7 @@ std::string slowed_seconds(double hits) {
 guide_page shooter_page(const profile::player_profile& p, int type) {
     const auto& t = units::shooter_types[static_cast<std::size_t>(type)];
     // Variant 3: firing, the cycle it plays in battle.
-    guide_page g{std::string(t.cls), std::string(t.cls), 3, soldier_text[type].name, soldier_text[type].deed};
+    guide_page g = page_of(t.cls, t.cls, 3, layout::soldier_names[type], soldier_deeds[type]);
     double h = p.soldier_health[type], r = p.soldier_range[type], d = p.soldier_damage[type];
     double shots = 1000.0 / units::shooter_period_ms / (t.time_to_shoot + 1);
     // A frost pellet does no harm: it slows the zombie it hits for a while.
@@ -111,8 +114,8 @@ guide_page shooter_page(const profile::player_profile& p, int type) {
 
 guide_page bomb_page(const profile::player_profile& p, int type) {
     const auto& t = units::bomb_types[static_cast<std::size_t>(type)];
-    guide_page g{std::string(t.cls), type == 2 ? "bomb_02" : "bomb_05", 1, soldier_text[type].name,
-                 soldier_text[type].deed};
+    guide_page g =
+        page_of(t.cls, type == 2 ? "bomb_02" : "bomb_05", 1, layout::soldier_names[type], soldier_deeds[type]);
     const auto* area = layout::find_picture("blast_area");
     auto growth = [](double stored) {
         return units::blast_growth[static_cast<std::size_t>(
@@ -137,7 +140,7 @@ guide_page bomb_page(const profile::player_profile& p, int type) {
 }
 
 guide_page money_maker_page() {
-    guide_page g{"soldier_07", "money_maker", 1, soldier_text[7].name, soldier_text[7].deed};
+    guide_page g = page_of("soldier_07", "money_maker", 1, layout::soldier_names[7], soldier_deeds[7]);
     g.numbers = {
         {"Coins per drop", decimal(units::money_maker_drop)},
         {"Drops every", decimal(units::money_maker_drop_after + 1) + " s"},
@@ -147,14 +150,15 @@ guide_page money_maker_page() {
     return g;
 }
 
-guide_page zombie_page(int kind) {
+// In relaxed mode a battle eases its zombies' hit points, and the page shows them as it does.
+guide_page zombie_page(int kind, const battle::battle_ease& ease) {
     const auto& z = units::zombie_kinds[static_cast<std::size_t>(kind)];
-    guide_page g{std::string(z.cls), kind == 1 ? "zombie_01" : "zombie_02", 1, zombie_text[kind].name,
-                 zombie_text[kind].deed};
+    guide_page g = page_of(z.cls, kind == 1 ? "zombie_01" : "zombie_02", 1, layout::zombie_names[kind],
+                           zombie_deeds[kind]);
     const auto* walk = layout::find_picture(g.art);
     double cycle = walk ? walk->frames : 1;  // one bite each time the walk cycle comes round
     g.numbers = {
-        {"Hit points", decimal(z.health)},
+        {"Hit points", decimal(z.health * ease.zombie_health)},
         {"Damage per bite", decimal(units::zombie_strike_damage)},
         {"Bites per second", decimal(ticks_per_second() / cycle)},
         {"Reach", "touch"},
@@ -167,7 +171,7 @@ guide_page zombie_page(int kind) {
 // Soldier types in the order they are unlocked: the first card's, then one more per unlock.
 constexpr int soldier_order[] = {1, 7, 2, 3, 4, 5, 6};
 
-std::vector<guide_page> guide_pages(const profile::player_profile& p) {
+std::vector<guide_page> guide_pages(const profile::player_profile& p, bool relaxed) {
     std::vector<guide_page> pages;
     double unlocked = p.unlocked_soldiers;
     for (int type : soldier_order) {
@@ -180,7 +184,7 @@ std::vector<guide_page> guide_pages(const profile::player_profile& p) {
         pages.push_back(std::move(g));
     }
     for (int kind = 1; kind < static_cast<int>(units::zombie_kinds.size()); ++kind) {
-        auto g = zombie_page(kind);
+        auto g = zombie_page(kind, relaxed ? battle::relaxed_battle : battle::normal_battle);
         // The walker is met in the first battle; others once their first one has come.
         g.known = kind == 1 || profile::clamped_index(p.unlocked_zombies, 1, 2) >= kind;
         pages.push_back(std::move(g));

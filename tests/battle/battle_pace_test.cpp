@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -225,7 +226,7 @@ TEST_F(battle_fixture, the_guides_prices_and_card_waits_are_what_the_cards_charg
     doc.profile.unlocked_soldiers = 6;
     open_level(2);
     b->money = 100000;
-    auto pages = wiring::field_facts().guide_pages(doc.profile);
+    auto pages = wiring::field_facts().guide_pages(doc.profile, false);
     auto number = [](const shell::guide_page& p, const std::string& label) {
         for (auto& n : p.numbers)
             if (n.label == label) return n.value;
@@ -252,6 +253,42 @@ TEST_F(battle_fixture, the_guides_prices_and_card_waits_are_what_the_cards_charg
             ++waited;
         }
         EXPECT_EQ(number(page, "Card's wait"), waited ? std::to_string(waited) + " s" : "none") << page.unit;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The guide's zombie hit points against the zombies a real battle sends, with relaxed mode off and
+// on: a fresh zombie, before any soldier has hit it, has what the guide says.
+TEST(field_guide_in_battle, a_zombies_hit_points_are_those_the_battle_gives_it_relaxed_or_not) {
+    int level = 1;
+    while (level < profile::level_count && !wiring::field_facts().sends(level).kinds[2]) ++level;
+    ASSERT_TRUE(wiring::field_facts().sends(level).kinds[2]) << "no level sends armoured zombies";
+    for (bool relaxed : {false, true}) {
+        SCOPED_TRACE(relaxed ? "relaxed" : "normal");
+        game_harness h;
+        auto& doc = *h.doc;
+        h.start();
+        doc.play_settings.relaxed = relaxed;
+        doc.profile.unlocked_zombies = 2;
+        doc.screens.add_level(level, doc.screens.shown_screen());
+        auto* b = dynamic_cast<battle::level_screen*>(doc.screens.shown_screen());
+        ASSERT_NE(b, nullptr);
+        std::map<std::string, double> fresh;  // each kind's hit points as it comes on
+        std::size_t seen = 0;
+        for (int step = 0; step < 6000 && fresh.size() < 2 && !b->ended(); ++step) {
+            h.advance(100);
+            for (; seen < b->zombies_array.size(); ++seen)
+                fresh.emplace(b->zombies_array[seen]->cls, b->zombies_array[seen]->health);
+        }
+        ASSERT_EQ(fresh.size(), 2u);
+        for (const auto& page : wiring::field_facts().guide_pages(doc.profile, relaxed)) {
+            if (!fresh.contains(page.unit)) continue;
+            ASSERT_EQ(page.numbers.at(0).label, "Hit points");
+            EXPECT_EQ(page.numbers.at(0).value, profile::num(fresh[page.unit])) << page.unit;
+        }
     }
 }
 

@@ -15,7 +15,7 @@ namespace {
 class guide_numbers : public ::testing::Test, public field {
 protected:
     shell::guide_page page(const std::string& unit) {
-        for (auto& p : wiring::field_facts().guide_pages(profile))
+        for (auto& p : wiring::field_facts().guide_pages(profile, false))
             if (p.unit == unit) return p;
         ADD_FAILURE() << "no guide page for " << unit;
         return {};

@@ -14,6 +14,7 @@
 #include "assets/menus/art_backgrounds.h"
 #include "assets/units/art_units.h"
 #include "layout/layout.h"
+#include "layout/unit_names.h"
 
 namespace assets {
 
@@ -25,18 +26,17 @@ constexpr rgb sand_dark = hex(0xb98f58);
 constexpr double row_y[3] = {40, 132, 224};  // the page's health, range and damage rows
 
 struct soldier_page {
-    std::string_view name;
     std::string_view line;  // what its health, range and damage amount to
     double scale;           // of the battle figure in the portrait
 };
 
 const soldier_page pages[] = {
-    {"Rifleman", "Tough and quick to fire: good health, short range, steady damage.", 2.5},
-    {"Bomb", "Blows up 2 seconds after it is placed, hitting all in its circle.", 3.2},
-    {"Sniper", "Frail but deadly: low health, very long range, heavy damage.", 2.6},
-    {"Frost gunner", "Slows zombies down: low health, long range; its frost does no damage.", 2.6},
-    {"Frost bomb", "Goes off 2 seconds after it is placed, slowing all in its circle.", 3.2},
-    {"Heavy gunner", "Hits hardest of all: low health, long range, huge damage.", 2.6},
+    {"Tough and quick to fire: good health, short range, steady damage.", 2.5},
+    {"Blows up 2 seconds after it is placed, hitting all in its circle.", 3.2},
+    {"Frail but deadly: low health, very long range, heavy damage.", 2.6},
+    {"Slows zombies down: low health, long range; its frost does no damage.", 2.6},
+    {"Goes off 2 seconds after it is placed, slowing all in its circle.", 3.2},
+    {"Hits hardest of all: low health, long range, huge damage.", 2.6},
 };
 
 // ---- row icons ----
@@ -204,8 +204,9 @@ void portrait(cairo_t* cr, int type) {
     rounded_rect(cr, 82, 274, 196, 36, 10);
     fill_vertical(cr, 274, 310, darker(palette::brown, 0.45), darker(palette::brown, 0.6));
     stroke_ink(cr, 2.2);
-    const double size = fit_size(cr, page.name, 22, 180);
-    draw_text(cr, page.name, 180, 292, {.size = size});
+    const std::string_view name = layout::soldier_names[type];
+    const double size = fit_size(cr, name, 22, 180);
+    draw_text(cr, name, 180, 292, {.size = size});
     for (double x : {frame.x + 10, frame.x + frame.w - 10}) circle(cr, x, frame.y + 10, 3.5);
     fill_solid(cr, hex(0xb8b2a0));
     stroke_ink(cr, 1.2);
