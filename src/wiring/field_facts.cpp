@@ -150,15 +150,16 @@ guide_page money_maker_page() {
     return g;
 }
 
-// In relaxed mode a battle eases its zombies' hit points, and the page shows them as it does.
-guide_page zombie_page(int kind, const battle::battle_ease& ease) {
+// In relaxed mode a battle eases its zombies' hit points; the page shows them as it does, and says so.
+guide_page zombie_page(int kind, bool relaxed) {
+    const auto& ease = relaxed ? battle::relaxed_battle : battle::normal_battle;
     const auto& z = units::zombie_kinds[static_cast<std::size_t>(kind)];
     guide_page g = page_of(z.cls, kind == 1 ? "zombie_01" : "zombie_02", 1, layout::zombie_names[kind],
                            zombie_deeds[kind]);
     const auto* walk = layout::find_picture(g.art);
     double cycle = walk ? walk->frames : 1;  // one bite each time the walk cycle comes round
     g.numbers = {
-        {"Hit points", decimal(z.health * ease.zombie_health)},
+        {relaxed ? "Hit points (relaxed)" : "Hit points", decimal(z.health * ease.zombie_health)},
         {"Damage per bite", decimal(units::zombie_strike_damage)},
         {"Bites per second", decimal(ticks_per_second() / cycle)},
         {"Reach", "touch"},
@@ -184,7 +185,7 @@ std::vector<guide_page> guide_pages(const profile::player_profile& p, bool relax
         pages.push_back(std::move(g));
     }
     for (int kind = 1; kind < static_cast<int>(units::zombie_kinds.size()); ++kind) {
-        auto g = zombie_page(kind, relaxed ? battle::relaxed_battle : battle::normal_battle);
+        auto g = zombie_page(kind, relaxed);
         // The walker is met in the first battle; others once their first one has come.
         g.known = kind == 1 || profile::clamped_index(p.unlocked_zombies, 1, 2) >= kind;
         pages.push_back(std::move(g));

@@ -286,7 +286,7 @@ TEST(field_guide_in_battle, a_zombies_hit_points_are_those_the_battle_gives_it_r
         ASSERT_EQ(fresh.size(), 2u);
         for (const auto& page : wiring::field_facts().guide_pages(doc.profile, relaxed)) {
             if (!fresh.contains(page.unit)) continue;
-            ASSERT_EQ(page.numbers.at(0).label, "Hit points");
+            ASSERT_EQ(page.numbers.at(0).label, relaxed ? "Hit points (relaxed)" : "Hit points");
             EXPECT_EQ(page.numbers.at(0).value, profile::num(fresh[page.unit])) << page.unit;
         }
     }
