@@ -149,9 +149,9 @@ std::int64_t scheduler::next_tick_due() const {
 
 std::int64_t scheduler::next_due() {
     // The fed clock's ticks come with this clock's own, which idle() counts them in: a battle at
-    // double speed takes two of its ticks a frame, not twice the frames. While the ticks come, its
-    // timers due before the next one wait for it (advance() still runs them at their own times,
-    // in order); only a still clock wakes for them.
+    // double speed takes several of its ticks a frame, not twice the frames. While the ticks come,
+    // its timers due before the next frame wait for it (advance() still runs them at their own
+    // times, in order); only a still clock wakes for them.
     std::int64_t due = never_due;
     if (!own_ticks_idle()) {
         due = next_tick_due();
@@ -159,7 +159,7 @@ std::int64_t scheduler::next_due() {
         // Only the fed clock wants ticks: a frame every `rate` of this clock's ticks. A battle's
         // pictures hold each drawing two of its ticks, so at x1 it shows about 15 pictures a
         // second; a frame every other tick at x2 shows as many, each after the four ticks between,
-        // and costs what x1 costs where a frame a tick would draw twice as many.
+        // and costs what x1 costs, where a frame every tick would draw twice as many.
         std::int64_t tick = (ticks_ / feed_rate_ + 1) * feed_rate_;
         due = tick * 1000 / ticks_per_second;
     } else if (fed_) {
