@@ -36,9 +36,13 @@ int campaign_level_number(double cur_level) {
     return whole && cur_level >= 1 && cur_level <= shell::level_count ? static_cast<int>(cur_level) : 0;
 }
 
+bool under_another(const engine::item& it) {
+    const auto* p = it.parent();
+    return p && p->children().back().get() != &it;
+}
+
 void keep_on_top(engine::item& it) {
-    auto* p = it.parent();
-    if (p && p->children().back().get() != &it) p->set_child_index(&it, p->children().size());
+    if (under_another(it)) it.parent()->set_child_index(&it, it.parent()->children().size());
 }
 
 }  // namespace
@@ -92,7 +96,9 @@ pause_screen::pause_screen(documentClass& d, level_screen& b)
 }
 
 void pause_screen::shown() {
-    doc.clock.on_tick([this] { keep_on_top(*this); }, weak_from_this());
+    // Looked at on every tick, but wanting one only once something has been put above it.
+    doc.clock.on_tick_while([this] { keep_on_top(*this); }, [this] { return under_another(*this); },
+                            weak_from_this());
 }
 
 // ---- game over ----

@@ -102,8 +102,9 @@ void level_screen::added_to_stage() {
     listen_for_keys();
     listen_for_hiding();
     doc.play(shell::sound::battle_shown);
-    clock_ = doc.clock.every(
-        1000, [this] { on_second(); }, weak_from_this());
+    // Its seconds keep falling while the battle is halted, but do nothing then: none wakes the game.
+    clock_ = doc.clock.every_while(
+        1000, [this] { on_second(); }, [this] { return running(); }, weak_from_this());
     update_screen();
 }
 
@@ -174,7 +175,10 @@ void level_screen::spawn_zombie() {
 // ---- the end ----
 
 void level_screen::start_end_watch() {
-    watch_ = doc.clock.on_tick([this] { last_enemy_on_stage(); }, weak_from_this());
+    // Run on every tick, halted or not; it wants one only when it would end the battle: no zombie
+    // left on the screen while lives remain.
+    watch_ = doc.clock.on_tick_while([this] { last_enemy_on_stage(); },
+                                     [this] { return !any_zombie_on_screen() && lives > 0; }, weak_from_this());
 }
 
 bool level_screen::any_zombie_on_screen() const {

@@ -41,6 +41,7 @@ protected:
 private:
     // Each card of the page shown reads whether the battle money pays its price.
     void show_prices(double money);
+    bool has_work() const;
     void show_page(int p);
     bool cover_on_bar() const;
 
@@ -49,6 +50,7 @@ private:
     double card7_x_ = 0, card7_y_ = 0;
     int page_ = 1;
     engine::scheduler::id tick_ = 0;
+    double priced_for_ = -1;  // the money the prices were last shown for
 };
 
 }  // namespace battle

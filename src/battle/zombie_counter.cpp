@@ -13,17 +13,22 @@ zombie_counter::zombie_counter(documentClass& d) : engine::item("level_info_mc")
 void zombie_counter::added_to_stage() {
     if (doc.clock.active(timer_)) return;
     if (auto* b = dynamic_cast<battle_screen*>(parent())) amount = b->zombies_amount;
-    timer_ = doc.clock.every(
-        1000, [this] { on_tick(); }, weak_from_this());
+    // It counts every second, but wakes the game only when the count it would show has changed.
+    timer_ = doc.clock.every_while(
+        1000, [this] { on_tick(); }, [this] { return child("info_txt")->text != count_text(); },
+        weak_from_this());
     on_tick();
 }
 
-void zombie_counter::on_tick() {
+std::string zombie_counter::count_text() const {
     auto* b = dynamic_cast<battle_screen*>(parent());
-    if (!b) return;
-    auto text = child("info_txt");
-    text->text =
-        "Zombies: " + shell::num(static_cast<double>(b->zombies_array.size()) + 1) + "/" + shell::num(amount);
+    if (!b) return {};
+    return "Zombies: " + shell::num(static_cast<double>(b->zombies_array.size()) + 1) + "/" + shell::num(amount);
+}
+
+void zombie_counter::on_tick() {
+    if (!dynamic_cast<battle_screen*>(parent())) return;
+    child("info_txt")->text = count_text();
 }
 
 }  // namespace battle

@@ -52,12 +52,17 @@ struct window {
 struct window_shown {
     bool shown;
 };
+// Rests as the window's loop would, waking only when something falls due, and reports the wake-ups,
+// the display ticks wanted and the frames drawn meanwhile.
+struct still {
+    std::int64_t ms;
+};
 struct quit {};
 }  // namespace step
 
 using script_step = std::variant<step::wait, step::tap_at, step::tap_item, step::slide, step::key,
                                  step::focus, step::clock, step::shot, step::dump, step::set, step::quest,
-                                 step::window, step::window_shown, step::quit>;
+                                 step::window, step::window_shown, step::still, step::quit>;
 
 struct script_line {
     int number = 0;

@@ -405,6 +405,8 @@ struct game {
                          [this](const std::string& line) { log(line); }};
         host.resize = [this](int w, int h) { SDL_SetWindowSize(window, w, h); };
         host.standing_still = [this] { return turned_upright(); };
+        host.draw_frame = [this] { return draw->draw(*stage); };
+        host.longest_rest_ms = longest_rest_ms;
         // Through SDL, whose own window events then reach the game as a player's would.
         host.show_window = [this](bool shown) {
             shown ? SDL_ShowWindow(window) : SDL_HideWindow(window);
