@@ -340,6 +340,10 @@ struct game {
         feed_time(stalled && !was_idle);
         if (stopped()) return false;
         show_frame(turned_upright());
+#ifndef __EMSCRIPTEN__
+        // A browser lets a page start its sound only inside a gesture: there the device stays open.
+        sound->rest_if_inaudible();
+#endif
         if (std::exchange(first_frame, false)) {
 #ifdef __EMSCRIPTEN__
             web::first_frame_shown();
