@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "assets/art_raster.h"
+#include "assets/pictures/art_raster.h"
 #include "layout/pictures.h"
 
 namespace {

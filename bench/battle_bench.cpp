@@ -26,7 +26,7 @@ void level_3_full_field(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         game_harness h;
-        h.doc->unlocked_soldiers = 6;
+        h.doc->profile.unlocked_soldiers = 6;
         h.doc->screens.add_level(3, nullptr);
         auto* b = dynamic_cast<battle::level_screen*>(h.doc->screens.shown_screen());
         b->money = 1e6;

@@ -46,8 +46,8 @@ void draw_busiest_battle(benchmark::State& state) {
     {
         sdl::renderer draw(r, scale, LANE_SOURCE_DIR "/data/fonts/DejaVuSans-Bold.ttf");
         game_harness h;
-        h.doc->unlocked_soldiers = 6;
-        h.doc->exp_tutorial_shown = true;
+        h.doc->profile.unlocked_soldiers = 6;
+        h.doc->profile.exp_tutorial_shown = true;
         h.doc->screens.add_level(3, nullptr);
         auto* b = dynamic_cast<battle::level_screen*>(h.doc->screens.shown_screen());
         b->money = 1e6;
@@ -93,7 +93,8 @@ void draw_screen_opened_again(benchmark::State& state) {
     SDL_Renderer* r = sdl::create_renderer(window, chosen);
     {
         game_harness h;
-        h.doc->tutorial_03_shown = h.doc->tutorial_05_shown = h.doc->tutorial_01_shown = true;
+        h.doc->profile.tutorial_03_shown = h.doc->profile.tutorial_05_shown =
+            h.doc->profile.tutorial_01_shown = true;
         h.start();
         h.dismiss_sponsor();
         auto open = [&] {

@@ -23,7 +23,7 @@ void open_menu(benchmark::State& state, bool army, bool cold) {
             auto draw =
                 std::make_unique<sdl::renderer>(r, scale, LANE_SOURCE_DIR "/data/fonts/DejaVuSans-Bold.ttf");
             game_harness h;
-            h.doc->tutorial_05_shown = true;
+            h.doc->profile.tutorial_05_shown = true;
             h.doc->screens.add_level_select(nullptr);
             draw->draw(*h.stage);
             if (!cold) {  // once to and fro, so the screen's pictures are held

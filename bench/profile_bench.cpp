@@ -13,14 +13,14 @@ struct saved_game {
     store::sqlite_store store{dir.path, [](const std::string&) {}};
     platform::services services{fake.sound, store, fake.dev, fake.time, fake.rng};
     engine::scheduler clock;
-    documentClass doc{services, clock, engine::stage::create(), wiring::switchboard(), {}};
+    shell::game_root doc{services, clock, engine::stage::create(), wiring::switchboard(), {}};
 };
 
 void BM_save_game(benchmark::State& state) {
     saved_game g;
     double n = 0;
     for (auto _ : state) {
-        g.doc.gems = ++n;  // every save changes something, as a real one does
+        g.doc.profile.gems = ++n;  // every save changes something, as a real one does
         g.doc.save_file.save();
     }
 }

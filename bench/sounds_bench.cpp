@@ -1,7 +1,7 @@
 // How long start-up spends synthesising sounds: all of them together, and each on its own.
 #include <benchmark/benchmark.h>
 
-#include "assets/sounds.h"
+#include "assets/sound/sounds.h"
 
 namespace {
 

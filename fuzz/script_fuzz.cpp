@@ -11,7 +11,7 @@
 #include "script/script.h"
 #include "script/script_clock.h"
 #include "script/script_runner.h"
-#include "shell/document_class.h"
+#include "shell/game_root.h"
 #include "support/fake_platform.h"
 #include "wiring/switchboard.h"
 
@@ -41,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     clock.on_tick_while([&] { stage->advance_animations(); }, [&] { return stage->animating(); });
     script::script_clock local([&] { return clock.now(); });
     platform::services services{fake.sound, fake.save, fake.dev, local, fake.rng};
-    documentClass doc(services, clock, stage, wiring::switchboard(), {});
+    shell::game_root doc(services, clock, stage, wiring::switchboard(), {});
     doc.start();
     script::script_host host{*stage,
                              clock,

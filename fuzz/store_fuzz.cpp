@@ -13,7 +13,7 @@
 #include "engine/scheduler.h"
 #include "engine/stage.h"
 #include "fuzz_folder.h"
-#include "shell/document_class.h"
+#include "shell/game_root.h"
 #include "store/sqlite_store.h"
 #include "support/fake_platform.h"
 #include "wiring/switchboard.h"
@@ -48,7 +48,7 @@ void write_rows(const std::filesystem::path& file, reader in) {
         sqlite3_close(db);
         return;
     }
-    shell::player_profile names;
+    profile::player_profile names;
     auto fields = names.saved_fields();
     sqlite3_stmt* put = nullptr;
     sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO entries(key, kind, value) VALUES(?1, ?2, ?3)", -1, &put,
@@ -145,7 +145,7 @@ void play_with(store::sqlite_store& store, int level, int quest) {
     engine::scheduler clock;
     auto stage = engine::stage::create();
     clock.on_tick_while([&] { stage->advance_animations(); }, [&] { return stage->animating(); });
-    documentClass doc(services, clock, stage, wiring::switchboard(), {});
+    shell::game_root doc(services, clock, stage, wiring::switchboard(), {});
     doc.start();
     doc.save_file.load();
     doc.screens.add_level_select(doc.screens.shown_screen());
@@ -157,7 +157,7 @@ void play_with(store::sqlite_store& store, int level, int quest) {
     doc.screens.add_level(level, doc.screens.shown_screen());
     clock.advance(4000);
     doc.screens.add_level_select(doc.screens.shown_screen());
-    doc.screens.add_level_quest(shell::quest_battle_of(quest), doc.screens.shown_screen());
+    doc.screens.add_level_quest(profile::quest_battle_of(quest), doc.screens.shown_screen());
     clock.advance(4000);
     doc.screens.add_main_menu(doc.screens.shown_screen());
 }
@@ -170,8 +170,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto file = dir / "aca.sqlite";
     reader in{data, size};
     std::uint8_t form = in.byte();
-    int level = 1 + in.byte() % shell::level_count;
-    int quest = 1 + in.byte() % shell::quest_count;
+    int level = 1 + in.byte() % profile::level_count;
+    int quest = 1 + in.byte() % profile::quest_count;
     if (form % 4 == 0) {
         std::FILE* out = std::fopen(file.c_str(), "wb");
         if (out == nullptr) return 0;
@@ -193,7 +193,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // What the screens saved reads back the same from the file.
     store::sqlite_store again(dir, [](const std::string&) {});
-    shell::player_profile names;
+    profile::player_profile names;
     for (const auto& f : names.saved_fields()) {
         stored_value a = store.get(f.key), b = again.get(f.key);
         bool same = a.k == b.k && a.flag == b.flag &&

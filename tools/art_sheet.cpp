@@ -10,8 +10,8 @@
 #include <string>
 #include <string_view>
 
-#include "assets/art_raster.h"
-#include "assets/art_text.h"
+#include "assets/kit/art_text.h"
+#include "assets/pictures/art_raster.h"
 #include "layout/pictures.h"
 
 namespace {

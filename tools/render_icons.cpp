@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "assets/art_app_icon.h"
+#include "assets/pictures/art_app_icon.h"
 
 namespace {
 

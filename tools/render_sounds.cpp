@@ -5,7 +5,7 @@
 #include <fstream>
 #include <string>
 
-#include "assets/sounds.h"
+#include "assets/sound/sounds.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "assets/loudness.h"
-#include "assets/sounds.h"
+#include "assets/sound/loudness.h"
+#include "assets/sound/sounds.h"
 
 namespace {
 

@@ -18,6 +18,12 @@ set_target_properties(PkgConfig::CAIRO PROPERTIES
     INTERFACE_INCLUDE_DIRECTORIES "${LANE_WEB_PREFIX}/include/cairo;${LANE_WEB_PREFIX}/include/freetype2"
     INTERFACE_LINK_LIBRARIES "${web_cairo_libs}")
 
+# For size: the page downloads every byte of the game's own code, and its frames' time goes to
+# cairo and pixman, which are built for speed (scripts/web-libraries). The link's own optimiser
+# follows the same setting.
+set(CMAKE_CXX_FLAGS_RELEASE "-Os -DNDEBUG")
+set(CMAKE_C_FLAGS_RELEASE "-Os -DNDEBUG")
+
 # The save store reports its failures with exceptions, which emcc leaves out unless asked.
 add_compile_options(-fexceptions)
 add_link_options(-fexceptions)

@@ -21,8 +21,6 @@ target_link_options(lane-defence PRIVATE
     -sALLOW_MEMORY_GROWTH=1
     -sINITIAL_MEMORY=24MB
     -sENVIRONMENT=web
-    # cairo calls some functions through pointers cast to other signatures, which wasm traps on.
-    -sEMULATE_FUNCTION_POINTER_CASTS=1
     # SDL's audio calls these; Emscripten's own SDL port would pull them in.
     "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/web/library-functions.txt"
     "-sEXPORTED_RUNTIME_METHODS=UTF8ToString,ccall"

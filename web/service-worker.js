@@ -7,6 +7,9 @@ var version = "@VERSION@";
 var files = @FILES@;
 var prefix = "lane-defence-";
 var cacheName = prefix + version;
+// Which version is in use, kept in a cache of its own: the one that activation keeps beside the new.
+var stateName = prefix + "state";
+var inUseKey = "lane-defence-version-in-use";
 var scope = new URL(self.registration.scope);
 
 // The page's own address: the folder, or index.html in it.
@@ -15,6 +18,10 @@ function isPage(url) {
 }
 
 self.addEventListener("install", function (event) {
+  // An install that fails leaves nothing behind: a half-filled cache must never pass for a version.
+  var dropOnFailure = function (why) {
+    return caches.delete(cacheName).then(function () { throw why; });
+  };
   event.waitUntil(caches.open(cacheName).then(function (cache) {
     return cache.addAll(files).then(function () { return cache.match("./"); }).then(function (page) {
       return page.text();
@@ -22,18 +29,26 @@ self.addEventListener("install", function (event) {
       // The server may have moved on to a newer version between this worker and its page: such a
       // page would name files this cache lacks. The browser tries again on a later visit.
       var named = files.filter(function (f) { return /\.[0-9a-f]{12}\./.test(f); });
-      if (!named.every(function (f) { return text.indexOf(f) >= 0; })) {
-        return caches.delete(cacheName).then(function () { throw new Error("the page is of another version"); });
-      }
+      if (!named.every(function (f) { return text.indexOf(f) >= 0; })) throw new Error("the page is of another version");
     });
-  }).then(function () { return self.skipWaiting(); }));
+  }).catch(dropOnFailure).then(function () { return self.skipWaiting(); }));
 });
 
 self.addEventListener("activate", function (event) {
-  // The version before this one stays: another tab may still be starting from it. Older ones go.
-  event.waitUntil(caches.keys().then(function (names) {
-    var older = names.filter(function (n) { return n.indexOf(prefix) === 0 && n !== cacheName; });
-    return Promise.all(older.slice(0, -1).map(function (n) { return caches.delete(n); }));
+  // The version in use until now stays: another tab may still be starting from it. Every other one
+  // goes, whatever the order the browser lists them in.
+  event.waitUntil(caches.open(stateName).then(function (state) {
+    return state.match(inUseKey).then(function (answer) { return answer ? answer.text() : ""; }).then(function (before) {
+      return caches.keys().then(function (names) {
+        var others = names.filter(function (n) { return n.indexOf(prefix) === 0 && n !== cacheName && n !== stateName; });
+        // Workers before this record was kept filled their caches one after another: the last is theirs.
+        if (!before) before = others[others.length - 1];
+        // Activated again itself, it cannot tell which one came before: all stay.
+        if (before === cacheName) return;
+        var gone = others.filter(function (n) { return n !== before; });
+        return Promise.all(gone.map(function (n) { return caches.delete(n); }));
+      }).then(function () { return state.put(inUseKey, new Response(cacheName)); });
+    });
   }).then(function () { return self.clients.claim(); }));
 });
 

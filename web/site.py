@@ -78,6 +78,19 @@ def compress_beside(path):
         write(path + ".br", brotli)
 
 
+def shrink_png(path):
+    """The same picture in fewer bytes (only unseen colours under full transparency change): a browser
+    fetches the home-screen icons on a first visit."""
+    if not shutil.which("zopflipng"):
+        return
+    subprocess.run(["zopflipng", "-y", "-m", "--lossy_transparent", path, path + ".tmp"], check=True,
+                   stdout=subprocess.DEVNULL)
+    if os.path.getsize(path + ".tmp") < os.path.getsize(path):
+        os.replace(path + ".tmp", path)
+    else:
+        os.remove(path + ".tmp")
+
+
 def make_site(build, web, icons, out, extra):
     if os.path.isdir(out):
         shutil.rmtree(out)
@@ -102,6 +115,8 @@ def make_site(build, web, icons, out, extra):
     shutil.copy(os.path.join(web, "manifest.webmanifest"), out)
     for name in sorted(os.listdir(icons)):
         shutil.copy(os.path.join(icons, name), out)
+        if name.endswith(".png"):
+            shrink_png(os.path.join(out, name))
     # Pages the game links to are served beside it but not kept ahead: the worker keeps one once
     # it has been opened.
     for path in extra:

@@ -12,7 +12,7 @@ class level_screen;
 // A dialog over the battle. Its panel slides up to its resting place once the dialog is shown.
 class battle_dialog : public shell::dialog {
 public:
-    battle_dialog(documentClass& doc, std::string cls, level_screen& battle, const std::string& title,
+    battle_dialog(shell::game_root& doc, std::string cls, level_screen& battle, const std::string& title,
                   const std::string& info, double rest_y = layout::panel_rest_y);
 
 protected:
@@ -33,7 +33,7 @@ private:
 // Opened by the back key over a halted battle: continue, leave for the level select, or buy money.
 class pause_screen : public battle_dialog {
 public:
-    pause_screen(documentClass& doc, level_screen& battle);
+    pause_screen(shell::game_root& doc, level_screen& battle);
 
 protected:
     void shown() override;
@@ -42,7 +42,7 @@ protected:
 // After the last life: a tap anywhere leads back to the level select.
 class game_over_screen : public battle_dialog {
 public:
-    game_over_screen(documentClass& doc, level_screen& battle);
+    game_over_screen(shell::game_root& doc, level_screen& battle);
 
 protected:
     void shown() override { show_result(); }
@@ -51,7 +51,7 @@ protected:
 // After a win: the stars earned (the lives left) and the ways out.
 class level_done_mc : public battle_dialog {
 public:
-    level_done_mc(documentClass& doc, level_screen& battle);
+    level_done_mc(shell::game_root& doc, level_screen& battle);
 
 protected:
     void shown() override;
@@ -64,7 +64,7 @@ private:
 // A first win that brings a new soldier type; a tap records the level and shows level_done_mc.
 class unlocked_mc : public battle_dialog {
 public:
-    unlocked_mc(documentClass& doc, level_screen& battle, int item_number);
+    unlocked_mc(shell::game_root& doc, level_screen& battle, int item_number);
     const int item_number;
 
 protected:
@@ -74,13 +74,13 @@ protected:
 // The gem rewards of levels 3 (reward_mc), 5 (reward_mc2) and 7, 9, 10 (reward_mc3).
 class reward_mc : public battle_dialog {
 public:
-    reward_mc(documentClass& doc, level_screen& battle, const char* cls, int picture, double gems);
+    reward_mc(shell::game_root& doc, level_screen& battle, const char* cls, int picture, double gems);
 };
 
 // Battle money for premium cash, over a halted battle; closing it lets the battle go on.
 class buy_screen_coins : public shell::shop_dialog {
 public:
-    buy_screen_coins(documentClass& doc, level_screen& battle);
+    buy_screen_coins(shell::game_root& doc, level_screen& battle);
     void refil_click();
 
 protected:

@@ -5,7 +5,7 @@
 #include "battle/slot_bar.h"
 #include "contract/battle_screen.h"
 #include "layout/layout.h"
-#include "shell/document_class.h"
+#include "shell/game_root.h"
 
 namespace battle {
 
@@ -24,7 +24,7 @@ void card_veil::stand_on_foot() {
     fill.box_y = -fill.h;
 }
 
-card_veil::card_veil(documentClass& d) : engine::item("cover_mc"), doc(d) {
+card_veil::card_veil(shell::game_root& d) : engine::item("cover_mc"), doc(d) {
     layout::populate(*this, cls);
     gauge().w = 8;
     gauge().h = gauge_start;

@@ -2,7 +2,9 @@
 #include "engine/item.h"
 #include "engine/scheduler.h"
 
-class documentClass;
+namespace shell {
+class game_root;
+}
 
 namespace battle {
 
@@ -12,7 +14,7 @@ class slot_bar;
 // second; once taller than 85 the veil lifts and card 7 can be used again.
 class card_veil : public engine::item {  // cover_mc
 public:
-    explicit card_veil(documentClass& doc);
+    explicit card_veil(shell::game_root& doc);
 
     static constexpr double gauge_step = 5;
     static constexpr double gauge_full = 85;
@@ -29,7 +31,7 @@ private:
     void stand_on_foot();
     slot_bar* bar() const;
 
-    documentClass& doc;
+    shell::game_root& doc;
     engine::scheduler::id timer_ = 0;
 };
 

@@ -1,11 +1,11 @@
 #include "battle/error_marker.h"
 
 #include "layout/layout.h"
-#include "shell/document_class.h"
+#include "shell/game_root.h"
 
 namespace battle {
 
-error_01::error_01(documentClass& d) : engine::item("error_01"), doc(d) {
+error_01::error_01(shell::game_root& d) : engine::item("error_01"), doc(d) {
     layout::populate(*this, cls);
     // Taps go through to the cell underneath, so the player can try again at once.
     takes_taps = false;

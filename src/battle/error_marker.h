@@ -2,7 +2,9 @@
 #include "engine/item.h"
 #include "engine/scheduler.h"
 
-class documentClass;
+namespace shell {
+class game_root;
+}
 
 namespace battle {
 
@@ -10,7 +12,7 @@ namespace battle {
 // transparent for another half, then gone.
 class error_01 : public engine::item {
 public:
-    explicit error_01(documentClass& doc);
+    explicit error_01(shell::game_root& doc);
 
 protected:
     void added_to_stage() override;
@@ -18,7 +20,7 @@ protected:
 private:
     void on_tick();
 
-    documentClass& doc;
+    shell::game_root& doc;
     engine::scheduler::id timer_ = 0;
     int ticks_ = 0;
 };

@@ -6,7 +6,7 @@
 #include "battle/slot_bar.h"
 #include "contract/battle_screen.h"
 #include "layout/layout.h"
-#include "shell/document_class.h"
+#include "shell/game_root.h"
 
 namespace battle {
 
@@ -14,7 +14,7 @@ namespace {
 constexpr int money_maker = 7;
 }
 
-field_cell::field_cell(documentClass& d, soldier_maker make)
+field_cell::field_cell(shell::game_root& d, soldier_maker make)
     : engine::item("field_mc"), doc(d), make_(std::move(make)) {
     layout::populate(*this, cls);
     on_tap = [this] { on_click(); };
@@ -36,7 +36,7 @@ field_cell::point field_cell::placement_point() const {
 
 int field_cell::get_selected_soldier() const {
     auto* b = battle();
-    return b ? shell::clamped_index(b->sel_soldier, 0, 7) : 0;
+    return b ? profile::clamped_index(b->sel_soldier, 0, 7) : 0;
 }
 
 bool field_cell::check_if_field_is_empty() const {
@@ -44,7 +44,7 @@ bool field_cell::check_if_field_is_empty() const {
     if (!b) return false;
     auto p = placement_point();
     for (const auto& s : b->soldiers_array)
-        if (s->parent() == b && s->x == p.x && s->y == p.y) return false;
+        if (s->parent() == &b->screen_item() && s->x == p.x && s->y == p.y) return false;
     return true;
 }
 
@@ -54,22 +54,22 @@ void field_cell::on_click() {
     if (!check_enough_money(type)) return;
     place_soldier(type);
     if (type != money_maker || !battle()) return;
-    if (auto* bar = dynamic_cast<slot_bar*>(battle()->some_mc())) bar->add_cover();
+    if (auto* bar = dynamic_cast<slot_bar*>(battle()->slot_bar_item())) bar->add_cover();
 }
 
 bool field_cell::check_enough_money(int type) {
     auto* b = battle();
     if (!b) return false;
-    double price = doc.soldier_price[shell::clamped_index(type, 1, 7)];
+    double price = doc.profile.soldier_price[profile::clamped_index(type, 1, 7)];
     if (b->money + 1 > price) {
         b->money -= price;
         return true;
     }
     auto marker = std::make_shared<error_01>(doc);
-    b->add_child(marker);
+    b->screen_item().add_child(marker);
     marker->x = x;
     marker->y = y;
-    doc.play(shell::sound::error);
+    doc.play(profile::sound::error);
     b->sel_soldier = 0;
     return false;
 }
@@ -78,17 +78,17 @@ void field_cell::place_soldier(int type) {
     auto* b = battle();
     auto s = b && make_ ? make_(type) : nullptr;
     if (!s) return;
-    b->add_child(s);
+    b->screen_item().add_child(s);
     auto p = placement_point();
     s->x = p.x;
     s->y = p.y;
     b->soldiers_array.push_back(s);
     if (type == money_maker)
-        doc.play(shell::sound::shovel);
+        doc.play(profile::sound::shovel);
     else
-        doc.play(shell::sound::soldier_deploy);
+        doc.play(profile::sound::soldier_deploy);
     b->sel_soldier = 0;
-    if (auto* bar = dynamic_cast<slot_bar*>(b->some_mc())) bar->update_slots();
+    if (auto* bar = dynamic_cast<slot_bar*>(b->slot_bar_item())) bar->update_slots();
     b->set_character_depths();
 }
 

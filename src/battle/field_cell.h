@@ -5,7 +5,9 @@
 #include "contract/unit_api.h"
 #include "engine/item.h"
 
-class documentClass;
+namespace shell {
+class game_root;
+}
 
 namespace battle {
 
@@ -16,7 +18,7 @@ class battle_screen;
 class field_cell : public engine::item {  // field_mc
 public:
     using soldier_maker = std::function<std::shared_ptr<units::soldier>(int type)>;
-    field_cell(documentClass& doc, soldier_maker make);
+    field_cell(shell::game_root& doc, soldier_maker make);
 
     struct point {
         double x, y;
@@ -35,7 +37,7 @@ public:
 private:
     battle_screen* battle() const;
 
-    documentClass& doc;
+    shell::game_root& doc;
     soldier_maker make_;
 };
 

@@ -9,7 +9,7 @@
 #include "battle/zombie_counter.h"
 #include "layout/layout.h"
 #include "shell/dialog.h"
-#include "shell/document_class.h"
+#include "shell/game_root.h"
 
 namespace battle {
 
@@ -19,11 +19,12 @@ constexpr double exp_tutorial_after = 15;
 constexpr double full_stars = 3;
 }  // namespace
 
-level_screen::level_screen(documentClass& d, const level_def& def, unit_source units)
-    : battle_screen(d, std::string(def.screen_class)),
+level_screen::level_screen(shell::game_root& d, const level_def& def, unit_source units)
+    : shell::screen(d, std::string(def.screen_class)),
       def_(def),
       units_(std::move(units)),
-      gems_at_start_(d.gems) {
+      unit_services_(d.clock, d.device.sound, d.device.rng, d.profile),
+      gems_at_start_(d.profile.gems) {
     layout::populate(*this, cls);
     money = def.money;
     zombies_amount = def.zombies_amount;
@@ -43,14 +44,15 @@ void level_screen::build_field() {
     for (auto& mark : marks) {
         std::shared_ptr<engine::item> real;
         if (mark->cls == "field_mc") {
-            real = std::make_shared<field_cell>(doc, [this](int type) { return units_.soldier(doc, type); });
+            real = std::make_shared<field_cell>(
+                doc, [this](int type) { return units_.soldier(unit_services_, type); });
             real->goto_variant(cell++ % 2 + 1);
         } else if (mark->cls == "some_menu") {
             real = bar_ = std::make_shared<slot_bar>(doc);
         } else if (mark->cls == "level_info_mc") {
             real = std::make_shared<zombie_counter>(doc);
         } else if (mark->cls == "gem_mc") {
-            real = gem_ = units_.gem_indicator ? units_.gem_indicator(doc) : nullptr;
+            real = gem_ = units_.gem_indicator ? units_.gem_indicator(unit_services_) : nullptr;
             if (gem_) gem_->opacity = 0;  // it shows up with the first level-up of the battle
         } else {
             continue;
@@ -65,14 +67,14 @@ void level_screen::build_field() {
     }
 }
 
-void level_screen::setup(const shell::quest_battle& card) {
+void level_screen::setup(const profile::quest_battle& card) {
     quest_num = card.quest_num;
     zombies_in_level = card.zombies_in_level;
     zombies_amount = card.zombies_amount;
     money = quest_start_money;
 }
 
-engine::item* level_screen::some_mc() {
+engine::item* level_screen::slot_bar_item() {
     return bar_.get();
 }
 
@@ -83,8 +85,8 @@ bool level_screen::clock_running() const {
     return clock_ && doc.clock.active(clock_);
 }
 
-void level_screen::resume() {
-    if (!ended_) game_running = true;
+void level_screen::resume_unless_ended() {
+    if (!ended_) resume();
 }
 
 template <class T>
@@ -101,7 +103,7 @@ void level_screen::added_to_stage() {
     started_ = true;
     listen_for_keys();
     listen_for_hiding();
-    doc.play(shell::sound::battle_shown);
+    doc.play(profile::sound::battle_shown);
     // Its seconds keep falling while the battle is halted, but do nothing then: none wakes the game.
     clock_ = doc.clock.every_while(
         1000, [this] { on_second(); }, [this] { return running(); }, weak_from_this());
@@ -116,7 +118,7 @@ void level_screen::on_second() {
             add_child(std::make_shared<tutorial_04>(doc, *this));
         }
         if (able_timer == def_.gate_second) {
-            doc.play(shell::sound::zombie);
+            doc.play(profile::sound::zombie);
             able_to_spawn = true;
         }
     }
@@ -143,9 +145,9 @@ int level_screen::lane_for_spawn() {
         case lane_range::middle_only:
             return 3;
         case lane_range::middle_three:
-            return shell::clamped_index(std::floor(doc.device.rng.next() * 3 + 2), 2, 4);
+            return profile::clamped_index(std::floor(doc.device.rng.next() * 3 + 2), 2, 4);
         case lane_range::all_five:
-            return shell::clamped_index(std::floor(doc.device.rng.next() * 5 + 1), 1, 5);
+            return profile::clamped_index(std::floor(doc.device.rng.next() * 5 + 1), 1, 5);
     }
     return 3;
 }
@@ -163,7 +165,7 @@ int level_screen::kind_for_spawn() {
 void level_screen::spawn_zombie() {
     int lane = lane_for_spawn();
     int kind = kind_for_spawn();
-    auto z = kind && units_.zombie ? units_.zombie(doc, kind) : nullptr;
+    auto z = kind && units_.zombie ? units_.zombie(unit_services_, kind) : nullptr;
     if (!z) return;
     add_child(z);
     z->x = zombie_start_x;
@@ -194,8 +196,8 @@ void level_screen::last_enemy_on_stage() {
     }
     if (any_zombie_on_screen() || !(lives > 0)) return;
     doc.clock.cancel(watch_);
-    doc.play(shell::sound::level_start);
-    doc.play(shell::sound::win);
+    doc.play(profile::sound::level_start);
+    doc.play(profile::sound::win);
     run_end_branch();
 }
 
@@ -203,7 +205,7 @@ void level_screen::run_end_branch() {
     ended_ = true;
     switch (def_.branch) {
         case end_branch::unlock:
-            if (shell::clamped_index(doc.unlocked_soldiers, 1, 6) < def_.unlocks) {
+            if (profile::clamped_index(doc.profile.unlocked_soldiers, 1, 6) < def_.unlocks) {
                 halt();
                 add_child(std::make_shared<unlocked_mc>(doc, *this, def_.unlocks));
                 return;
@@ -216,14 +218,14 @@ void level_screen::run_end_branch() {
             }
             break;
         case end_branch::reward_once_lvl5:
-            if (!doc.reward_shown_lvl5) {
-                doc.reward_shown_lvl5 = true;
+            if (!doc.profile.reward_shown_lvl5) {
+                doc.profile.reward_shown_lvl5 = true;
                 return reward(def_.reward_gems, "reward_mc2", 2);
             }
             break;
         case end_branch::reward_once_lvl7:
-            if (!doc.reward_shown_lvl7) {
-                doc.reward_shown_lvl7 = true;
+            if (!doc.profile.reward_shown_lvl7) {
+                doc.profile.reward_shown_lvl7 = true;
                 return reward(def_.reward_gems, "reward_mc3", 3);
             }
             break;
@@ -234,15 +236,15 @@ void level_screen::run_end_branch() {
 }
 
 void level_screen::reward(double gems, const char* dialog_class, int picture) {
-    doc.gems += gems;
+    doc.profile.gems += gems;
     halt();
     add_child(std::make_shared<reward_mc>(doc, *this, dialog_class, picture, gems));
 }
 
 void level_screen::finish_level(double stars) {
     halt();
-    doc.level_beaten[def_.number] = true;
-    doc.level_stars[def_.number] = stars;
+    doc.profile.level_beaten[def_.number] = true;
+    doc.profile.level_stars[def_.number] = stars;
     add_child(std::make_shared<level_done_mc>(doc, *this));
 }
 
@@ -256,22 +258,22 @@ void level_screen::add_level_done() {
 void level_screen::quest_won() {
     halt();
     doc.device.dev.log("Quest completed!");
-    bool known = quest_num == std::trunc(quest_num) && quest_num >= 1 && quest_num <= shell::quest_count;
+    bool known = quest_num == std::trunc(quest_num) && quest_num >= 1 && quest_num <= profile::quest_count;
     if (known) {
         int q = static_cast<int>(quest_num);
-        add_experience(doc.quest_reward[q]);
-        doc.quest_beaten[q] = true;
+        add_experience(doc.profile.quest_reward[q]);
+        doc.profile.quest_beaten[q] = true;
     }
     add_child(std::make_shared<level_done_mc>(doc, *this));
 }
 
 std::string level_screen::title() const {
-    if (def_.branch == end_branch::quest) return "Quest " + shell::num(quest_num);
+    if (def_.branch == end_branch::quest) return "Quest " + profile::num(quest_num);
     return "Level " + std::to_string(def_.number);
 }
 
 double level_screen::earned_gems() const {
-    return doc.gems - gems_at_start_;
+    return doc.profile.gems - gems_at_start_;
 }
 
 // ---- lives, experience, HUD ----
@@ -285,7 +287,7 @@ void level_screen::decrease_life() {
 }
 
 void level_screen::game_over() {
-    doc.play(shell::sound::loss);
+    doc.play(profile::sound::loss);
     doc.clock.cancel(clock_);
     halt();
     ended_ = true;
@@ -293,18 +295,18 @@ void level_screen::game_over() {
 }
 
 void level_screen::add_experience(double amount) {
-    doc.experience += amount;
+    doc.profile.experience += amount;
     earned_experience_ += amount;
     bool quest = def_.branch == end_branch::quest;
-    if (def_.tutorials && doc.experience > exp_tutorial_after && !doc.exp_tutorial_shown) {
-        doc.exp_tutorial_shown = true;
+    if (def_.tutorials && doc.profile.experience > exp_tutorial_after && !doc.profile.exp_tutorial_shown) {
+        doc.profile.exp_tutorial_shown = true;
         add_child(std::make_shared<tutorial_02>(doc, *this));
         halt();
     }
-    using kind = shell::player_profile::battle_kind;
-    if (doc.level_up_check(quest ? kind::quest : kind::campaign)) {
+    using kind = profile::player_profile::battle_kind;
+    if (doc.profile.level_up_check(quest ? kind::quest : kind::campaign)) {
         experience_anim();
-        doc.play(shell::sound::gem);
+        doc.play(profile::sound::gem);
     }
 }
 
@@ -313,11 +315,11 @@ void level_screen::experience_anim() {
 }
 
 void level_screen::update_screen() {
-    child("lives_mc")->goto_variant(shell::clamped_index(lives, 1, 3));
+    child("lives_mc")->goto_variant(profile::clamped_index(lives, 1, 3));
     auto hud = child("hud_mc");
-    hud->child("money_txt")->text = shell::num(money);
-    hud->child("exp_txt")->text = doc.experience_text();
-    hud->child("gems_txt")->text = shell::num(doc.gems);
+    hud->child("money_txt")->text = profile::num(money);
+    hud->child("exp_txt")->text = doc.profile.experience_text();
+    hud->child("gems_txt")->text = profile::num(doc.profile.gems);
 }
 
 // ---- drawing order ----

@@ -6,7 +6,8 @@
 #include "contract/battle_screen.h"
 #include "contract/unit_source.h"
 #include "engine/scheduler.h"
-#include "shell/quest_table.h"
+#include "profile/quest_table.h"
+#include "shell/screen.h"
 
 namespace battle {
 
@@ -14,12 +15,12 @@ class slot_bar;
 
 // The battle screen of one campaign level or of the quest battle (level_1_screen ..
 // level_10_screen, level_quest_screen), configured by its level definition.
-class level_screen : public battle_screen {
+class level_screen : public shell::screen, public battle_screen {
 public:
-    level_screen(documentClass& doc, const level_def& def, unit_source units);
+    level_screen(shell::game_root& doc, const level_def& def, unit_source units);
 
     // Quest battle only, before the screen is shown: the quest's number, countdown and zombie list.
-    void setup(const shell::quest_battle& card);
+    void setup(const profile::quest_battle& card);
 
     const level_def& def() const { return def_; }
     // For the result boards: "Level 3" or "Quest 12", and what this battle has earned so far
@@ -33,13 +34,15 @@ public:
     bool clock_running() const;
 
     // Sets the battle running again after whatever halted it, unless the battle is over.
-    void resume();
+    void resume_unless_ended();
+
+    engine::item& screen_item() override { return *this; }
 
     void add_experience(double amount) override;
     void decrease_life() override;         // decreaseLife
     void set_character_depths() override;  // setCharacterDepths
     void add_level_done() override;
-    engine::item* some_mc() override;
+    engine::item* slot_bar_item() override;
     void remove_me() override;
     void dump_extra(engine::json_writer& j) override;
     bool set_field(const std::string& name, double value) override;
@@ -79,6 +82,8 @@ private:
 
     const level_def& def_;
     unit_source units_;
+    // What the units made here see of the game, taken from the root's parts.
+    units::unit_services unit_services_;
     std::shared_ptr<slot_bar> bar_;
     std::shared_ptr<engine::item> gem_;
     bool ended_ = false;

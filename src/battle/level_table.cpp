@@ -1,6 +1,6 @@
 #include "battle/level_table.h"
 
-#include "shell/profile.h"
+#include "profile/profile.h"
 
 namespace battle {
 
@@ -17,7 +17,7 @@ using enum lane_range;
 using enum band_order;
 using enum end_branch;
 
-constexpr level_def levels[shell::level_count + 1] = {
+constexpr level_def levels[profile::level_count + 1] = {
     {},
     {1, "level_1_screen", 90, 6, {}, true, middle_only, 35, 3, zombies_first, unlock, 2, 0, true},
     {2, "level_2_screen", 150, 15, waves_2, false, middle_three, 30, 5, zombies_first, unlock, 3, 0, false},
@@ -44,7 +44,7 @@ constexpr level_def quest_battle = {
 }  // namespace
 
 const level_def& campaign_level(int n) {
-    return levels[shell::clamped_index(n, 1, shell::level_count)];
+    return levels[profile::clamped_index(n, 1, profile::level_count)];
 }
 
 const level_def& quest_level() {

@@ -5,7 +5,7 @@
 #include "contract/battle_screen.h"
 #include "layout/layout.h"
 #include "shell/dialog.h"
-#include "shell/document_class.h"
+#include "shell/game_root.h"
 
 namespace battle {
 
@@ -13,7 +13,7 @@ namespace {
 constexpr double cover_away_x = 1500;
 }
 
-slot_bar::slot_bar(documentClass& d) : engine::item("some_menu"), doc(d) {
+slot_bar::slot_bar(shell::game_root& d) : engine::item("some_menu"), doc(d) {
     layout::populate(*this, cls);
     // The layout marks where each card sits; the cards themselves are built here.
     for (int t = 1; t <= 7; ++t) {
@@ -64,7 +64,7 @@ void slot_bar::update_slots() {
     for (int t = 1; t <= 7; ++t)
         if (page_of_card(t) == page_) cards_[t]->goto_variant(1);
     if (b) show_prices(b->money);
-    int sel = b ? shell::clamped_index(b->sel_soldier, 0, 7) : 0;
+    int sel = b ? profile::clamped_index(b->sel_soldier, 0, 7) : 0;
     if (sel != 0) cards_[sel]->goto_variant(2);
 }
 
@@ -91,18 +91,19 @@ void slot_bar::next_click() {
 bool slot_bar::has_work() const {
     auto* b = battle();
     if (!b) return false;
-    return b->running() || b->children().front().get() != this || b->money != priced_for_;
+    return b->running() || b->screen_item().children().front().get() != this || b->money != priced_for_;
 }
 
 void slot_bar::on_tick() {
     auto* b = battle();
     if (!b) return;
     show_prices(b->money);
-    const auto& kids = b->children();
+    auto& screen = b->screen_item();
+    const auto& kids = screen.children();
     if (b->running()) {
-        if (kids.back().get() != this) b->set_child_index(this, kids.size());
+        if (kids.back().get() != this) screen.set_child_index(this, kids.size());
     } else if (kids.front().get() != this) {
-        b->set_child_index(this, 0);
+        screen.set_child_index(this, 0);
     }
 }
 

@@ -5,7 +5,9 @@
 #include "engine/item.h"
 #include "engine/scheduler.h"
 
-class documentClass;
+namespace shell {
+class game_root;
+}
 
 namespace battle {
 
@@ -17,7 +19,7 @@ class soldier_slot;
 // Page 1 holds cards 1, 2, 3 and 7, page 2 cards 4, 5 and 6; the other page's cards are off screen.
 class slot_bar : public engine::item {  // some_menu
 public:
-    explicit slot_bar(documentClass& doc);
+    explicit slot_bar(shell::game_root& doc);
 
     // The card-7 cover last put on the bar; one that has left the bar is ignored.
     std::shared_ptr<card_veil> cover_obj;
@@ -45,7 +47,7 @@ private:
     void show_page(int p);
     bool cover_on_bar() const;
 
-    documentClass& doc;
+    shell::game_root& doc;
     std::array<std::shared_ptr<soldier_slot>, 8> cards_;  // by type, [0] unused
     double card7_x_ = 0, card7_y_ = 0;
     int page_ = 1;

@@ -5,7 +5,7 @@
 #include "battle/slot_bar.h"
 #include "contract/battle_screen.h"
 #include "layout/layout.h"
-#include "shell/document_class.h"
+#include "shell/game_root.h"
 
 namespace battle {
 
@@ -18,15 +18,17 @@ std::string card_class(int type) {
 }
 }  // namespace
 
-soldier_slot::soldier_slot(documentClass& d, int t)
-    : engine::item(card_class(shell::clamped_index(t, 1, 7))), type(shell::clamped_index(t, 1, 7)), doc(d) {
+soldier_slot::soldier_slot(shell::game_root& d, int t)
+    : engine::item(card_class(profile::clamped_index(t, 1, 7))),
+      type(profile::clamped_index(t, 1, 7)),
+      doc(d) {
     layout::populate(*this, cls);
-    child("price_txt")->text = shell::num(price());
+    child("price_txt")->text = profile::num(price());
     on_tap = [this] { check_if_able_to_select(); };
 }
 
 double soldier_slot::price() const {
-    return doc.soldier_price[type];
+    return doc.profile.soldier_price[type];
 }
 
 slot_bar* soldier_slot::bar() const {
@@ -39,7 +41,8 @@ battle_screen* soldier_slot::battle() const {
 
 void soldier_slot::update_visibility() {
     // A damaged save may hold any number here: read it clamped, leave it as stored.
-    bool shown = type == 1 || type == 7 || shell::clamped_index(doc.unlocked_soldiers, 1, 6) > type - 1;
+    bool shown =
+        type == 1 || type == 7 || profile::clamped_index(doc.profile.unlocked_soldiers, 1, 6) > type - 1;
     opacity = shown ? 1 : 0;
     takes_taps = shown;
 }
@@ -56,7 +59,7 @@ void soldier_slot::check_if_able_to_select() {
         bar()->update_slots();
     } else {
         b->sel_soldier = 0;
-        doc.play(shell::sound::error);
+        doc.play(profile::sound::error);
     }
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 #include "engine/item.h"
 
-class documentClass;
+namespace shell {
+class game_root;
+}
 
 namespace battle {
 
@@ -12,7 +14,7 @@ class slot_bar;
 // for the next placement when the battle money covers the price. Variant 1 normal, 2 selected.
 class soldier_slot : public engine::item {
 public:
-    soldier_slot(documentClass& doc, int type);
+    soldier_slot(shell::game_root& doc, int type);
 
     const int type;
     double price() const;
@@ -32,7 +34,7 @@ private:
     slot_bar* bar() const;
     battle_screen* battle() const;
 
-    documentClass& doc;
+    shell::game_root& doc;
 };
 
 // The page of the slot bar a card of this type lies on.

@@ -1,7 +1,7 @@
 #include "battle/tutorials.h"
 
 #include "battle/level_screen.h"
-#include "shell/document_class.h"
+#include "shell/game_root.h"
 
 namespace battle {
 
@@ -9,15 +9,15 @@ namespace {
 constexpr double tutorial_rest_y = 50;
 }
 
-battle_tutorial::battle_tutorial(documentClass& d, std::string cls, level_screen& b,
+battle_tutorial::battle_tutorial(shell::game_root& d, std::string cls, level_screen& b,
                                  std::vector<std::string> pages)
     : shell::paged_tutorial(d, std::move(cls), std::move(pages), tutorial_rest_y), battle(b) {}
 
 void battle_tutorial::finished() {
-    battle.resume();
+    battle.resume_unless_ended();
 }
 
-tutorial_04::tutorial_04(documentClass& d, level_screen& b)
+tutorial_04::tutorial_04(shell::game_root& d, level_screen& b)
     : battle_tutorial(
           d, "tutorial_04", b,
           {"Zombies take the middle lane,\nthe third from the top.\n\nFirst earn coins: tap the\nmoney sack "
@@ -28,7 +28,7 @@ tutorial_04::tutorial_04(documentClass& d, level_screen& b)
            "Soldiers shoot at the zombies\nin their own lane; each zombie\nthat gets past costs a "
            "life.\n\nSlide over the gems they leave!"}) {}
 
-tutorial_02::tutorial_02(documentClass& d, level_screen& b)
+tutorial_02::tutorial_02(shell::game_root& d, level_screen& b)
     : battle_tutorial(
           d, "tutorial_02", b,
           {"Every hit on a zombie earns you XP.",

@@ -2,11 +2,11 @@
 
 #include "contract/battle_screen.h"
 #include "layout/layout.h"
-#include "shell/document_class.h"
+#include "shell/game_root.h"
 
 namespace battle {
 
-zombie_counter::zombie_counter(documentClass& d) : engine::item("level_info_mc"), doc(d) {
+zombie_counter::zombie_counter(shell::game_root& d) : engine::item("level_info_mc"), doc(d) {
     layout::populate(*this, cls);
 }
 
@@ -23,7 +23,8 @@ void zombie_counter::added_to_stage() {
 std::string zombie_counter::count_text() const {
     auto* b = dynamic_cast<battle_screen*>(parent());
     if (!b) return {};
-    return "Zombies: " + shell::num(static_cast<double>(b->zombies_array.size()) + 1) + "/" + shell::num(amount);
+    return "Zombies: " + profile::num(static_cast<double>(b->zombies_array.size()) + 1) + "/" +
+           profile::num(amount);
 }
 
 void zombie_counter::on_tick() {

@@ -4,7 +4,9 @@
 #include "engine/item.h"
 #include "engine/scheduler.h"
 
-class documentClass;
+namespace shell {
+class game_root;
+}
 
 namespace battle {
 
@@ -12,7 +14,7 @@ namespace battle {
 // M is the spawn countdown as it stood when the counter came on screen.
 class zombie_counter : public engine::item {  // level_info_mc
 public:
-    explicit zombie_counter(documentClass& doc);
+    explicit zombie_counter(shell::game_root& doc);
 
     double amount = 0;
     void on_tick();
@@ -22,7 +24,7 @@ protected:
     void added_to_stage() override;
 
 private:
-    documentClass& doc;
+    shell::game_root& doc;
     engine::scheduler::id timer_ = 0;
 };
 

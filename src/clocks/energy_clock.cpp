@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "shell/document_class.h"
+#include "shell/game_root.h"
 
 namespace clocks {
 
@@ -12,16 +12,16 @@ double seconds_of_day(double h, double m, double s) {
     return h * 3600 + m * 60 + s;
 }
 
-void stamp_now(documentClass& doc, const platform::local_time& now) {
-    doc.energy_added_d = now.weekday;
-    doc.energy_added_h = now.hour;
-    doc.energy_added_m = now.minute;
-    doc.energy_added_s = now.second;
+void stamp_now(shell::game_root& doc, const platform::local_time& now) {
+    doc.profile.energy_added_d = now.weekday;
+    doc.profile.energy_added_h = now.hour;
+    doc.profile.energy_added_m = now.minute;
+    doc.profile.energy_added_s = now.second;
 }
 
-double elapsed(const documentClass& doc, const platform::local_time& now) {
+double elapsed(const shell::game_root& doc, const platform::local_time& now) {
     return seconds_of_day(now.hour, now.minute, now.second) -
-           seconds_of_day(doc.energy_added_h, doc.energy_added_m, doc.energy_added_s);
+           seconds_of_day(doc.profile.energy_added_h, doc.profile.energy_added_m, doc.profile.energy_added_s);
 }
 
 std::string two_digits(int v) {
@@ -30,11 +30,11 @@ std::string two_digits(int v) {
 
 }  // namespace
 
-void check_to_refill_energy(documentClass& doc) {
+void check_to_refill_energy(shell::game_root& doc) {
     auto now = doc.device.clock.now();
-    if (!(doc.energy_added_d == now.weekday)) {  // an unset stamp never matches
+    if (!(doc.profile.energy_added_d == now.weekday)) {  // an unset stamp never matches
         stamp_now(doc, now);
-        doc.energy = 10;
+        doc.profile.energy = 10;
         return;
     }
     double n = std::trunc(elapsed(doc, now) / 500);
@@ -42,16 +42,16 @@ void check_to_refill_energy(documentClass& doc) {
     if (!(n > 0)) return;
     n = std::min(n, 200.0);
     for (int i = 0; i < n; ++i) {
-        if (!(doc.energy < 10)) continue;
+        if (!(doc.profile.energy < 10)) continue;
         stamp_now(doc, now);
-        doc.play(shell::sound::level_start);
-        doc.energy += 2;
-        if (doc.energy > 10) doc.energy = 10;
+        doc.play(profile::sound::level_start);
+        doc.profile.energy += 2;
+        if (doc.profile.energy > 10) doc.profile.energy = 10;
     }
 }
 
-std::string energy_info_text(const documentClass& doc, const platform::local_time& now) {
-    if (!(doc.energy < 20)) return "Energy full.";
+std::string energy_info_text(const shell::game_root& doc, const platform::local_time& now) {
+    if (!(doc.profile.energy < 20)) return "Energy full.";
     double r = 600 - elapsed(doc, now);
     if (r < 0) r = 500;
     int m, s;

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "shell/document_class.h"
+#include "shell/game_root.h"
 
 namespace clocks {
 
@@ -13,7 +13,7 @@ void threshold_clock::added_to_stage() {
 }
 
 void threshold_clock::on_tick() {
-    doc_.gem_exp_needed = std::trunc(doc_.gem_exp_needed);
+    doc_.profile.gem_exp_needed = std::trunc(doc_.profile.gem_exp_needed);
 }
 
 }  // namespace clocks

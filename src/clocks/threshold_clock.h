@@ -1,7 +1,9 @@
 #pragma once
 #include "engine/item.h"
 
-class documentClass;
+namespace shell {
+class game_root;
+}
 
 namespace clocks {
 
@@ -9,7 +11,7 @@ namespace clocks {
 // for the whole run.
 class threshold_clock : public engine::item {  // code_holder
 public:
-    explicit threshold_clock(documentClass& doc) : engine::item("code_holder"), doc_(doc) {
+    explicit threshold_clock(shell::game_root& doc) : engine::item("code_holder"), doc_(doc) {
         takes_taps = false;
     }
     void on_tick();
@@ -18,7 +20,7 @@ protected:
     void added_to_stage() override;
 
 private:
-    documentClass& doc_;
+    shell::game_root& doc_;
 };
 
 }  // namespace clocks

@@ -3,16 +3,21 @@
 #include <vector>
 
 #include "contract/unit_api.h"
-#include "engine/stage.h"
-#include "shell/screen.h"
+#include "engine/item.h"
 
 namespace battle {
 
 // The battle contract: what units, deployment controls and dialogs use of the battle they stand on.
-// One class serves every campaign level and the quest battle, configured by a level definition.
-class battle_screen : public shell::screen {
+// An interface of its own: it names no screen and no root, so a unit that holds one reaches only
+// what is declared here. The battle screen of the game (battle::level_screen) is both this and a
+// screen.
+class battle_screen {
 public:
-    using shell::screen::screen;
+    virtual ~battle_screen() = default;
+
+    // The battle's own display item: units stand on it and put there what they leave on the field
+    // (a shot, a blast, a dropped gem or coin).
+    virtual engine::item& screen_item() = 0;
 
     // ---- the halt ----
     // Whether the battle runs: the one question units, the slot bar and the card cover ask. The
@@ -32,11 +37,10 @@ public:
     //   the slot bar, which moves behind everything.
     // A money or gem pickup credits itself and goes on the first of its seconds that finds the
     // battle halted.
-    bool running() const { return game_running; }
-    // Whoever shows something over the battle halts it.
-    void halt() { game_running = false; }
-    // The flag itself, under the name dumps print; read it through running().
-    bool game_running = true;
+    bool running() const { return running_; }
+    // Whoever shows something over the battle halts it, and sets it running again when that closes.
+    void halt() { running_ = false; }
+    void resume() { running_ = true; }
 
     double money = 0;
     double lives = 3;
@@ -58,10 +62,11 @@ public:
     virtual void decrease_life() = 0;
     virtual void set_character_depths() = 0;
     virtual void add_level_done() = 0;
-    // The slot bar (some_mc).
-    virtual engine::item* some_mc() = 0;
+    // The slot bar, as an item: the contract does not know the bar's class.
+    virtual engine::item* slot_bar_item() = 0;  // some_mc
 
-    documentClass& document() { return doc; }
+private:
+    bool running_ = true;  // game_running, the name dumps print
 };
 
 }  // namespace battle

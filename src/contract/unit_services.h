@@ -2,10 +2,8 @@
 #include "engine/scheduler.h"
 #include "platform/audio.h"
 #include "platform/random.h"
-#include "shell/profile.h"
-#include "shell/sounds.h"
-
-class documentClass;
+#include "profile/profile.h"
+#include "profile/sounds.h"
 
 namespace units {
 
@@ -14,15 +12,20 @@ namespace units {
 // the upgrade levels a soldier is built with, the news of a new zombie). Units never see the root.
 class unit_services {
 public:
-    // Taken from the game's root wherever a unit is made.
-    unit_services(documentClass& root);  // NOLINT(google-explicit-constructor)
+    // Made from the game's parts where units are made (the battle), or from stand-ins in tests.
+    unit_services(engine::scheduler& clock, platform::audio& audio, platform::random_source& rng,
+                  profile::player_profile& profile)
+        : clock(clock), profile(profile), audio_(audio), rng_(rng) {}
 
-    void play(shell::sound s) const { shell::play(audio_, s); }
+    void play(profile::sound s) const {
+        const auto& row = profile::row_of(s);
+        audio_.play(row.asset, row.volume, 0, 0);
+    }
     // Uniform in [0, 1).
     double random() const { return rng_.next(); }
 
     engine::scheduler& clock;
-    shell::player_profile& profile;
+    profile::player_profile& profile;
 
 private:
     platform::audio& audio_;

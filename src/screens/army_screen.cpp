@@ -6,15 +6,15 @@
 #include "layout/layout.h"
 #include "layout/pictures.h"
 #include "screens/shop_dialogs.h"
-#include "shell/document_class.h"
+#include "shell/game_root.h"
 
 namespace screens {
 
 namespace {
 
-using shell::attribute;
-using shell::num;
-using shell::upgrade_price;
+using profile::attribute;
+using profile::num;
+using profile::upgrade_price;
 
 constexpr int max_level = 5;
 constexpr double tutorial_tick = 45;  // the tutorial comes on the tick that passes this count
@@ -30,25 +30,25 @@ const char* const plus_names[] = {"plus_1", "plus_2", "plus_3"};
 const char* const bar_names[] = {"bar_1", "bar_2", "bar_3"};
 const char* const price_names[] = {"exp_1", "exp_2", "exp_3"};
 
-double& level_of(documentClass& doc, int type, attribute a) {
+double& level_of(shell::game_root& doc, int type, attribute a) {
     switch (a) {
         case attribute::health:
-            return doc.soldier_health[type];
+            return doc.profile.soldier_health[type];
         case attribute::range:
-            return doc.soldier_range[type];
+            return doc.profile.soldier_range[type];
         default:
-            return doc.soldier_damage[type];
+            return doc.profile.soldier_damage[type];
     }
 }
 
 // The price entry the next step of a level costs; a damaged level reads as the nearest one.
 const upgrade_price& next_price(int type, attribute a, double level) {
-    return shell::fixed_tables::prices(type, a)[shell::clamped_index(level, 0, max_level) + 1];
+    return profile::fixed_tables::prices(type, a)[profile::clamped_index(level, 0, max_level) + 1];
 }
 
 }  // namespace
 
-army_screen::army_screen(documentClass& d) : menu_screen(d, "army_screen") {
+army_screen::army_screen(shell::game_root& d) : menu_screen(d, "army_screen") {
     for (int i = 0; i < 3; ++i) {
         attribute a = attributes[i];
         shell::bind(page(), plus_names[i], [this, a] { upgrade_click(a); });
@@ -63,21 +63,21 @@ army_screen::army_screen(documentClass& d) : menu_screen(d, "army_screen") {
 
 void army_screen::added_to_stage() {
     menu_screen::added_to_stage();
-    doc.new_soldier = false;
+    doc.profile.new_soldier = false;
     update_screen();
     if (!ticking_) ticking_ = doc.clock.on_tick([this] { count_tick(); }, weak_from_this());
     // Wanted only while the balance shown is behind, so a still army screen costs no frames.
     if (!watching_)
-        watching_ = doc.clock.on_tick_while([this] { watch_gems(); },
-                                            [this] { return doc.gems != shown_gems_; }, weak_from_this());
+        watching_ = doc.clock.on_tick_while(
+            [this] { watch_gems(); }, [this] { return doc.profile.gems != shown_gems_; }, weak_from_this());
 }
 
 void army_screen::count_tick() {
     timer += 1;
     if (timer <= tutorial_tick) return;
     doc.clock.cancel(ticking_);
-    if (doc.tutorial_03_shown) return;
-    doc.tutorial_03_shown = true;
+    if (doc.profile.tutorial_03_shown) return;
+    doc.profile.tutorial_03_shown = true;
     add_child(std::make_shared<tutorial_03>(doc));
 }
 
@@ -87,12 +87,12 @@ void army_screen::show_soldier(int type) {
 }
 
 void army_screen::update_screen() {
-    child("money_txt")->text = num(doc.gems);
-    child("exp_txt")->text = doc.experience_text();
+    child("money_txt")->text = num(doc.profile.gems);
+    child("exp_txt")->text = doc.profile.experience_text();
     const int type = static_cast<int>(cur_sol);
     for (int i = 0; i < 3; ++i) {
         const double level = level_of(doc, type, attributes[i]);
-        page().child(bar_names[i])->goto_variant(shell::clamped_index(level, 0, max_level));
+        page().child(bar_names[i])->goto_variant(profile::clamped_index(level, 0, max_level));
         const auto& price = next_price(type, attributes[i], level);
         const bool in_gems = price.k == upgrade_price::kind::gems && !(level >= max_level);
         page().child(price_names[i])->text = price.text() + (in_gems ? " gems" : "");
@@ -105,13 +105,13 @@ void army_screen::update_screen() {
 
 // Each plus and its price show whether the gems pay the next step, as the tap would decide it.
 void army_screen::show_affordable() {
-    shown_gems_ = doc.gems;
+    shown_gems_ = doc.profile.gems;
     const int type = static_cast<int>(cur_sol);
     for (int i = 0; i < 3; ++i) {
         const double level = level_of(doc, type, attributes[i]);
         const auto& price = next_price(type, attributes[i], level);
         const bool in_gems = price.k == upgrade_price::kind::gems && !(level >= max_level);
-        const bool paid = !in_gems || shell::pays(doc.gems, price.gems);
+        const bool paid = !in_gems || profile::pays(doc.profile.gems, price.gems);
         auto& plus = *page().child(plus_names[i]);
         const int v = paid ? layout::variant_affordable : layout::variant_unaffordable;
         if (plus.pic.variant != v) plus.goto_variant(v);
@@ -121,14 +121,14 @@ void army_screen::show_affordable() {
 
 // The gem balance may change under the screen (a shop over it): the looks follow it.
 void army_screen::watch_gems() {
-    if (doc.gems == shown_gems_) return;
-    child("money_txt")->text = num(doc.gems);
+    if (doc.profile.gems == shown_gems_) return;
+    child("money_txt")->text = num(doc.profile.gems);
     show_affordable();
 }
 
 void army_screen::update_arrows() {
     page().child("arrow_left")->goto_variant(cur_sol > 1 ? 1 : 2);
-    const int viewable = shell::clamped_index(doc.unlocked_soldiers, 1, shell::soldier_types);
+    const int viewable = profile::clamped_index(doc.profile.unlocked_soldiers, 1, profile::soldier_types);
     page().child("arrow_right")->goto_variant(viewable > cur_sol ? 1 : 2);
 }
 
@@ -138,10 +138,10 @@ void army_screen::upgrade_click(attribute a) {
     // Only a whole level below the top has a next step; anything else a damaged save left is refused.
     if (!(level >= 0 && level < max_level && level == std::trunc(level))) return;
     const auto& price = next_price(static_cast<int>(cur_sol), a, level);
-    if (price.k != upgrade_price::kind::gems || !shell::pays(doc.gems, price.gems)) return;
-    doc.play(shell::sound::cash);
-    const double gems_before = doc.gems;
-    doc.gems -= price.gems;
+    if (price.k != upgrade_price::kind::gems || !profile::pays(doc.profile.gems, price.gems)) return;
+    doc.play(profile::sound::cash);
+    const double gems_before = doc.profile.gems;
+    doc.profile.gems -= price.gems;
     level += 1;
     update_screen();
     celebrate(static_cast<int>(a), static_cast<int>(level), gems_before);
@@ -184,7 +184,7 @@ void army_screen::celebrate(int row, int new_level, double gems_before) {
         [this, gems_before] {
             ++celebration_tick_;
             const double t = std::min(1.0, celebration_tick_ / (celebration_ticks * 0.75));
-            count_->text = num(std::round(gems_before + (doc.gems - gems_before) * t));
+            count_->text = num(std::round(gems_before + (doc.profile.gems - gems_before) * t));
             if (celebration_tick_ >= celebration_ticks) end_celebration();
         },
         weak_from_this());
@@ -203,7 +203,7 @@ void army_screen::end_celebration() {
 void army_screen::left_click() {
     if (page().child("arrow_left")->pic.variant != 1) return;
     end_celebration();
-    doc.play(shell::sound::click);
+    doc.play(profile::sound::click);
     show_soldier(static_cast<int>(cur_sol) - 1);
     update_screen();
 }
@@ -211,13 +211,13 @@ void army_screen::left_click() {
 void army_screen::right_click() {
     if (page().child("arrow_right")->pic.variant != 1) return;
     end_celebration();
-    doc.play(shell::sound::click);
+    doc.play(profile::sound::click);
     show_soldier(static_cast<int>(cur_sol) + 1);
     update_screen();
 }
 
 void army_screen::gems_click() {
-    doc.play(shell::sound::click);
+    doc.play(profile::sound::click);
     auto shop = std::make_shared<buy_screen_gems>(doc);
     // The screen's texts wait for its next refresh; bought gems show at once.
     shop->on_closed = [self = weak_from_this()] {
@@ -227,7 +227,7 @@ void army_screen::gems_click() {
 }
 
 void army_screen::back_click() {
-    doc.play(shell::sound::click);
+    doc.play(profile::sound::click);
     doc.screens.add_level_select(this);
 }
 
@@ -235,7 +235,7 @@ void army_screen::dump_fields(engine::json_writer& j) const {
     j.key("cur_sol").value(cur_sol).key("timer").value(timer);
 }
 
-tutorial_03::tutorial_03(documentClass& d)
+tutorial_03::tutorial_03(shell::game_root& d)
     : shell::paged_tutorial(
           d, "tutorial_03",
           {"Gems make your soldiers stronger.\nEarn one at every new player level\nand more "

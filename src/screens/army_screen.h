@@ -1,6 +1,6 @@
 #pragma once
+#include "profile/profile.h"
 #include "screens/menu_screen.h"
-#include "shell/profile.h"
 #include "shell/tutorial.h"
 
 namespace screens {
@@ -9,14 +9,14 @@ namespace screens {
 // next prices, and arrows through the unlocked types.
 class army_screen : public menu_screen {
 public:
-    explicit army_screen(documentClass& doc);
+    explicit army_screen(shell::game_root& doc);
 
     double cur_sol = 1;
     double timer = 0;
 
     void update_screen();
     void update_arrows();  // updateArrows
-    void upgrade_click(shell::attribute a);
+    void upgrade_click(profile::attribute a);
     void left_click();
     void right_click();
     void gems_click();
@@ -47,7 +47,7 @@ private:
 // The army screen's three pages on upgrades, shown once per profile.
 class tutorial_03 : public shell::paged_tutorial {
 public:
-    explicit tutorial_03(documentClass& doc);
+    explicit tutorial_03(shell::game_root& doc);
 };
 
 }  // namespace screens

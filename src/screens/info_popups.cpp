@@ -2,15 +2,15 @@
 
 #include "layout/pictures.h"
 #include "screens/main_menu.h"
-#include "shell/document_class.h"
+#include "shell/game_root.h"
 
 namespace screens {
 
-facebook_popup::facebook_popup(documentClass& d) : shell::dialog(d, "facebook_popup") {
+facebook_popup::facebook_popup(shell::game_root& d) : shell::dialog(d, "facebook_popup") {
     on_tap = [this] { close(); };
 }
 
-sponsor_mc::sponsor_mc(documentClass& d, main_menu& holder)
+sponsor_mc::sponsor_mc(shell::game_root& d, main_menu& holder)
     : shell::dialog(d, "sponsor_mc"), holder_(holder) {
     shell::bind(*this, "mc/rate_btn", [this] { doc.device.dev.open_web_page(doc.config.rating_url); });
     on_tap = [this] { press(); };
@@ -22,7 +22,7 @@ int sponsor_mc::pages() const {
 }
 
 void sponsor_mc::press() {
-    doc.play(shell::sound::click);
+    doc.play(profile::sound::click);
     auto& panel = mc();
     if (panel.pic.variant < pages()) {
         panel.goto_variant(panel.pic.variant + 1);

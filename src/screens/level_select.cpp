@@ -3,20 +3,20 @@
 #include "clocks/energy_clock.h"
 #include "layout/layout.h"
 #include "screens/shop_dialogs.h"
-#include "shell/document_class.h"
+#include "shell/game_root.h"
 
 namespace screens {
 
-using shell::num;
+using profile::num;
 
-level_select::level_select(documentClass& d) : shell::screen(d, "level_select") {
+level_select::level_select(shell::game_root& d) : shell::screen(d, "level_select") {
     layout::populate(*this, "level_select");
     shell::bind(*this, "back_btn", [this] { back_click(); });
     shell::bind(*this, "army_btn", [this] { army_click(); });
     shell::bind(*this, "quests_btn", [this] { quests_click(); });
     shell::bind(*this, "gems_btn", [this] { gems_click(); });
     shell::bind(*this, "get_gems_btn", [this] { gems_click(); });
-    for (int n = 1; n <= shell::level_count; ++n)
+    for (int n = 1; n <= profile::level_count; ++n)
         shell::bind(*this, "icon_" + std::to_string(n), [this, n] { icon_click(n); });
     // The markers are drawn over the corner of the army button and must not swallow its taps.
     child("new_soldier_mc")->takes_taps = false;
@@ -26,11 +26,11 @@ level_select::level_select(documentClass& d) : shell::screen(d, "level_select") 
 void level_select::added_to_stage() {
     doc.clock.every(
         1000, [this] { update_screen(); }, weak_from_this());
-    if (!doc.tutorial_05_shown) {
-        doc.tutorial_05_shown = true;
+    if (!doc.profile.tutorial_05_shown) {
+        doc.profile.tutorial_05_shown = true;
         add_child(std::make_shared<tutorial_05>(doc));
     }
-    doc.cur_level = 0;
+    doc.profile.cur_level = 0;
     update_screen();
     listen_for_keys();
 }
@@ -41,61 +41,61 @@ void level_select::update_energy_info() {
 
 void level_select::update_screen() {
     update_energy_info();
-    child("money_txt")->text = num(doc.gems);
-    child("exp_txt")->text = doc.experience_text();
-    child("energy_txt")->text = doc.energy_text();
-    child("lvl_txt")->text = "Lv." + num(doc.player_level);
-    child("new_soldier_mc")->opacity = doc.new_soldier ? 1 : 0;
-    child("new_zombie_mc")->opacity = doc.new_zombie ? 1 : 0;
-    for (int n = 1; n <= shell::level_count; ++n) {
+    child("money_txt")->text = num(doc.profile.gems);
+    child("exp_txt")->text = doc.profile.experience_text();
+    child("energy_txt")->text = doc.profile.energy_text();
+    child("lvl_txt")->text = "Lv." + num(doc.profile.player_level);
+    child("new_soldier_mc")->opacity = doc.profile.new_soldier ? 1 : 0;
+    child("new_zombie_mc")->opacity = doc.profile.new_zombie ? 1 : 0;
+    for (int n = 1; n <= profile::level_count; ++n) {
         auto icon = child("icon_" + std::to_string(n));
         int picture;
-        if (doc.level_beaten[n])
-            picture = shell::clamped_index(doc.level_stars[n], 1, 3);
-        else if (n == 1 || doc.level_beaten[n - 1])
+        if (doc.profile.level_beaten[n])
+            picture = profile::clamped_index(doc.profile.level_stars[n], 1, 3);
+        else if (n == 1 || doc.profile.level_beaten[n - 1])
             picture = 4;
         else
             picture = 5;
         icon->goto_variant(picture);
         icon->child("info_txt")->text = std::to_string(n);
         auto lvl = icon->child("lvl_txt");
-        if (picture == 4) lvl->text = "Lv. " + num(doc.level_lvl[n]);
+        if (picture == 4) lvl->text = "Lv. " + num(doc.profile.level_lvl[n]);
         lvl->visible = picture == 4;  // the requirement plate is drawn only on open icons
     }
 }
 
 void level_select::icon_click(int n) {
-    doc.play(shell::sound::click);
+    doc.play(profile::sound::click);
     if (child("icon_" + std::to_string(n))->pic.variant == 5) return;
-    if (doc.player_level < doc.level_lvl[n]) {
+    if (doc.profile.player_level < doc.profile.level_lvl[n]) {
         add_child(std::make_shared<level_locked>(doc, 1, *this));
-    } else if (doc.energy < 2) {
+    } else if (doc.profile.energy < 2) {
         auto popup = std::make_shared<level_locked>(doc, 2, *this);
         popup->activate_buy_func();
         add_child(popup);
     } else {
-        doc.energy -= 2;
+        doc.profile.energy -= 2;
         doc.screens.add_level(n, this);
     }
 }
 
 void level_select::back_click() {
-    doc.play(shell::sound::click);
+    doc.play(profile::sound::click);
     doc.screens.add_main_menu(this);
 }
 
 void level_select::army_click() {
-    doc.play(shell::sound::click);
+    doc.play(profile::sound::click);
     doc.screens.add_army_screen(this);
 }
 
 void level_select::quests_click() {
-    doc.play(shell::sound::click);
+    doc.play(profile::sound::click);
     doc.screens.add_quests_screen(this);
 }
 
 void level_select::gems_click() {
-    doc.play(shell::sound::click);
+    doc.play(profile::sound::click);
     add_child(std::make_shared<buy_screen_gems>(doc));
 }
 
@@ -105,15 +105,15 @@ bool level_select::key_down(engine::key) {
     return true;
 }
 
-tutorial_05::tutorial_05(documentClass& d) : shell::dialog(d, "tutorial_05") {
+tutorial_05::tutorial_05(shell::game_root& d) : shell::dialog(d, "tutorial_05") {
     on_tap = [this] { close(); };
 }
 
-level_locked::level_locked(documentClass& d, int picture, level_select& holder)
+level_locked::level_locked(shell::game_root& d, int picture, level_select& holder)
     : shell::dialog(d, "level_locked"), holder_(holder) {
     mc().goto_variant(picture);
     shell::bind(*this, "mc/ok_btn", [this] {
-        doc.play(shell::sound::click);
+        doc.play(profile::sound::click);
         close();
     });
     offer_refill(false);  // until the refill is offered there is nothing to buy

@@ -8,7 +8,7 @@ namespace screens {
 // The campaign hub: balances, the energy countdown, ten level icons.
 class level_select : public shell::screen {
 public:
-    explicit level_select(documentClass& doc);
+    explicit level_select(shell::game_root& doc);
 
     void update_screen();
     void update_energy_info();
@@ -26,7 +26,7 @@ protected:
 // The level select's welcome panel; a tap anywhere removes it.
 class tutorial_05 : public shell::dialog {
 public:
-    explicit tutorial_05(documentClass& doc);
+    explicit tutorial_05(shell::game_root& doc);
 
 protected:
     void added_to_stage() override { slide_in(15); }
@@ -35,7 +35,7 @@ protected:
 // Why a level cannot be started: picture 1, the player level is too low; 2, not enough energy.
 class level_locked : public shell::dialog {
 public:
-    level_locked(documentClass& doc, int picture, level_select& holder);
+    level_locked(shell::game_root& doc, int picture, level_select& holder);
     void activate_buy_func();
 
 protected:

@@ -4,13 +4,13 @@
 #include "layout/layout.h"
 #include "screens/info_popups.h"
 #include "shell/dialog.h"
-#include "shell/document_class.h"
+#include "shell/game_root.h"
 #include "shell/save_notice.h"
 #include "shell/sound_switch_buttons.h"
 
 namespace screens {
 
-main_menu::main_menu(documentClass& d) : shell::screen(d, "main_menu") {
+main_menu::main_menu(shell::game_root& d) : shell::screen(d, "main_menu") {
     layout::populate(*this, "main_menu");
     doc.device.dev.keep_awake();
     shell::bind(*this, "play_btn", [this] { play_click(); });
@@ -21,10 +21,10 @@ main_menu::main_menu(documentClass& d) : shell::screen(d, "main_menu") {
 }
 
 void main_menu::added_to_stage() {
-    doc.cur_level = 0;
+    doc.profile.cur_level = 0;
     listen_for_keys();
-    if (doc.first_play_ever) {
-        doc.first_play_ever = false;
+    if (doc.profile.first_play_ever) {
+        doc.profile.first_play_ever = false;
         add_child(std::make_shared<sponsor_mc>(doc, *this));
     }
 }
@@ -34,11 +34,11 @@ void main_menu::play_click() {
         wait_for_save();
         return;
     }
-    doc.play(shell::sound::cash);
+    doc.play(profile::sound::cash);
     doc.save_file.load();
     clocks::check_to_refill_energy(doc);
-    doc.play(shell::sound::click);
-    if (rated) doc.gems += 500;
+    doc.play(profile::sound::click);
+    if (rated) doc.profile.gems += 500;
     doc.screens.add_level_select(this);
 }
 
@@ -47,7 +47,7 @@ void main_menu::play_click() {
 void main_menu::wait_for_save() {
     if (waiting_) return;
     waiting_ = true;
-    doc.play(shell::sound::click);
+    doc.play(profile::sound::click);
     auto notice = std::make_shared<shell::save_notice>(doc, shell::waiting_words);
     add_child(notice);
     auto tick = std::make_shared<engine::scheduler::id>(0);
@@ -63,10 +63,10 @@ void main_menu::wait_for_save() {
 }
 
 void main_menu::ask_to_delete() {
-    doc.play(shell::sound::click);
+    doc.play(profile::sound::click);
     // A second copy of the game reads a save another copy holds: there is nothing of its own to
     // delete, and the holder's save is not its to wipe.
-    if (!doc.device.save.writable()) {
+    if (!doc.save_file.writable()) {
         if (auto shown = optional_child("save_notice")) shown->remove_from_parent();
         add_child(std::make_shared<shell::save_notice>(doc, shell::nothing_deleted_words, 150));
         return;
@@ -76,24 +76,21 @@ void main_menu::ask_to_delete() {
 }
 
 void main_menu::delete_click() {
-    doc.play(shell::sound::click);
+    doc.play(profile::sound::click);
     doc.save_file.erase();
     child("delete_btn")->goto_variant(2);
     if (counting_) return;  // a second press must not make the exit come sooner
     counting_ = true;
     doc.clock.on_tick(
         [this] {
-            if (++tajmer == 60) doc.exit_game();
+            if (++ticks_since_delete == 60) doc.exit_game();
         },
         weak_from_this());
 }
 
 void main_menu::rate_click() {
-    doc.play(shell::sound::cash);
-    if (doc.device.save.get("game_rated").is_true()) return;
-    doc.device.save.set("game_rated", platform::stored_value::of_flag(true));
-    doc.game_rated = true;
-    doc.device.save.commit();
+    doc.play(profile::sound::cash);
+    if (!doc.save_file.record_rating()) return;
     rated = true;
     doc.device.dev.open_web_page(doc.config.rating_url);
 }
@@ -112,10 +109,10 @@ bool main_menu::key_down(engine::key) {
     return true;
 }
 
-delete_confirm::delete_confirm(documentClass& d, std::function<void()> confirmed)
+delete_confirm::delete_confirm(shell::game_root& d, std::function<void()> confirmed)
     : shell::dialog(d, "delete_confirm") {
     shell::bind(*this, "mc/keep_btn", [this] {
-        doc.play(shell::sound::click);
+        doc.play(profile::sound::click);
         close();
     });
     shell::bind(*this, "mc/delete_btn", [this, confirmed = std::move(confirmed)] {

@@ -8,10 +8,10 @@ namespace screens {
 // The first screen of every run: Play, delete the save, rate the game, the Facebook popup.
 class main_menu : public shell::screen {
 public:
-    explicit main_menu(documentClass& doc);
+    explicit main_menu(shell::game_root& doc);
 
     bool rated = false;
-    double tajmer = 0;
+    double ticks_since_delete = 0;  // tajmer: display ticks from the save's deletion to the exit
     bool tut_on_screen = true;
 
     void play_click();
@@ -36,7 +36,7 @@ private:
 // Asks before the delete button wipes the save: Delete goes on, Keep (or any key) changes nothing.
 class delete_confirm : public shell::dialog {
 public:
-    delete_confirm(documentClass& doc, std::function<void()> confirmed);
+    delete_confirm(shell::game_root& doc, std::function<void()> confirmed);
 
 protected:
     void added_to_stage() override { slide_in(15); }

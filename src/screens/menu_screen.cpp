@@ -1,11 +1,11 @@
 #include "screens/menu_screen.h"
 
 #include "layout/layout.h"
-#include "shell/document_class.h"
+#include "shell/game_root.h"
 
 namespace screens {
 
-menu_screen::menu_screen(documentClass& d, std::string cls) : shell::screen(d, cls) {
+menu_screen::menu_screen(shell::game_root& d, std::string cls) : shell::screen(d, cls) {
     layout::populate(*this, cls);
 }
 

@@ -8,7 +8,7 @@ namespace screens {
 // any key saves the profile and ends the game.
 class menu_screen : public shell::screen {
 public:
-    menu_screen(documentClass& doc, std::string cls);
+    menu_screen(shell::game_root& doc, std::string cls);
 
 protected:
     void added_to_stage() override;

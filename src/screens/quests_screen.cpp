@@ -4,13 +4,13 @@
 #include "layout/layout.h"
 #include "screens/shop_dialogs.h"
 #include "screens/tutorial_01.h"
-#include "shell/document_class.h"
+#include "shell/game_root.h"
 
 namespace screens {
 
 namespace {
 
-using shell::num;
+using profile::num;
 
 constexpr double list_rest_y = 15;
 constexpr double idle_arrow_opacity = 0.45;  // an arrow at the end of the list
@@ -19,38 +19,38 @@ constexpr double idle_arrow_opacity = 0.45;  // an arrow at the end of the list
 
 // ---- a card ----
 
-quest_card::quest_card(documentClass& d, int n, quests_screen& holder)
+quest_card::quest_card(shell::game_root& d, int n, quests_screen& holder)
     : engine::item(std::string(layout::quest_card_class(n))),
-      battle(shell::quest_battle_of(n)),
+      battle(profile::quest_battle_of(n)),
       doc(d),
       holder_(holder) {
     layout::populate(*this, cls);
     name = cls;
     child("num_txt")->text = "Quest " + std::to_string(n);
-    child("info_txt")->text = std::to_string(shell::zombies_sent(battle)) + " zombies";
+    child("info_txt")->text = std::to_string(profile::zombies_sent(battle)) + " zombies";
     on_tap = [this] { press(); };
 }
 
 void quest_card::added_to_stage() {
     const int n = quest_num();
-    if (doc.quest_beaten[n]) {
+    if (doc.profile.quest_beaten[n]) {
         goto_variant(2);
         return;
     }
     goto_variant(1);
-    child("reward_txt")->text = "Reward: " + num(doc.quest_reward[n]) + " XP";
-    child("energy_txt")->text = num(doc.quest_energy[n]);
+    child("reward_txt")->text = "Reward: " + num(doc.profile.quest_reward[n]) + " XP";
+    child("energy_txt")->text = num(doc.profile.quest_energy[n]);
 }
 
 void quest_card::press() {
-    doc.play(shell::sound::click);
+    doc.play(profile::sound::click);
     if (pic.variant == 2) return;
     const int n = quest_num();
-    const double cost = doc.quest_energy[n];
+    const double cost = doc.profile.quest_energy[n];
     // Energy is tested first: short of it, the refusal offers a refill whatever else is missing.
-    if (!(doc.energy + 1 > cost)) return doc.screens.add_quest_deny(holder_, 1);
-    if (n > 1 && !doc.quest_beaten[n - 1]) return doc.screens.add_quest_deny(holder_, 2);
-    doc.energy -= cost;
+    if (!(doc.profile.energy + 1 > cost)) return doc.screens.add_quest_deny(holder_, 1);
+    if (n > 1 && !doc.profile.quest_beaten[n - 1]) return doc.screens.add_quest_deny(holder_, 2);
+    doc.profile.energy -= cost;
     doc.screens.add_level_quest(battle, &holder_);
 }
 
@@ -60,8 +60,8 @@ void quest_card::dump_fields(engine::json_writer& j) const {
 
 // ---- the screen ----
 
-quests_screen::quests_screen(documentClass& d) : menu_screen(d, "quests_screen") {
-    for (int n = 1; n <= shell::quest_count; ++n)
+quests_screen::quests_screen(shell::game_root& d) : menu_screen(d, "quests_screen") {
+    for (int n = 1; n <= profile::quest_count; ++n)
         cards_.push_back(std::make_shared<quest_card>(doc, n, *this));
     shell::bind(list(), "back_btn", [this] { back_click(); });
     shell::bind(list(), "arrow_up", [this] { up_click(); });
@@ -77,7 +77,7 @@ quests_screen::quests_screen(documentClass& d) : menu_screen(d, "quests_screen")
 }
 
 int quests_screen::pages() const {
-    return (shell::quest_count + layout::quests_per_page - 1) / layout::quests_per_page;
+    return (profile::quest_count + layout::quests_per_page - 1) / layout::quests_per_page;
 }
 
 void quests_screen::added_to_stage() {
@@ -88,10 +88,10 @@ void quests_screen::added_to_stage() {
 }
 
 void quests_screen::update_texts() {
-    child("money_txt")->text = num(doc.gems);
-    child("exp_txt")->text = doc.experience_text();
-    child("energy_txt")->text = doc.energy_text();
-    child("lvl_txt")->text = "Lv." + num(doc.player_level);
+    child("money_txt")->text = num(doc.profile.gems);
+    child("exp_txt")->text = doc.profile.experience_text();
+    child("energy_txt")->text = doc.profile.energy_text();
+    child("lvl_txt")->text = "Lv." + num(doc.profile.player_level);
 }
 
 void quests_screen::show_page(int n) {
@@ -100,7 +100,7 @@ void quests_screen::show_page(int n) {
     page_ = n;
     list().goto_variant(n);
     const int first = (n - 1) * layout::quests_per_page;
-    for (int i = 0; i < layout::quests_per_page && first + i < shell::quest_count; ++i) {
+    for (int i = 0; i < layout::quests_per_page && first + i < profile::quest_count; ++i) {
         auto& card = cards_[first + i];
         card->x = layout::quest_card_x;
         card->y = layout::quest_card_first_y + i * layout::quest_card_step;
@@ -111,12 +111,12 @@ void quests_screen::show_page(int n) {
 }
 
 void quests_screen::up_click() {
-    doc.play(shell::sound::click);
+    doc.play(profile::sound::click);
     if (page_ > 1) show_page(page_ - 1);
 }
 
 void quests_screen::down_click() {
-    doc.play(shell::sound::click);
+    doc.play(profile::sound::click);
     if (page_ < pages()) show_page(page_ + 1);
 }
 
@@ -131,10 +131,10 @@ void quests_screen::dump_fields(engine::json_writer& j) const {
 
 // ---- the refusal ----
 
-quest_deny::quest_deny(documentClass& d, int n) : shell::dialog(d, "quest_deny"), num(n) {
+quest_deny::quest_deny(shell::game_root& d, int n) : shell::dialog(d, "quest_deny"), num(n) {
     mc().goto_variant(num);
     shell::bind(*this, "mc/ok_btn", [this] {
-        doc.play(shell::sound::click);
+        doc.play(profile::sound::click);
         close();
     });
     // Only energy can be bought; an unwon quest leaves nothing to offer.

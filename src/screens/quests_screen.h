@@ -2,9 +2,9 @@
 #include <memory>
 #include <vector>
 
+#include "profile/quest_table.h"
 #include "screens/menu_screen.h"
 #include "shell/dialog.h"
-#include "shell/quest_table.h"
 
 namespace screens {
 
@@ -14,9 +14,9 @@ class quests_screen;
 // battle data that the quest battle takes from it.
 class quest_card : public engine::item {
 public:
-    quest_card(documentClass& doc, int n, quests_screen& holder);
+    quest_card(shell::game_root& doc, int n, quests_screen& holder);
 
-    const shell::quest_battle battle;  // quest_num, zombies_amount, zombies_in_level
+    const profile::quest_battle battle;  // quest_num, zombies_amount, zombies_in_level
     int quest_num() const { return static_cast<int>(battle.quest_num); }
     void press();
     void dump_fields(engine::json_writer& j) const override;
@@ -25,14 +25,14 @@ protected:
     void added_to_stage() override;
 
 private:
-    documentClass& doc;
+    shell::game_root& doc;
     quests_screen& holder_;
 };
 
 // The twenty quests on a paged list that slides in, with the player's balances above it.
 class quests_screen : public menu_screen {
 public:
-    explicit quests_screen(documentClass& doc);
+    explicit quests_screen(shell::game_root& doc);
 
     int page() const { return page_; }
     int pages() const;
@@ -58,7 +58,7 @@ private:
 // quest is not won yet.
 class quest_deny : public shell::dialog {
 public:
-    quest_deny(documentClass& doc, int num);
+    quest_deny(shell::game_root& doc, int num);
     const int num;
     void dump_fields(engine::json_writer& j) const override;
 

@@ -1,7 +1,7 @@
 #include "screens/tutorial_01.h"
 
 #include "layout/layout.h"
-#include "shell/document_class.h"
+#include "shell/game_root.h"
 
 namespace screens {
 
@@ -16,7 +16,7 @@ constexpr double out_of_sight_x = 1000;
 
 }  // namespace
 
-tutorial_01::tutorial_01(documentClass& d) : engine::item("tutorial_01"), doc(d) {
+tutorial_01::tutorial_01(shell::game_root& d) : engine::item("tutorial_01"), doc(d) {
     layout::populate(*this, "tutorial_01");
     name = "tutorial_01";
     takes_taps = false;  // a hint: taps reach what lies under it
@@ -24,11 +24,11 @@ tutorial_01::tutorial_01(documentClass& d) : engine::item("tutorial_01"), doc(d)
 
 void tutorial_01::added_to_stage() {
     if (ticking_) return;
-    if (doc.tutorial_01_shown) {
+    if (doc.profile.tutorial_01_shown) {
         x = out_of_sight_x;
         return;
     }
-    doc.tutorial_01_shown = true;
+    doc.profile.tutorial_01_shown = true;
     ticking_ = doc.clock.on_tick([this] { tick(); }, weak_from_this());
 }
 

@@ -2,7 +2,9 @@
 #include "engine/item.h"
 #include "engine/scheduler.h"
 
-class documentClass;
+namespace shell {
+class game_root;
+}
 
 namespace screens {
 
@@ -10,7 +12,7 @@ namespace screens {
 // Shown once per profile; a later visit keeps it out of sight.
 class tutorial_01 : public engine::item {
 public:
-    explicit tutorial_01(documentClass& doc);
+    explicit tutorial_01(shell::game_root& doc);
 
 protected:
     void added_to_stage() override;
@@ -18,7 +20,7 @@ protected:
 private:
     void tick();
 
-    documentClass& doc;
+    shell::game_root& doc;
     engine::scheduler::id ticking_ = 0;
     int held_ = 0;   // ticks the page has been held at full opacity
     int faded_ = 0;  // fade steps taken on this page

@@ -1,7 +1,7 @@
 #include "script/dump.h"
 
 #include "engine/json_writer.h"
-#include "shell/document_class.h"
+#include "shell/game_root.h"
 
 namespace script {
 
@@ -26,42 +26,43 @@ void write_tree(json_writer& j, const engine::item& it) {
     j.end_object();
 }
 
-void write_profile(json_writer& j, documentClass& doc) {
+void write_profile(json_writer& j, shell::game_root& doc) {
     j.begin_object();
-    for (auto& f : doc.all_fields()) {
+    for (auto& f : doc.profile.all_fields()) {
         j.key(f.key);
         if (auto* d = std::get_if<double*>(&f.ptr))
             j.value(**d);
         else
             j.value(*std::get<bool*>(f.ptr));
     }
-    for (int n = 1; n <= shell::level_count; ++n) j.key(shell::level_name(n, "lvl")).value(doc.level_lvl[n]);
-    for (int q = 1; q <= shell::quest_count; ++q) {
-        j.key(shell::quest_name(q, "energy")).value(doc.quest_energy[q]);
-        j.key(shell::quest_name(q, "reward")).value(doc.quest_reward[q]);
+    for (int n = 1; n <= profile::level_count; ++n)
+        j.key(profile::level_name(n, "lvl")).value(doc.profile.level_lvl[n]);
+    for (int q = 1; q <= profile::quest_count; ++q) {
+        j.key(profile::quest_name(q, "energy")).value(doc.profile.quest_energy[q]);
+        j.key(profile::quest_name(q, "reward")).value(doc.profile.quest_reward[q]);
     }
-    for (int t = 1; t <= 7; ++t) j.key(shell::soldier_name(t, "price")).value(doc.soldier_price[t]);
-    const std::pair<const char*, shell::attribute> lists[] = {{"healthPrices", shell::attribute::health},
-                                                              {"rangePrices", shell::attribute::range},
-                                                              {"damagePrices", shell::attribute::damage}};
-    for (int t = 1; t <= shell::soldier_types; ++t)
+    for (int t = 1; t <= 7; ++t) j.key(profile::soldier_name(t, "price")).value(doc.profile.soldier_price[t]);
+    const std::pair<const char*, profile::attribute> lists[] = {{"healthPrices", profile::attribute::health},
+                                                                {"rangePrices", profile::attribute::range},
+                                                                {"damagePrices", profile::attribute::damage}};
+    for (int t = 1; t <= profile::soldier_types; ++t)
         for (auto& [what, a] : lists) {
-            j.key(shell::soldier_name(t, what)).begin_array();
-            for (auto& p : shell::fixed_tables::prices(t, a)) {
-                if (p.k == shell::upgrade_price::kind::gems)
+            j.key(profile::soldier_name(t, what)).begin_array();
+            for (auto& p : profile::fixed_tables::prices(t, a)) {
+                if (p.k == profile::upgrade_price::kind::gems)
                     j.value(p.gems);
                 else
                     j.value(p.text());
             }
             j.end_array();
         }
-    j.key("mainThemeChannel").value(doc.main_theme_channel);
+    j.key("mainThemeChannel").value(doc.profile.main_theme_channel);
     j.end_object();
 }
 
 }  // namespace
 
-std::string dump_game(documentClass& doc) {
+std::string dump_game(shell::game_root& doc) {
     json_writer j;
     j.begin_object();
     j.key("time_ms").value(static_cast<double>(doc.clock.now()));

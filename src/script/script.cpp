@@ -10,8 +10,8 @@
 #include <sstream>
 #include <string_view>
 
+#include "profile/profile.h"
 #include "script/options.h"
-#include "shell/profile.h"
 
 namespace script {
 
@@ -104,7 +104,7 @@ std::optional<script_step> convert_line(const std::string& verb, const words& a)
         }
     } else if (verb == "quest") {
         step::quest q;
-        if (a.size() == 1 && read_whole(a[0], q.n) && q.n >= 1 && q.n <= shell::quest_count) return q;
+        if (a.size() == 1 && read_whole(a[0], q.n) && q.n >= 1 && q.n <= profile::quest_count) return q;
     } else if (verb == "window") {
         if (a.size() == 1 && (a[0] == "hidden" || a[0] == "shown"))
             return step::window_shown{a[0] == "shown"};

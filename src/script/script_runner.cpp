@@ -8,7 +8,7 @@
 #include "script/dump.h"
 #include "script/options.h"
 #include "script/script_clock.h"
-#include "shell/document_class.h"
+#include "shell/game_root.h"
 
 namespace script {
 
@@ -78,7 +78,7 @@ public:
     }
     std::string operator()(const step::quest& q) {
         // Quest n's battle straight away, as its card on the quests screen would start it.
-        h_.doc.screens.add_level_quest(shell::quest_battle_of(q.n), h_.doc.screens.shown_screen());
+        h_.doc.screens.add_level_quest(profile::quest_battle_of(q.n), h_.doc.screens.shown_screen());
         return {};
     }
     std::string operator()(const step::window& w) {
@@ -116,7 +116,7 @@ public:
 
 private:
     bool set_profile_field(const step::set& s) {
-        for (auto& f : h_.doc.all_fields()) {
+        for (auto& f : h_.doc.profile.all_fields()) {
             if (f.key != s.field) continue;
             if (auto* b = std::get_if<bool*>(&f.ptr)) {
                 auto* flag = std::get_if<bool>(&s.value);
@@ -125,7 +125,7 @@ private:
             }
             double* d = std::get<double*>(f.ptr);
             if (std::holds_alternative<step::null_value>(s.value))
-                *d = shell::unset;
+                *d = profile::unset;
             else if (auto* number = std::get_if<double>(&s.value))
                 *d = *number;
             else
@@ -145,7 +145,7 @@ private:
 
 }  // namespace
 
-std::optional<std::pair<double, double>> shown_item_centre(documentClass& doc, const std::string& path) {
+std::optional<std::pair<double, double>> shown_item_centre(shell::game_root& doc, const std::string& path) {
     auto* shown = doc.screens.shown_screen();
     auto target = shown ? shown->find(path) : nullptr;
     if (!target || !target->shown()) return std::nullopt;

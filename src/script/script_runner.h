@@ -8,7 +8,9 @@
 
 #include "script/script.h"
 
-class documentClass;
+namespace shell {
+class game_root;
+}
 namespace engine {
 class scheduler;
 class stage;
@@ -22,7 +24,7 @@ class script_clock;
 struct script_host {
     engine::stage& stage;
     engine::scheduler& clock;
-    documentClass& doc;
+    shell::game_root& doc;
     script_clock& local;
     // True once the run must end: the game asked to exit, or the process was told to stop.
     std::function<bool()> stopped;
@@ -52,6 +54,6 @@ int run_script(const std::vector<script_line>& lines, script_host& host);
 
 // The stage point at the centre of a shown item of the shown screen, named by its path
 // ("mc/ok_btn"); none when no such item is shown.
-std::optional<std::pair<double, double>> shown_item_centre(documentClass& doc, const std::string& path);
+std::optional<std::pair<double, double>> shown_item_centre(shell::game_root& doc, const std::string& path);
 
 }  // namespace script

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "assets/sounds.h"
+#include "assets/sound/sounds.h"
 #include "platform/audio.h"
 
 struct Mix_Chunk;

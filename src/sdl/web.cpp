@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 // The page (web/index.html) provides window.lanePage with notice(text), firstFrame() and ended();
 // every call below also works on a page without it.
@@ -96,8 +97,10 @@ EM_JS(void, js_keep_storage, (), {
         } catch (e) {
             // Not remembered: said anyway, since such a browser is the likeliest to clear it.
         }
-        var text = "This browser may clear the game's progress when it needs space. On an iPhone, the game " +
-                   "added to the home screen keeps a save of its own, apart from the browser's.";
+        var text = "This browser may clear the game's progress when it needs space.";
+        // Only there does the game added to the home screen keep a save apart from the browser's.
+        var ios = /iPhone|iPad|iPod/.test(navigator.userAgent) || (navigator.platform === "MacIntel" && navigator.maxTouchPoints > 1);
+        if (ios) text += " On an iPhone, the game added to the home screen keeps a save of its own, apart from the browser's.";
         if (window.lanePage) lanePage.notice(text); else console.warn(text);
     }).catch(function() {});
 });
@@ -145,20 +148,27 @@ EM_JS(void, js_watch_page, (), {
     ["touchend", "pointerup", "mousedown", "keydown"].forEach(function(type) {
         document.addEventListener(type, unlock, true);
     });
-    // A phone's back gesture walks back through the history: one entry of our own stands for the
-    // game, and going back from it is the back key. The entry is added after the player has done
-    // something, as browsers skip entries a page adds on its own.
-    var armed = false;
-    var arm = function() {
-        if (armed) return;
-        armed = true;
-        history.pushState({ lane: "game" }, "");
+    // A phone's back gesture walks back through the history. Entries of our own stand ahead of the
+    // page's, each one the game; going back onto an earlier one is the back key. Browsers skip
+    // entries a page adds while the player does nothing (Chromium does, for the back gesture), so
+    // a touch or a key fills them up to three, and each back gesture puts one back at once: back
+    // gestures in a row, with no touch between, stay in the game. Leaving is the menus' exit.
+    var ahead = 3;
+    var depth = function() { return (history.state && history.state.lane) | 0; };
+    var at = depth();
+    var fill = function() {
+        for (var d = depth(); d < ahead; d++) history.pushState({ lane: d + 1 }, "");
+        at = depth();
     };
-    ["pointerup", "touchend", "keydown"].forEach(function(type) { window.addEventListener(type, arm, true); });
+    ["pointerup", "touchend", "keydown"].forEach(function(type) { window.addEventListener(type, fill, true); });
     window.addEventListener("popstate", function() {
-        if (!armed) return;
-        armed = false;
+        var now = depth();
+        var back = now < at;
+        at = now;
+        if (!back) return;  // forward again, onto an entry of ours
         _lane_back_gesture();
+        history.pushState({ lane: now + 1 }, "");
+        at = depth();
     });
 });
 
@@ -224,9 +234,8 @@ struct loop_state {
     double timer_due_ms = 0;
     bool held = false;  // a write kept the game waiting since its last frame
     bool ending = false;
-    // Frames run, and the time they took, since the page last asked.
-    int frames = 0;
-    double frame_ms = 0, longest_frame_ms = 0;
+    // The time each frame took since the page last asked (tests read them: see lane_frames).
+    std::vector<double> frame_ms;
 };
 loop_state loop;
 
@@ -256,10 +265,9 @@ void run_frame() {
     loop.in_frame = true;
     double started = emscripten_get_now();
     bool going = loop.hooks.frame(std::exchange(loop.held, false));
-    double took = emscripten_get_now() - started;
-    ++loop.frames;
-    loop.frame_ms += took;
-    loop.longest_frame_ms = std::max(loop.longest_frame_ms, took);
+    // A page that never asks keeps a few minutes' worth at most.
+    if (loop.frame_ms.size() >= 8192) loop.frame_ms.clear();
+    loop.frame_ms.push_back(emscripten_get_now() - started);
     loop.in_frame = false;
     if (!going) {
         loop.running = false;
@@ -372,8 +380,8 @@ void kept_store::clear() {
     write_back();
 }
 
-void kept_switches::save(const platform::sound_switches& s) {
-    inner_->save(s);
+void kept_switches::save_settings(const platform::settings& s) {
+    inner_->save_settings(s);
     write_back();
 }
 
@@ -452,10 +460,14 @@ EMSCRIPTEN_KEEPALIVE const char* lane_dump() {
 }
 
 EMSCRIPTEN_KEEPALIVE const char* lane_frames() {
-    probes.answer = "{\"count\":" + std::to_string(loop.frames) + ",\"ms\":" + std::to_string(loop.frame_ms) +
-                    ",\"longest_ms\":" + std::to_string(loop.longest_frame_ms) + "}";
-    loop.frames = 0;
-    loop.frame_ms = loop.longest_frame_ms = 0;
+    auto& took = loop.frame_ms;
+    std::sort(took.begin(), took.end());
+    double sum = 0;
+    for (double ms : took) sum += ms;
+    auto at = [&](double share) { return took.empty() ? 0.0 : took[static_cast<std::size_t>(share * (took.size() - 1))]; };
+    probes.answer = "{\"count\":" + std::to_string(took.size()) + ",\"ms\":" + std::to_string(sum) +
+                    ",\"p95_ms\":" + std::to_string(at(0.95)) + ",\"longest_ms\":" + std::to_string(at(1.0)) + "}";
+    took.clear();
     return probes.answer.c_str();
 }
 

@@ -42,8 +42,8 @@ private:
 class kept_switches : public platform::switches_file {
 public:
     explicit kept_switches(std::unique_ptr<platform::switches_file> inner) : inner_(std::move(inner)) {}
-    platform::sound_switches load() override { return inner_->load(); }
-    void save(const platform::sound_switches& s) override;
+    platform::settings load_settings() override { return inner_->load_settings(); }
+    void save_settings(const platform::settings& s) override;
 
 private:
     std::unique_ptr<platform::switches_file> inner_;

@@ -1,7 +1,7 @@
 #include "shell/dialog.h"
 
 #include "layout/layout.h"
-#include "shell/document_class.h"
+#include "shell/game_root.h"
 
 namespace shell {
 
@@ -38,7 +38,7 @@ engine::scheduler::id slide_panel_in(engine::scheduler& clock, engine::item& pan
     return *id;
 }
 
-dialog::dialog(documentClass& d, std::string cls) : engine::item(cls), doc(d) {
+dialog::dialog(game_root& d, std::string cls) : engine::item(cls), doc(d) {
     layout::populate(*this, cls);
     name = cls;           // so a script path such as level_locked/mc/ok_btn finds it
     shows_press = false;  // a dialog that takes a tap anywhere is a page, not a button

@@ -6,7 +6,9 @@
 #include "engine/item.h"
 #include "engine/scheduler.h"
 
-class documentClass;
+namespace shell {
+class game_root;
+}
 
 namespace shell {
 
@@ -26,7 +28,7 @@ engine::scheduler::id slide_panel_in(engine::scheduler& clock, engine::item& pan
 // A dialog or popup put on top of a screen; it removes itself.
 class dialog : public engine::item {
 public:
-    dialog(documentClass& doc, std::string cls);
+    dialog(game_root& doc, std::string cls);
 
     // Runs when the dialog closes itself, for a holder whose texts the dialog may have outdated.
     std::function<void()> on_closed;
@@ -47,7 +49,7 @@ protected:
     void offer_refill(bool offered);
     engine::item& mc() { return *child("mc"); }
 
-    documentClass& doc;
+    game_root& doc;
 
 private:
     engine::scheduler::id slide_ = 0;

@@ -3,9 +3,9 @@
 namespace shell {
 
 using platform::stored_value;
-using save_as = player_profile::save_as;
+using save_as = profile::player_profile::save_as;
 
-save_file::save_file(player_profile& profile, platform::services& device)
+save_file::save_file(profile::player_profile& profile, platform::services& device)
     : profile_(profile), device_(device) {}
 
 void save_file::count_start() {
@@ -19,6 +19,14 @@ void save_file::count_start() {
 bool save_file::ready() {
     if (!device_.save.readable()) return false;
     if (!start_counted_) count_start();
+    return true;
+}
+
+bool save_file::record_rating() {
+    if (device_.save.get("game_rated").is_true()) return false;
+    device_.save.set("game_rated", stored_value::of_flag(true));
+    profile_.game_rated = true;
+    device_.save.commit();
     return true;
 }
 
@@ -48,9 +56,9 @@ void save_file::load() {
         if (!f.loaded) continue;
         auto v = device_.save.get(f.key);
         // A flag reads true only when the store holds the flag true; a number field holds the
-        // stored number, and anything else (missing, a flag, damage) reads as unset.
+        // stored number, and anything else (missing, a flag, damage) reads as profile::unset.
         if (auto* d = std::get_if<double*>(&f.ptr))
-            **d = v.is_number() ? v.number : unset;
+            **d = v.is_number() ? v.number : profile::unset;
         else
             *std::get<bool*>(f.ptr) = v.is_true();
     }
@@ -64,14 +72,14 @@ void save_file::load() {
         p.energy_added_m = now.minute;
         p.energy_added_s = now.second;
     } else {
-        log("Data recognized! It's " + num(p.energy_added_d));
+        log("Data recognized! It's " + profile::num(p.energy_added_d));
     }
     if (std::isnan(p.training_added_d)) {
         log("No recognizable training date");
         p.training_added_d = now.weekday;
         p.training_added_h = now.hour;
     } else {
-        log("Data recognized! It's " + num(p.training_added_d));
+        log("Data recognized! It's " + profile::num(p.training_added_d));
     }
     if (std::isnan(p.player_level)) p.player_level = 1;
     auto whole_in = [](double v, double hi) { return v == std::trunc(v) && v >= 0 && v <= hi; };

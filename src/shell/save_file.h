@@ -1,6 +1,6 @@
 #pragma once
 #include "platform/platform.h"
-#include "shell/profile.h"
+#include "profile/profile.h"
 
 namespace shell {
 
@@ -8,7 +8,7 @@ namespace shell {
 // repairs a load makes to what it reads.
 class save_file {
 public:
-    save_file(player_profile& profile, platform::services& device);
+    save_file(profile::player_profile& profile, platform::services& device);
 
     void save();   // save_game
     void load();   // load_game: only when the store holds a save, then repairs what it read
@@ -19,11 +19,16 @@ public:
     // at the start is counted from the first time it can be read, so that the counter never
     // starts again from 0 over a save that was simply busy.
     bool ready();
+    // Whether this copy of the game may write the save folder; a second copy only reads it.
+    bool writable() const { return device_.save.writable(); }
+    // The rating button's own write: game_rated alone is written and committed, whatever else
+    // the profile holds unsaved. False when the store already says the game was rated.
+    bool record_rating();
 
 private:
     void log(const std::string& line) { device_.dev.log(line); }
 
-    player_profile& profile_;
+    profile::player_profile& profile_;
     platform::services& device_;
     bool start_counted_ = false;
 };

@@ -1,11 +1,11 @@
 #include "shell/save_notice.h"
 
 #include "layout/layout.h"
-#include "shell/document_class.h"
+#include "shell/game_root.h"
 
 namespace shell {
 
-save_notice::save_notice(documentClass& doc, const std::string& words, int lifetime_ticks)
+save_notice::save_notice(game_root& doc, const std::string& words, int lifetime_ticks)
     : engine::item("save_notice"), doc_(doc), lifetime_(lifetime_ticks) {
     layout::populate(*this, "save_notice");
     name = "save_notice";

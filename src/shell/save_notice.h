@@ -3,7 +3,9 @@
 
 #include "engine/item.h"
 
-class documentClass;
+namespace shell {
+class game_root;
+}
 
 namespace shell {
 
@@ -18,13 +20,13 @@ inline constexpr const char* waiting_words = "Waiting for the save: another prog
 // screen under it plays on; given a number of display ticks, it goes by itself after them.
 class save_notice : public engine::item {
 public:
-    save_notice(documentClass& doc, const std::string& words, int lifetime_ticks = 0);
+    save_notice(game_root& doc, const std::string& words, int lifetime_ticks = 0);
 
 protected:
     void added_to_stage() override;
 
 private:
-    documentClass& doc_;
+    game_root& doc_;
     int lifetime_;
     int ticks_ = 0;
     bool counting_ = false;

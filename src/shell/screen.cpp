@@ -1,6 +1,6 @@
 #include "shell/screen.h"
 
-#include "shell/document_class.h"
+#include "shell/game_root.h"
 
 namespace shell {
 

@@ -6,14 +6,16 @@
 #include "engine/json_writer.h"
 #include "engine/stage.h"
 
-class documentClass;
+namespace shell {
+class game_root;
+}
 
 namespace shell {
 
 // A full-screen screen that the root replaces through its switches.
 class screen : public engine::item {
 public:
-    screen(documentClass& d, std::string cls) : engine::item(std::move(cls)), doc(d) {}
+    screen(game_root& d, std::string cls) : engine::item(std::move(cls)), doc(d) {}
     // Takes the screen off the display and ends its own key handling.
     virtual void remove_me();
     // What a scripted dump shows of this screen beyond the display list.
@@ -30,7 +32,7 @@ protected:
     void listen_for_hiding();
     virtual void window_hidden() {}
 
-    documentClass& doc;
+    game_root& doc;
 
 private:
     std::uint64_t keys_ = 0;

@@ -2,7 +2,7 @@
 #include <memory>
 
 #include "engine/item.h"
-#include "shell/quest_table.h"
+#include "profile/quest_table.h"
 #include "shell/screen.h"
 
 namespace shell {
@@ -10,16 +10,16 @@ namespace shell {
 // How the root makes what its switches show: every screen, the quest refusal notice and the
 // threshold clock. The composition root fills it in, so the switchboard names none of them.
 struct screen_makers {
-    std::shared_ptr<screen> (*main_menu)(documentClass&);
-    std::shared_ptr<screen> (*level_select)(documentClass&);
-    std::shared_ptr<screen> (*army_screen)(documentClass&);
-    std::shared_ptr<screen> (*quests_screen)(documentClass&);
+    std::shared_ptr<screen> (*main_menu)(game_root&);
+    std::shared_ptr<screen> (*level_select)(game_root&);
+    std::shared_ptr<screen> (*army_screen)(game_root&);
+    std::shared_ptr<screen> (*quests_screen)(game_root&);
     // The battle screen of campaign level n.
-    std::shared_ptr<screen> (*level)(documentClass&, int n);
+    std::shared_ptr<screen> (*level)(game_root&, int n);
     // The quest battle of a card, set up and ready to be shown.
-    std::shared_ptr<screen> (*quest)(documentClass&, const quest_battle& card);
-    std::shared_ptr<engine::item> (*quest_deny)(documentClass&, int num);
-    std::shared_ptr<engine::item> (*threshold_clock)(documentClass&);
+    std::shared_ptr<screen> (*quest)(game_root&, const profile::quest_battle& card);
+    std::shared_ptr<engine::item> (*quest_deny)(game_root&, int num);
+    std::shared_ptr<engine::item> (*threshold_clock)(game_root&);
 };
 
 }  // namespace shell

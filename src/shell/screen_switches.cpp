@@ -1,11 +1,10 @@
 #include "shell/screen_switches.h"
 
-#include "shell/document_class.h"
+#include "shell/game_root.h"
 
 namespace shell {
 
-screen_switches::screen_switches(documentClass& root, const screen_makers& makers)
-    : root_(root), make_(makers) {}
+screen_switches::screen_switches(game_root& root, const screen_makers& makers) : root_(root), make_(makers) {}
 
 screen_switches::~screen_switches() {
     if (shown_) shown_->remove_from_parent();
@@ -27,8 +26,8 @@ void screen_switches::obj_to_remove(screen* old) {
 }
 
 void screen_switches::add_main_menu(screen* old) {
-    if (root_.first_play) {
-        root_.first_play = false;
+    if (root_.profile.first_play) {
+        root_.profile.first_play = false;
         root_.theme.play();
     }
     obj_to_remove(old);
@@ -43,15 +42,15 @@ void screen_switches::add_level_select(screen* old) {
 }
 
 void screen_switches::add_level(int n, screen* old) {
-    root_.cur_level = n;
-    root_.play(sound::level_start);
+    root_.profile.cur_level = n;
+    root_.play(profile::sound::level_start);
     root_.theme.set_volume(0.15);
     obj_to_remove(old);
     show(make_.level(root_, n));
 }
 
-void screen_switches::add_level_quest(const quest_battle& card, screen* holder) {
-    root_.cur_level = 100;
+void screen_switches::add_level_quest(const profile::quest_battle& card, screen* holder) {
+    root_.profile.cur_level = 100;
     show(make_.quest(root_, card));
     obj_to_remove(holder);
 }

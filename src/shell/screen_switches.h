@@ -2,11 +2,13 @@
 #include <memory>
 
 #include "engine/item.h"
-#include "shell/quest_table.h"
+#include "profile/quest_table.h"
 #include "shell/screen.h"
 #include "shell/screen_makers.h"
 
-class documentClass;
+namespace shell {
+class game_root;
+}
 
 namespace shell {
 
@@ -15,7 +17,7 @@ namespace shell {
 // which the makers table builds.
 class screen_switches {
 public:
-    screen_switches(documentClass& root, const screen_makers& makers);
+    screen_switches(game_root& root, const screen_makers& makers);
     ~screen_switches();
 
     void add_main_menu(screen* old);
@@ -24,7 +26,7 @@ public:
     void add_army_screen(screen* old);
     void add_quests_screen(screen* old);
     // Starts the quest battle of a card; the screen holding the card (if any) then removes itself.
-    void add_level_quest(const quest_battle& card, screen* holder);
+    void add_level_quest(const profile::quest_battle& card, screen* holder);
     // Shows why a quest card may not start (1: not enough energy, 2: the previous quest is not
     // won) on top of the screen that holds the card.
     void add_quest_deny(screen& holder, int num);
@@ -37,7 +39,7 @@ public:
 private:
     void show(std::shared_ptr<screen> s);
 
-    documentClass& root_;
+    game_root& root_;
     const screen_makers make_;
     std::shared_ptr<screen> shown_;
 };

@@ -1,7 +1,7 @@
 #include "shell/shop_dialog.h"
 
 #include "layout/layout.h"
-#include "shell/document_class.h"
+#include "shell/game_root.h"
 
 namespace shell {
 
@@ -22,7 +22,8 @@ void shop_dialog::give_way_to_cash_menu() {
 
 void shop_dialog::show_trade_price(double price) {
     auto due = [this, price] {
-        return pays(doc.premium_cash, price) ? layout::variant_affordable : layout::variant_unaffordable;
+        return profile::pays(doc.profile.premium_cash, price) ? layout::variant_affordable
+                                                              : layout::variant_unaffordable;
     };
     auto behind = [this, due] { return mc().child("refil_btn")->pic.variant != due(); };
     auto look = [this, due, behind] {
@@ -35,7 +36,7 @@ void shop_dialog::show_trade_price(double price) {
 
 // ---- not enough cash ----
 
-cash_menu::cash_menu(documentClass& d) : shop_dialog(d, "cash_menu") {
+cash_menu::cash_menu(game_root& d) : shop_dialog(d, "cash_menu") {
     mc().child("info_txt")->text = "This trade costs more cash\nthan you have.\nKeep yours for the next one!";
     mc().child("refil_btn")->takes_taps = false;
     shell::bind(*this, "mc/ok_btn", [this] {
@@ -45,7 +46,7 @@ cash_menu::cash_menu(documentClass& d) : shop_dialog(d, "cash_menu") {
 }
 
 void cash_menu::shown() {
-    mc().child("refil_btn")->goto_variant(doc.first_refill ? 2 : 1);
+    mc().child("refil_btn")->goto_variant(doc.profile.first_refill ? 2 : 1);
 }
 
 }  // namespace shell

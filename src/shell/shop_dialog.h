@@ -22,7 +22,7 @@ protected:
 // Tells that the premium cash is short; OK closes it.
 class cash_menu : public shop_dialog {
 public:
-    explicit cash_menu(documentClass& doc);
+    explicit cash_menu(game_root& doc);
 
 protected:
     void shown() override;

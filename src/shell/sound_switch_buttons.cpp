@@ -1,7 +1,7 @@
 #include "shell/sound_switch_buttons.h"
 
 #include "shell/dialog.h"
-#include "shell/document_class.h"
+#include "shell/game_root.h"
 
 namespace shell {
 
@@ -14,7 +14,7 @@ void show(engine::item& button, bool on) {
 
 }  // namespace
 
-void bind_sound_switches(engine::item& holder, documentClass& doc) {
+void bind_sound_switches(engine::item& holder, game_root& doc) {
     auto music = holder.child("music_btn");
     auto effects = holder.child("effects_btn");
     if (!music || !effects) return;
@@ -25,12 +25,12 @@ void bind_sound_switches(engine::item& holder, documentClass& doc) {
     music->on_tap = [&doc, m = music.get()] {
         doc.set_music(!doc.sound_switches().music);
         show(*m, doc.sound_switches().music);
-        doc.play(sound::click);
+        doc.play(profile::sound::click);
     };
     effects->on_tap = [&doc, e = effects.get()] {
         doc.set_effects(!doc.sound_switches().effects);
         show(*e, doc.sound_switches().effects);
-        doc.play(sound::click);
+        doc.play(profile::sound::click);
     };
 }
 

@@ -1,11 +1,10 @@
 #include "shell/tutorial.h"
 
-#include "shell/document_class.h"
+#include "shell/game_root.h"
 
 namespace shell {
 
-paged_tutorial::paged_tutorial(documentClass& d, std::string cls, std::vector<std::string> pages,
-                               double rest_y)
+paged_tutorial::paged_tutorial(game_root& d, std::string cls, std::vector<std::string> pages, double rest_y)
     : dialog(d, std::move(cls)), pages_(std::move(pages)), rest_y_(rest_y) {
     shell::bind(*this, "mc/next_btn", [this] { next_click(); });
     show_page(1);
@@ -24,7 +23,7 @@ void paged_tutorial::show_page(int n) {
 }
 
 void paged_tutorial::next_click() {
-    doc.play(shell::sound::click);
+    doc.play(profile::sound::click);
     if (page_ < pages()) {
         show_page(page_ + 1);
         return;

@@ -10,7 +10,7 @@ namespace shell {
 // info_txt) and on the last page closes the tutorial.
 class paged_tutorial : public dialog {
 public:
-    paged_tutorial(documentClass& doc, std::string cls, std::vector<std::string> pages, double rest_y);
+    paged_tutorial(game_root& doc, std::string cls, std::vector<std::string> pages, double rest_y);
 
     int page() const { return page_; }
     int pages() const { return static_cast<int>(pages_.size()); }

@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_set>
 
@@ -56,7 +57,22 @@ private:
     void open_to_read();
     void wait_for_file();
     outcome connect(bool existed, std::string& why);
+    // What a read found that makes the file no save to write in place; `bad_file`: SQLite found
+    // it damaged, so there may be more to read past the damage than SQLite reaches.
+    struct read_findings {
+        std::string damage;
+        bool bad_file = false;
+        int unreadable_keys = 0;
+        void damaged(const std::string& what) {
+            damage = what;
+            bad_file = true;
+        }
+    };
     outcome read_all(std::string& why);
+    std::optional<outcome> read_start(read_findings& found, std::string& why);
+    std::optional<outcome> read_declaration(bool& ours, read_findings& found, std::string& why);
+    std::optional<outcome> read_rows(bool ours, read_findings& found, std::string& why);
+    outcome read_failure(int rc, std::string& why);
     bool table_in_place(bool declared_as_ours, std::string& damage, bool& bad_file);
     void carry_over(const std::string& what_happened);
     void finish_carry_over();

@@ -1,7 +1,7 @@
 #include "units/bomb.h"
 
 #include "contract/battle_screen.h"
-#include "shell/profile.h"
+#include "profile/profile.h"
 #include "units/blast_area.h"
 #include "units/bounds.h"
 #include "units/explosion.h"
@@ -53,7 +53,7 @@ bomb::bomb(const unit_services& d, int type)
 void bomb::on_add() {
     auto& area = part("range");
     double more = blast_growth[static_cast<std::size_t>(
-        shell::clamped_index(game.profile.soldier_range[digit_], 1, upgrade_levels))];
+        profile::clamped_index(game.profile.soldier_range[digit_], 1, upgrade_levels))];
     area.x -= more / 2;
     area.y -= more / 2;
     area.w += more;
@@ -70,13 +70,13 @@ void bomb::on_tick() {
 }
 
 void bomb::explode() {
-    game.play(shell::sound::bomb);
+    game.play(profile::sound::bomb);
     timer = 0;
     stop(ticking_);
     damage_enemies();
     auto* b = battle();
     auto blast = std::make_shared<explosion>(game);
-    b->add_child(blast);
+    b->screen_item().add_child(blast);
     blast->x = x;
     blast->y = y;
     blast->cover(part("range"));
@@ -89,7 +89,7 @@ void bomb::damage_enemies() {
     const auto blast = bounds(*this, part("range"));
     for (std::size_t i = 0; i < b->zombies_array.size(); ++i) {
         auto z = b->zombies_array[i];
-        if (!z || z->parent() != b || !touches(blast, bounds(*z))) continue;
+        if (!z || z->parent() != &b->screen_item() || !touches(blast, bounds(*z))) continue;
         if (type_.effect == hit_effect::damage) {
             z->damage_me(type_.strength);
         } else {

@@ -22,7 +22,7 @@ bullet::bullet(const unit_services& d, int kind)
 void bullet::on_add() {
     get_enemy();
     flight_ = each_tick(when_halted::goes_on, [this] { move_right(); });
-    game.play(shell::sound::shot);
+    game.play(profile::sound::shot);
     if (!enemy) leave();
 }
 
@@ -32,7 +32,8 @@ void bullet::get_enemy() {
     if (!b || !soldier) return;
     for (std::size_t i = 0; i < b->zombies_array.size(); ++i) {
         auto& z = b->zombies_array[i];
-        if (z && z->parent() == b && z->y == soldier->y && (!enemy || z->x < enemy->x)) enemy = z;
+        if (z && z->parent() == &b->screen_item() && z->y == soldier->y && (!enemy || z->x < enemy->x))
+            enemy = z;
     }
 }
 

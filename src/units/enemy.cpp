@@ -32,7 +32,7 @@ enemy::enemy(const unit_services& d, int kind)
 }
 
 void enemy::on_add() {
-    if (std::floor(game.random() * 3) == 2) game.play(shell::sound::zombie);
+    if (std::floor(game.random() * 3) == 2) game.play(profile::sound::zombie);
     if (kind_.news_on_first_add && !game.profile.zombie_02_shown) {
         game.profile.zombie_02_shown = true;
         game.profile.new_zombie = true;
@@ -54,9 +54,9 @@ void enemy::enemy_move() {
     decision_timer += 1;
     if (decision_timer > decision_ticks) {
         decision_timer = 1;
-        atc_or_go = walk_or_attack();
+        current_action = walk_or_attack();
     }
-    if (atc_or_go == "go") {
+    if (current_action == action::walk) {
         long step = walk_step_tenths;
         if (slow_timer > 0) {
             slow_timer -= 1;
@@ -68,7 +68,7 @@ void enemy::enemy_move() {
             remove_me();
         }
     } else if (part("mc").pic.frame == 0 && soldier_obj) {
-        game.play(shell::sound::zombie_attack);
+        game.play(profile::sound::zombie_attack);
         soldier_obj->damage_me(strike_damage);
         show_hit(*soldier_obj, bite_x, bite_y, 2);
     }
@@ -85,17 +85,17 @@ void enemy::walk_tenths(long tenths) {
 
 // The last soldier in the list that this zombie touches becomes its target. A decision that
 // finds none walks on and leaves soldier_obj as it was; nothing reads it while walking.
-std::string enemy::walk_or_attack() {
-    std::string result = "go";
+enemy::action enemy::walk_or_attack() {
+    action result = action::walk;
     auto* b = battle();
     const auto me = bounds(*this);
     for (std::size_t i = 0; i < b->soldiers_array.size(); ++i) {
         auto s = b->soldiers_array[i];
-        if (!s || s->parent() != b || s->type == "bomb") continue;
+        if (!s || s->parent() != &b->screen_item() || s->type == "bomb") continue;
         auto marker = s->optional_child("point_mc");  // a soldier without one cannot be bitten
         if (marker && touches(me, bounds(*s, *marker)) && y == s->y && s->alive && x + reach_past > s->x) {
             soldier_obj = s;
-            result = "attack";
+            result = action::attack;
         }
     }
     return result;
@@ -125,7 +125,7 @@ void enemy::wait_to_die() {
     if (part("mc").pic.frame >= gem_frame) {
         auto gem = std::make_shared<gem_anim>(game);
         gem->quantity = kind_.gem_quantity;
-        b->add_child(gem);
+        b->screen_item().add_child(gem);
         gem->x = x + 10;
         gem->y = y + 15;
         gem_left_ = true;

@@ -16,9 +16,11 @@ public:
 
     enemy(const unit_services& d, int kind);
 
-    double slow_timer = 0;         // walking ticks still to take at half speed
-    double decision_timer = 0;     // abc_timer: running ticks since the last decision
-    std::string atc_or_go = "go";  // "go" or "attack"
+    double slow_timer = 0;      // walking ticks still to take at half speed
+    double decision_timer = 0;  // abc_timer: running ticks since the last decision
+    // What the zombie does until its next decision.
+    enum class action { walk, attack };
+    action current_action = action::walk;  // atc_or_go: "go" or "attack"
     std::shared_ptr<soldier> soldier_obj;
 
     void damage_me(double n) override;
@@ -30,8 +32,8 @@ protected:
 
 private:
     void on_tick();
-    void enemy_move();             // enemyMove
-    std::string walk_or_attack();  // getGoOrAttach
+    void enemy_move();        // enemyMove
+    action walk_or_attack();  // getGoOrAttach
     void wait_to_die();
     void walk_tenths(long tenths);
 

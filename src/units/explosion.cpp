@@ -7,7 +7,7 @@ namespace units {
 explosion::explosion(const unit_services& d) : unit(d, "explosion_mc") {}
 
 void explosion::on_add() {
-    game.play(shell::sound::bomb);
+    game.play(profile::sound::bomb);
     hold_while_halted();
     ticking_ = each_tick(when_halted::goes_on, [this] { on_tick(); });
 }

@@ -22,7 +22,7 @@ void impact_spark::on_add() {
 void show_hit(unit& struck, double spot_x, double spot_y, int spark_variant) {
     if (auto* b = struck.battle()) {
         auto spark = std::make_shared<impact_spark>(struck.game, spark_variant);
-        b->add_child(spark);
+        b->screen_item().add_child(spark);
         spark->x = struck.x + spot_x;
         spark->y = struck.y;
         spark->child("mc")->y += spot_y;

@@ -33,12 +33,12 @@ void money_maker::on_second() {
         shine_ = every(period_ms, when_halted::goes_on, [this] { shine_timer(); });
     }
     if (gold_timer > drop_after) {
-        game.play(shell::sound::fruit);
+        game.play(profile::sound::fruit);
         gold_timer = 0;
         auto cash = std::make_shared<money_anim>(game);
         cash->money = drop_money;
         opacity = dimmed;
-        b->add_child(cash);
+        b->screen_item().add_child(cash);
         cash->x = x + 25;
         cash->y = y + 5;
     }
@@ -47,9 +47,9 @@ void money_maker::on_second() {
 // Counts whether or not the battle runs.
 void money_maker::shine_timer() {
     if (!battle_or_stop(shine_)) return;
-    tajmer += 1;
-    if (tajmer == shine_seconds) {
-        tajmer = 0;
+    shine_seconds_counted += 1;
+    if (shine_seconds_counted == shine_seconds) {
+        shine_seconds_counted = 0;
         opacity = 1;
         stop(shine_);
     }

@@ -9,8 +9,8 @@ class money_maker : public soldier {
 public:
     explicit money_maker(const unit_services& d);
 
-    double gold_timer = 0;  // running seconds since the last drop
-    double tajmer = 0;      // seconds counted by the shine countdown
+    double gold_timer = 0;             // running seconds since the last drop
+    double shine_seconds_counted = 0;  // tajmer: seconds the shine countdown has counted
 
 protected:
     void on_add() override;

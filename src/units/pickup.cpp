@@ -37,14 +37,14 @@ void pickup::on_add() {
 void pickup::on_tick() {
     auto* b = battle_or_stop(timer_);
     if (!b) return;
-    b->set_child_index(this, b->children().size());
+    b->screen_item().set_child_index(this, b->screen_item().children().size());
     if (x > max_x) x = back_x;
     if (y > max_y) y = back_y;
 }
 
 void pickup::on_pointer_over() {
     if (already_rolled) return;
-    game.play(shell::sound::cash);
+    game.play(profile::sound::cash);
     already_rolled = true;
     credit();
     leave();

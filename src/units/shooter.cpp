@@ -1,7 +1,7 @@
 #include "units/shooter.h"
 
 #include "contract/battle_screen.h"
-#include "shell/profile.h"
+#include "profile/profile.h"
 #include "units/bounds.h"
 #include "units/bullet.h"
 
@@ -16,7 +16,7 @@ constexpr double fade_step = 0.03, gone_below = 0.1;
 
 // A damaged save may hold any level; level 0 and below play as level 1.
 std::size_t level_index(double stored) {
-    return static_cast<std::size_t>(shell::clamped_index(stored, 1, upgrade_levels) - 1);
+    return static_cast<std::size_t>(profile::clamped_index(stored, 1, upgrade_levels) - 1);
 }
 
 }  // namespace
@@ -57,7 +57,7 @@ void shooter::check_enemy_in_sight() {
     bool seen = false;
     for (std::size_t i = 0; i < b->zombies_array.size(); ++i) {
         auto& z = b->zombies_array[i];
-        if (z && z->parent() == b && z->x < sight_limit_x && z->y == y && z->alive &&
+        if (z && z->parent() == &b->screen_item() && z->x < sight_limit_x && z->y == y && z->alive &&
             touches(sight, bounds(*z)))
             seen = true;
     }
@@ -79,7 +79,7 @@ void shooter::shoot() {
     auto shot = std::make_shared<bullet>(game, type_.bullet);
     shot->dmg = dmg;
     shot->soldier = std::static_pointer_cast<soldier>(shared_from_this());
-    battle()->add_child(shot);
+    battle()->screen_item().add_child(shot);
     shot->x = x;
     shot->y = y;
     show(firing);

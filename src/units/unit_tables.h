@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <string_view>
 
-#include "shell/sounds.h"
+#include "profile/sounds.h"
 
 // The fixed numbers of the units, indexed by family number (index 0, and the numbers a family
 // does not use, stay empty).
@@ -46,7 +46,7 @@ struct shooter_type {
     std::string_view cls;
     by_level health, range_width, dmg;
     double time_to_shoot;  // eligible timer ticks that pass without a shot; 0 fires on every one
-    shell::sound sound;
+    profile::sound sound;
     int bullet;  // index into bullet_kinds
 };
 // clang-format off
@@ -55,15 +55,15 @@ inline constexpr std::array<shooter_type, 7> shooter_types = {{
     //             health by level,      range width by level,       dmg by level
     //  then time_to_shoot, shot sound, bullet
     {"soldier_01", {20, 30, 45, 60, 80}, {150, 175, 200, 230, 260}, {2, 3, 5, 8, 10},
-     0, shell::sound::shot, 1},
+     0, profile::sound::shot, 1},
     {},
     {"soldier_03", {10, 15, 20, 25, 30}, {150, 175, 200, 500, 1000}, {1, 3, 10, 15, 20},
-     3, shell::sound::sniper_shot, 3},
+     3, profile::sound::sniper_shot, 3},
     {"soldier_04", {10, 15, 20, 25, 30}, {150, 175, 200, 500, 1000}, {1, 2, 3, 4, 5},
-     3, shell::sound::sniper_shot, 2},
+     3, profile::sound::sniper_shot, 2},
     {},
     {"soldier_06", {10, 15, 20, 25, 30}, {150, 175, 200, 400, 800}, {1, 3, 20, 30, 40},
-     3, shell::sound::sniper_shot, 1},
+     3, profile::sound::sniper_shot, 1},
 }};
 // clang-format on
 

@@ -13,7 +13,7 @@ namespace wiring {
 namespace {
 
 template <class Screen>
-std::shared_ptr<shell::screen> make(documentClass& doc) {
+std::shared_ptr<shell::screen> make(shell::game_root& doc) {
     return std::make_shared<Screen>(doc);
 }
 
@@ -25,16 +25,16 @@ const shell::screen_makers& switchboard() {
         .level_select = make<screens::level_select>,
         .army_screen = make<screens::army_screen>,
         .quests_screen = make<screens::quests_screen>,
-        .level = [](documentClass& doc,
+        .level = [](shell::game_root& doc,
                     int n) { return battle::make_level_screen(doc, n, units::every_unit()); },
         .quest =
-            [](documentClass& doc, const shell::quest_battle& card) {
+            [](shell::game_root& doc, const profile::quest_battle& card) {
                 return battle::make_quest_screen(doc, card, units::every_unit());
             },
-        .quest_deny = [](documentClass& doc, int num) -> std::shared_ptr<engine::item> {
+        .quest_deny = [](shell::game_root& doc, int num) -> std::shared_ptr<engine::item> {
             return std::make_shared<screens::quest_deny>(doc, num);
         },
-        .threshold_clock = [](documentClass& doc) -> std::shared_ptr<engine::item> {
+        .threshold_clock = [](shell::game_root& doc) -> std::shared_ptr<engine::item> {
             return std::make_shared<clocks::threshold_clock>(doc);
         },
     };

@@ -1,4 +1,4 @@
-#include "assets/art.h"
+#include "assets/pictures/art.h"
 
 #include <cairo.h>
 #include <gtest/gtest.h>
@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "assets/art_raster.h"
+#include "assets/pictures/art_raster.h"
 #include "layout/pictures.h"
 
 namespace {

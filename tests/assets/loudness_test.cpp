@@ -1,4 +1,4 @@
-#include "assets/loudness.h"
+#include "assets/sound/loudness.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <map>
 #include <string>
 
-#include "assets/sound_synth.h"
-#include "assets/sounds.h"
+#include "assets/sound/sound_synth.h"
+#include "assets/sound/sounds.h"
 #include "support/game_harness.h"
 
 namespace {
@@ -23,8 +23,8 @@ constexpr double theme_volumes[] = {0.15, 0.3, 0.45};
 // Asset and volume of every effect, as the game's own sound operations play them.
 std::map<std::string, double> effect_volumes() {
     game_harness g;
-    documentClass& d = *g.doc;
-    for (const auto& row : shell::sound_table) d.play(row.which);
+    shell::game_root& d = *g.doc;
+    for (const auto& row : profile::sound_table) d.play(row.which);
     std::map<std::string, double> volumes;
     for (const auto& p : g.fake.sound.plays) volumes[p.asset] = p.volume;
     return volumes;

@@ -1,4 +1,4 @@
-#include "assets/sounds.h"
+#include "assets/sound/sounds.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "assets/sound_synth.h"
+#include "assets/sound/sound_synth.h"
 
 namespace {
 

@@ -64,18 +64,18 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(battle_fixture, halted_seconds_count_neither_for_the_warm_up_nor_for_the_spawn_pace) {
     open_level(2);
     seconds(20);
-    b->game_running = false;
+    b->halt();
     seconds(60);
     EXPECT_EQ(b->able_timer, 20);
-    b->game_running = true;
+    b->resume();
     seconds(15);
     ASSERT_EQ(spawns.size(), 1u);
     EXPECT_EQ(spawns[0].ms, 95000);
 
     // Halted inside a spawn interval: the next zombie is late by just as long.
-    b->game_running = false;
+    b->halt();
     seconds(4);
-    b->game_running = true;
+    b->resume();
     seconds(7);
     ASSERT_EQ(spawns.size(), 2u);
     EXPECT_EQ(spawns[1].ms, 95000 + 4000 + 7000);
@@ -157,19 +157,19 @@ TEST_F(battle_fixture, level_1_halts_for_its_placing_tutorial_on_the_third_runni
     seconds(1);
     auto tut = dialog<battle::battle_tutorial>("tutorial_04");
     ASSERT_NE(tut, nullptr);
-    EXPECT_FALSE(b->game_running);
+    EXPECT_FALSE(b->running());
     seconds(30);
     EXPECT_EQ(b->able_timer, 3);
 
     for (int page = 1; page <= 3; ++page) {
         EXPECT_EQ(tut->page(), page);
         tap(tut->find("mc/next_btn"));
-        EXPECT_FALSE(b->game_running) << "page " << page;
+        EXPECT_FALSE(b->running()) << "page " << page;
     }
     EXPECT_EQ(tut->page(), 4);
     EXPECT_EQ(tut->find("mc")->pic.variant, 4);
     tap(tut->find("mc/next_btn"));
-    EXPECT_TRUE(b->game_running);
+    EXPECT_TRUE(b->running());
     EXPECT_EQ(dialog("tutorial_04"), nullptr);
     EXPECT_EQ(sounds("clicksound"), 4);
 
@@ -204,8 +204,8 @@ TEST_F(battle_fixture, the_hud_shows_money_experience_and_gems_once_per_running_
     open_level(5);
     auto hud = b->child("hud_mc");
     EXPECT_EQ(hud->child("money_txt")->text, "150");
-    doc.experience = 12;
-    doc.gems = 7;
+    doc.profile.experience = 12;
+    doc.profile.gems = 7;
     b->money = 40;
     b->lives = 2;
     seconds(1);
@@ -214,12 +214,12 @@ TEST_F(battle_fixture, the_hud_shows_money_experience_and_gems_once_per_running_
     EXPECT_EQ(hud->child("gems_txt")->text, "7");
     EXPECT_EQ(b->child("lives_mc")->pic.variant, 2);
 
-    b->game_running = false;
+    b->halt();
     b->money = 10;
-    doc.gem_exp_needed = 112.5;
+    doc.profile.gem_exp_needed = 112.5;
     seconds(3);
     EXPECT_EQ(hud->child("money_txt")->text, "40");
-    b->game_running = true;
+    b->resume();
     seconds(1);
     EXPECT_EQ(hud->child("money_txt")->text, "10");
     EXPECT_EQ(hud->child("exp_txt")->text, "12/112.5");
@@ -231,7 +231,7 @@ TEST_F(battle_fixture, the_zombie_counter_counts_every_zombie_sent_even_while_ha
     EXPECT_EQ(info->text, "Zombies: 1/6");
     seconds(3);  // the tutorial halts the battle; the counter goes on
     for (int i = 0; i < 5; ++i)
-        b->zombies_array.push_back(std::make_shared<battle_test::fake_zombie>(doc, 1));
+        b->zombies_array.push_back(std::make_shared<battle_test::fake_zombie>(game, 1));
     seconds(1);
     EXPECT_EQ(info->text, "Zombies: 6/6");
 }

@@ -25,7 +25,7 @@ protected:
     std::shared_ptr<battle::field_cell> cell(int lane, int column) const {
         return cells()[(lane - 1) * 9 + column - 1];
     }
-    battle::slot_bar& bar() const { return *dynamic_cast<battle::slot_bar*>(b->some_mc()); }
+    battle::slot_bar& bar() const { return *dynamic_cast<battle::slot_bar*>(b->slot_bar_item()); }
     std::shared_ptr<engine::item> card(int type) const {
         return b->find("some_mc/slot_0" + std::to_string(type));
     }
@@ -69,7 +69,7 @@ class placing : public deployment, public ::testing::WithParamInterface<place_ca
 
 TEST_P(placing, a_tapped_cell_charges_the_price_and_places_or_shows_its_error) {
     const auto& c = GetParam();
-    doc.unlocked_soldiers = 6;
+    doc.profile.unlocked_soldiers = 6;
     open_level(2);
     b->money = c.money;
     b->sel_soldier = c.type;
@@ -134,8 +134,8 @@ TEST_F(deployment, an_occupied_cell_keeps_the_selection_for_the_next_free_one) {
 
 TEST_F(deployment, cells_whose_anchors_round_to_one_point_count_as_one_cell) {
     open_level(2);
-    auto a = std::make_shared<battle::field_cell>(doc, [this](int t) { return fakes().soldier(doc, t); });
-    auto c = std::make_shared<battle::field_cell>(doc, [this](int t) { return fakes().soldier(doc, t); });
+    auto a = std::make_shared<battle::field_cell>(doc, [this](int t) { return fakes().soldier(game, t); });
+    auto c = std::make_shared<battle::field_cell>(doc, [this](int t) { return fakes().soldier(game, t); });
     b->add_child(a);
     b->add_child(c);
     a->x = 700.2;  // anchor 735.2, 149: placed at 735, 150
@@ -168,7 +168,7 @@ TEST_F(deployment, cards_show_for_the_unlocked_types_and_hidden_ones_take_no_tap
                                 {-4, {1, 7}}};
     for (const auto& c : cases) {
         if (b) b->remove_me();
-        doc.unlocked_soldiers = c.unlocked;
+        doc.profile.unlocked_soldiers = c.unlocked;
         open_level(4);
         bar().next_click();  // page 2 comes on screen and decides
         for (int t = 1; t <= 7; ++t) {
@@ -177,12 +177,13 @@ TEST_F(deployment, cards_show_for_the_unlocked_types_and_hidden_ones_take_no_tap
             EXPECT_EQ(slot.opacity, shown ? 1 : 0) << "type " << t << " at " << c.unlocked;
             EXPECT_EQ(slot.takes_taps, shown) << "type " << t << " at " << c.unlocked;
         }
-        EXPECT_TRUE(doc.unlocked_soldiers == c.unlocked || std::isnan(c.unlocked));  // read, not repaired
+        EXPECT_TRUE(doc.profile.unlocked_soldiers == c.unlocked ||
+                    std::isnan(c.unlocked));  // read, not repaired
     }
 }
 
 TEST_F(deployment, a_card_selects_when_the_money_covers_its_price) {
-    doc.unlocked_soldiers = 3;
+    doc.profile.unlocked_soldiers = 3;
     open_level(2);
     b->money = 150;
     tap(card(3));
@@ -198,7 +199,7 @@ TEST_F(deployment, a_card_selects_when_the_money_covers_its_price) {
     EXPECT_EQ(card(7)->pic.variant, 2);
     EXPECT_EQ(b->money, 150);  // selecting is free
 
-    doc.unlocked_soldiers = 1;
+    doc.profile.unlocked_soldiers = 1;
     b->remove_me();
     open_level(1);
     tap(card(2));  // hidden: the tap reaches no card
@@ -209,7 +210,7 @@ TEST_F(deployment, a_card_selects_when_the_money_covers_its_price) {
 // A price the money does not cover reads red, and turns back as soon as the money grows, while
 // the battle runs or stands; the colour never decides a tap.
 TEST_F(deployment, a_card_price_reads_red_while_the_money_falls_short) {
-    doc.unlocked_soldiers = 3;
+    doc.profile.unlocked_soldiers = 3;
     open_level(2);
     auto short_of = [&](int type) { return card(type)->child("price_txt")->style.color != 0xffffffff; };
     b->money = 140;
@@ -221,19 +222,19 @@ TEST_F(deployment, a_card_price_reads_red_while_the_money_falls_short) {
     ticks(1);
     EXPECT_FALSE(short_of(3));
     EXPECT_TRUE(short_of(2));
-    b->game_running = false;
+    b->halt();
     b->money = 40;
     ticks(1);
     EXPECT_TRUE(short_of(1));
     EXPECT_TRUE(short_of(7));  // 50
-    b->game_running = true;
+    b->resume();
     tap(card(7));  // refused as before: the red price changes no rule
     EXPECT_EQ(b->sel_soldier, 0);
     EXPECT_EQ(sounds("errorSound2"), 1);
 }
 
 TEST_F(deployment, the_page_button_swaps_the_cards_and_clears_the_selection) {
-    doc.unlocked_soldiers = 6;
+    doc.profile.unlocked_soldiers = 6;
     open_level(2);
     tap(card(1));
     ASSERT_EQ(b->sel_soldier, 1);
@@ -271,10 +272,10 @@ TEST_F(deployment, the_money_maker_covers_card_7_until_14_running_seconds_have_r
     EXPECT_EQ(veil->x, 1500);
     seconds(1);
     EXPECT_EQ(veil->x, -300);
-    b->game_running = false;
+    b->halt();
     seconds(5);
     EXPECT_EQ(veil->gauge().h, 40);  // it waits while the battle is halted
-    b->game_running = true;
+    b->resume();
     bar().next_click();
     EXPECT_EQ(veil->x, card(7)->x);
     seconds(9);
@@ -306,10 +307,10 @@ TEST_F(deployment, the_slot_bar_is_in_front_while_the_battle_runs_and_at_the_bac
     open_level(2);
     b->add_child(std::make_shared<engine::item>("late_arrival"));
     ticks(1);
-    EXPECT_EQ(b->children().back().get(), b->some_mc());
-    b->game_running = false;
+    EXPECT_EQ(b->children().back().get(), b->slot_bar_item());
+    b->halt();
     ticks(1);
-    EXPECT_EQ(b->children().front().get(), b->some_mc());
+    EXPECT_EQ(b->children().front().get(), b->slot_bar_item());
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 
 #include "battle/battle_dialogs.h"
 #include "battle/battle_fixture.h"
-#include "shell/document_class.h"
+#include "shell/game_root.h"
 
 namespace {
 
@@ -27,33 +27,33 @@ class end_branches : public battle_fixture, public ::testing::WithParamInterface
 
 TEST_P(end_branches, a_win_pays_records_and_shows_its_dialogs) {
     const auto& c = GetParam();
-    doc.unlocked_soldiers = c.unlocked_before;
-    doc.reward_shown_lvl5 = c.lvl5_paid;
-    doc.reward_shown_lvl7 = c.lvl7_paid;
-    doc.gems = 10;
+    doc.profile.unlocked_soldiers = c.unlocked_before;
+    doc.profile.reward_shown_lvl5 = c.lvl5_paid;
+    doc.profile.reward_shown_lvl7 = c.lvl7_paid;
+    doc.profile.gems = 10;
     open_level(c.level);
     b->lives = c.lives;
     win();
 
     auto first = dialog(c.dialog);
     ASSERT_NE(first, nullptr);
-    EXPECT_FALSE(b->game_running);
-    EXPECT_EQ(doc.gems, 10 + c.gems_paid);
+    EXPECT_FALSE(b->running());
+    EXPECT_EQ(doc.profile.gems, 10 + c.gems_paid);
     if (std::string(c.dialog) != "level_done_mc") {
-        EXPECT_FALSE(doc.level_beaten[c.level]);  // recorded only once the dialog is tapped
+        EXPECT_FALSE(doc.profile.level_beaten[c.level]);  // recorded only once the dialog is tapped
         tap_dialog(c.dialog);
         EXPECT_EQ(dialog(c.dialog), nullptr);
     }
     auto done = dialog("level_done_mc");
     ASSERT_NE(done, nullptr);
-    EXPECT_TRUE(doc.level_beaten[c.level]);
-    EXPECT_EQ(doc.level_stars[c.level], c.stars);
+    EXPECT_TRUE(doc.profile.level_beaten[c.level]);
+    EXPECT_EQ(doc.profile.level_stars[c.level], c.stars);
     EXPECT_EQ(done->find("mc/mc")->pic.variant, c.lives);  // the stars shown are the lives left
-    EXPECT_TRUE(c.unlocked_after == doc.unlocked_soldiers ||
-                (std::isnan(c.unlocked_after) && std::isnan(doc.unlocked_soldiers)));
-    EXPECT_EQ(doc.reward_shown_lvl5, c.lvl5_after);
-    EXPECT_EQ(doc.reward_shown_lvl7, c.lvl7_after);
-    EXPECT_FALSE(b->game_running);
+    EXPECT_TRUE(c.unlocked_after == doc.profile.unlocked_soldiers ||
+                (std::isnan(c.unlocked_after) && std::isnan(doc.profile.unlocked_soldiers)));
+    EXPECT_EQ(doc.profile.reward_shown_lvl5, c.lvl5_after);
+    EXPECT_EQ(doc.profile.reward_shown_lvl7, c.lvl7_after);
+    EXPECT_FALSE(b->running());
 }
 
 const double damaged = std::nan("");
@@ -87,19 +87,19 @@ INSTANTIATE_TEST_SUITE_P(levels, end_branches,
 
 TEST_F(battle_fixture, the_unlock_dialog_announces_the_new_soldier_when_shown) {
     open_level(2);
-    doc.new_soldier = false;
+    doc.profile.new_soldier = false;
     win();
     auto unlock = dialog<battle::unlocked_mc>("unlocked_mc");
     ASSERT_NE(unlock, nullptr);
     EXPECT_EQ(unlock->item_number, 3);
     EXPECT_EQ(unlock->find("mc")->pic.variant, 2);
-    EXPECT_EQ(doc.unlocked_soldiers, 3);
-    EXPECT_TRUE(doc.new_soldier);
+    EXPECT_EQ(doc.profile.unlocked_soldiers, 3);
+    EXPECT_TRUE(doc.profile.new_soldier);
 }
 
 TEST_F(battle_fixture, the_win_waits_for_the_last_zombie_to_leave_the_field) {
     open_level(2);
-    auto z = std::make_shared<battle_test::fake_zombie>(doc, 1);
+    auto z = std::make_shared<battle_test::fake_zombie>(game, 1);
     b->add_child(z);
     b->zombies_array.push_back(z);
     last_turn_next();
@@ -107,9 +107,9 @@ TEST_F(battle_fixture, the_win_waits_for_the_last_zombie_to_leave_the_field) {
     ASSERT_TRUE(b->end_watch_running());
     ticks(90);
     EXPECT_EQ(dialog("unlocked_mc"), nullptr);
-    EXPECT_TRUE(b->game_running);
+    EXPECT_TRUE(b->running());
 
-    b->game_running = false;  // the watch goes on while halted
+    b->halt();  // the watch goes on while halted
     z->remove_me();
     auto from = h.fake.sound.plays.size();
     ticks(1);
@@ -121,7 +121,7 @@ TEST_F(battle_fixture, the_win_waits_for_the_last_zombie_to_leave_the_field) {
 }
 
 TEST_F(battle_fixture, the_level_done_dialog_sounds_the_win_again_and_slides_to_rest) {
-    doc.unlocked_soldiers = 6;
+    doc.profile.unlocked_soldiers = 6;
     open_level(4);
     win();
     auto done = dialog("level_done_mc");
@@ -134,7 +134,7 @@ TEST_F(battle_fixture, the_level_done_dialog_sounds_the_win_again_and_slides_to_
 
 TEST_F(battle_fixture, the_last_life_loses_the_battle_and_hides_the_zombies_left) {
     open_level(2);
-    auto walker = std::make_shared<battle_test::fake_zombie>(doc, 2);
+    auto walker = std::make_shared<battle_test::fake_zombie>(game, 2);
     b->add_child(walker);
     b->zombies_array.push_back(walker);
     for (int leak = 1; leak <= 2; ++leak) {
@@ -148,21 +148,21 @@ TEST_F(battle_fixture, the_last_life_loses_the_battle_and_hides_the_zombies_left
     EXPECT_EQ(walker->opacity, 0);
     EXPECT_NE(dialog("game_over_screen"), nullptr);
     EXPECT_EQ(sounds("lossSound"), 1);
-    EXPECT_FALSE(b->game_running);
+    EXPECT_FALSE(b->running());
     EXPECT_FALSE(b->clock_running());
 
     // An empty field after the loss is no win.
     walker->remove_me();
     last_turn_next();
-    b->game_running = true;
+    b->resume();
     b->on_second();
     ticks(5);
     EXPECT_EQ(dialog("level_done_mc"), nullptr);
     EXPECT_EQ(dialog("unlocked_mc"), nullptr);
-    EXPECT_FALSE(doc.level_beaten[2]);
+    EXPECT_FALSE(doc.profile.level_beaten[2]);
 
     // A tap on the notice leads to the level select, which saves.
-    b->game_running = false;
+    b->halt();
     auto commits = h.fake.save.commits;
     tap_dialog("game_over_screen");
     EXPECT_EQ(h.screen_class(), "level_select");
@@ -173,21 +173,21 @@ TEST_F(battle_fixture, the_last_life_loses_the_battle_and_hides_the_zombies_left
 // The result boards say which battle it was and what it brought: experience added and gems
 // gained in this battle only, however they came (here a gem pickup's worth and a level-up's).
 TEST_F(battle_fixture, the_result_boards_name_the_battle_and_what_it_earned) {
-    doc.gems = 40;
-    doc.experience = 80;
-    doc.gem_exp_needed = 90;
+    doc.profile.gems = 40;
+    doc.profile.experience = 80;
+    doc.profile.gem_exp_needed = 90;
     open_level(4);
     b->add_experience(7);
-    b->add_experience(5);  // passes 90: a player level and its gem
-    doc.gems += 3;         // as a collected gem pickup adds them
+    b->add_experience(5);   // passes 90: a player level and its gem
+    doc.profile.gems += 3;  // as a collected gem pickup adds them
     win();
     tap_dialog("unlocked_mc");  // a first win of level 4 brings its soldier first
     auto done = dialog("level_done_mc");
     ASSERT_NE(done, nullptr);
     EXPECT_EQ(done->find("mc/level_txt")->text, "Level 4");
     EXPECT_EQ(done->find("mc/exp_txt")->text, "+12");
-    EXPECT_EQ(done->find("mc/gems_txt")->text, "+" + shell::num(doc.gems - 40));
-    EXPECT_GE(doc.gems - 40, 4);
+    EXPECT_EQ(done->find("mc/gems_txt")->text, "+" + profile::num(doc.profile.gems - 40));
+    EXPECT_GE(doc.profile.gems - 40, 4);
 
     b->remove_me();
     open_quest(7);
@@ -200,30 +200,30 @@ TEST_F(battle_fixture, the_result_boards_name_the_battle_and_what_it_earned) {
 }
 
 TEST_F(battle_fixture, a_quest_win_pays_its_reward_as_quest_experience_and_marks_the_quest) {
-    doc.experience = 0;
-    doc.gem_exp_needed = 90;
+    doc.profile.experience = 0;
+    doc.profile.gem_exp_needed = 90;
     open_quest(20);
     EXPECT_EQ(b->cls, "level_quest_screen");
     EXPECT_EQ(b->money, 150);
     EXPECT_EQ(b->quest_num, 20);
     win();
     EXPECT_EQ(h.fake.dev.lines, strings{"Quest completed!"});
-    EXPECT_EQ(doc.experience, 9910);
-    EXPECT_EQ(doc.gem_exp_needed, 135);
-    EXPECT_EQ(doc.player_level, 2);
-    EXPECT_TRUE(doc.quest_beaten[20]);
-    EXPECT_FALSE(doc.quest_beaten[19]);
+    EXPECT_EQ(doc.profile.experience, 9910);
+    EXPECT_EQ(doc.profile.gem_exp_needed, 135);
+    EXPECT_EQ(doc.profile.player_level, 2);
+    EXPECT_TRUE(doc.profile.quest_beaten[20]);
+    EXPECT_FALSE(doc.profile.quest_beaten[19]);
     auto done = dialog("level_done_mc");
     ASSERT_NE(done, nullptr);
     EXPECT_EQ(done->find("mc/title_txt")->text, "Quest completed!");
-    for (int n = 1; n <= shell::level_count; ++n) EXPECT_FALSE(doc.level_beaten[n]);
+    for (int n = 1; n <= profile::level_count; ++n) EXPECT_FALSE(doc.profile.level_beaten[n]);
 
     // Nothing records a quest as a level, and the dialog's level buttons lead nowhere.
     b->add_level_done();
     int dialogs = 0;
     for (auto& c : b->children()) dialogs += c->cls == "level_done_mc";
     EXPECT_EQ(dialogs, 1);
-    doc.cur_level = 100;
+    doc.profile.cur_level = 100;
     tap(done->find("mc/restart_btn"));
     tap(done->find("mc/next_btn"));
     EXPECT_TRUE(b->on_stage());
@@ -247,10 +247,10 @@ TEST_F(battle_fixture, the_level_done_buttons_restart_go_on_or_leave) {
                                 {std::nan(""), "restart_btn", "", 0},
                                 {5, "menu_btn", "level_select", 0}};
     for (const auto& c : cases) {
-        doc.unlocked_soldiers = 6;
-        doc.reward_shown_lvl5 = doc.reward_shown_lvl7 = true;
-        open_level(shell::clamped_index(c.cur_level, 1, 10));
-        doc.cur_level = c.cur_level;
+        doc.profile.unlocked_soldiers = 6;
+        doc.profile.reward_shown_lvl5 = doc.profile.reward_shown_lvl7 = true;
+        open_level(profile::clamped_index(c.cur_level, 1, 10));
+        doc.profile.cur_level = c.cur_level;
         win();
         auto done = dialog("level_done_mc");
         ASSERT_NE(done, nullptr);
@@ -259,7 +259,7 @@ TEST_F(battle_fixture, the_level_done_buttons_restart_go_on_or_leave) {
             EXPECT_EQ(h.screen_class(), c.screen_after) << c.cur_level << " " << c.button;
             EXPECT_FALSE(b->on_stage());
             if (c.level_after) {
-                EXPECT_EQ(doc.cur_level, c.level_after);
+                EXPECT_EQ(doc.profile.cur_level, c.level_after);
             }
         } else {
             EXPECT_TRUE(b->on_stage()) << c.cur_level << " " << c.button;

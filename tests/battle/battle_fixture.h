@@ -42,7 +42,9 @@ struct spawn_record {
 class battle_fixture : public ::testing::Test {
 protected:
     game_harness h;
-    documentClass& doc = *h.doc;
+    shell::game_root& doc = *h.doc;
+    // What the units a test puts on the battle see of the game.
+    units::unit_services game{h.clock, h.fake.sound, h.fake.rng, doc.profile};
     std::shared_ptr<battle::level_screen> b;
     std::vector<spawn_record> spawns;
     std::vector<std::shared_ptr<fake_zombie>> zombies;
@@ -71,7 +73,7 @@ protected:
     void open_level(int n) { open(battle::campaign_level(n)); }
     void open_quest(int q) {
         b = std::make_shared<battle::level_screen>(doc, battle::quest_level(), fakes());
-        b->setup(shell::quest_battle_of(q));
+        b->setup(profile::quest_battle_of(q));
         h.stage->add_child(b);
     }
 

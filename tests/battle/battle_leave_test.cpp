@@ -29,17 +29,17 @@ struct leaving : battle_fixture {
 TEST_F(leaving, a_running_battle_left_out_of_sight_is_found_halted_under_the_pause) {
     open_level(2);
     seconds(4);
-    ASSERT_TRUE(b->game_running);
+    ASSERT_TRUE(b->running());
     h.stage->hidden();
     EXPECT_EQ(pauses(), 1);
-    EXPECT_FALSE(b->game_running);
+    EXPECT_FALSE(b->running());
     const double spawn_clock = b->zombie_timer, gate = b->able_timer;
     seconds(60);
     EXPECT_EQ(b->zombie_timer, spawn_clock);
     EXPECT_EQ(b->able_timer, gate);
     EXPECT_TRUE(spawns.empty());
     tap(dialog("pause_screen")->find("mc/cont_btn"));
-    EXPECT_TRUE(b->game_running);
+    EXPECT_TRUE(b->running());
 }
 
 // What already holds the battle when the game goes out of sight: it stays, and no pause joins it.
@@ -60,7 +60,7 @@ TEST_P(holders, keep_the_battle_and_get_no_pause_on_top) {
     seconds(5);
     EXPECT_EQ(pauses(), c.pauses);
     EXPECT_NE(dialog(c.still_up), nullptr);
-    EXPECT_FALSE(b->game_running);
+    EXPECT_FALSE(b->running());
 }
 
 INSTANTIATE_TEST_SUITE_P(battle, holders,
@@ -84,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(battle, holders,
                                                        "buy_screen_coins", 0},
                                            holder_case{"the_level_done_board_of_a_won_battle",
                                                        [](leaving& t) {
-                                                           t.doc.unlocked_soldiers = 6;
+                                                           t.doc.profile.unlocked_soldiers = 6;
                                                            t.open_level(6);
                                                            t.win();
                                                        },
@@ -102,7 +102,7 @@ TEST_F(leaving, mere_focus_loss_pauses_nothing) {
     open_level(2);
     h.stage->focus(false);
     EXPECT_EQ(pauses(), 0);
-    EXPECT_TRUE(b->game_running);
+    EXPECT_TRUE(b->running());
 }
 
 TEST_F(leaving, the_pause_button_opens_the_back_keys_pause) {
@@ -111,13 +111,13 @@ TEST_F(leaving, the_pause_button_opens_the_back_keys_pause) {
     ASSERT_NE(button, nullptr);
     tap(button);
     EXPECT_EQ(pauses(), 1);
-    EXPECT_FALSE(b->game_running);
+    EXPECT_FALSE(b->running());
     tap(dialog("pause_screen")->find("mc/cont_btn"));
-    EXPECT_TRUE(b->game_running);
+    EXPECT_TRUE(b->running());
 }
 
 TEST_F(leaving, a_tap_on_the_pause_button_during_the_level_end_board_does_nothing) {
-    doc.unlocked_soldiers = 6;
+    doc.profile.unlocked_soldiers = 6;
     open_level(6);
     win();
     ticks(10);

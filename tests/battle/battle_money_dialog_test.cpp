@@ -19,7 +19,7 @@ struct money_dialog : battle_fixture {
 };
 
 TEST_F(money_dialog, twenty_cash_buy_250_battle_money_and_let_the_battle_run) {
-    doc.premium_cash = 20;
+    doc.profile.premium_cash = 20;
     auto shop = open_shop();
     ASSERT_NE(shop, nullptr);
     EXPECT_EQ(shop->find("mc/info_txt")->text, "You have 20 cash");
@@ -29,14 +29,14 @@ TEST_F(money_dialog, twenty_cash_buy_250_battle_money_and_let_the_battle_run) {
     tap(shop->find("mc/refil_btn"));
     EXPECT_EQ(extras::sounds_since(h, before), (std::vector<std::string>{"clicksound", "gemSound"}));
     EXPECT_EQ(b->money, money + 250);
-    EXPECT_EQ(doc.premium_cash, 0);
-    EXPECT_TRUE(b->game_running);
+    EXPECT_EQ(doc.profile.premium_cash, 0);
+    EXPECT_TRUE(b->running());
     EXPECT_EQ(dialog("buy_screen_coins"), nullptr);
     EXPECT_EQ(h.fake.save.commits, commits);  // the battle never saves
 }
 
 TEST_F(money_dialog, short_cash_puts_the_notice_over_it_and_the_battle_stays_halted) {
-    doc.premium_cash = 19;
+    doc.profile.premium_cash = 19;
     auto shop = open_shop();
     auto before = mark();
     tap(shop->find("mc/refil_btn"));
@@ -48,7 +48,7 @@ TEST_F(money_dialog, short_cash_puts_the_notice_over_it_and_the_battle_stays_hal
     EXPECT_EQ(shop->optional_child("cash_menu"), nullptr);
     EXPECT_EQ(dialog("buy_screen_coins"), shop);  // still waiting beneath
     seconds(3);
-    EXPECT_FALSE(b->game_running);
+    EXPECT_FALSE(b->running());
     tap(shop->find("mc/refil_btn"));
     ASSERT_NE(shop->optional_child("cash_menu"), nullptr);  // still refuses
     ticks(10);
@@ -56,8 +56,8 @@ TEST_F(money_dialog, short_cash_puts_the_notice_over_it_and_the_battle_stays_hal
     auto focus = h.fake.dev.focus_requests;
     tap(shop->find("mc/ok_btn"));
     EXPECT_EQ(h.fake.dev.focus_requests, focus + 1);
-    EXPECT_TRUE(b->game_running);
-    EXPECT_EQ(doc.premium_cash, 19);
+    EXPECT_TRUE(b->running());
+    EXPECT_EQ(doc.profile.premium_cash, 19);
 }
 
 // The back key is honoured over a dialog that already halts the battle: the pause comes on top,
@@ -70,10 +70,10 @@ TEST_F(money_dialog, the_back_key_over_it_brings_the_pause_on_top_whose_continue
     ASSERT_NE(pause, nullptr);
     ticks(1);
     EXPECT_EQ(b->children().back(), pause);
-    EXPECT_FALSE(b->game_running);
+    EXPECT_FALSE(b->running());
     tap(pause->find("mc/cont_btn"));
     EXPECT_EQ(h.fake.dev.focus_requests, focus + 1);
-    EXPECT_TRUE(b->game_running);
+    EXPECT_TRUE(b->running());
     EXPECT_EQ(dialog("buy_screen_coins"), shop);
 }
 
@@ -88,7 +88,7 @@ TEST_F(battle_fixture, the_back_key_over_the_first_battles_tutorial_opens_the_pa
     ticks(1);
     EXPECT_EQ(b->children().back(), pause);
     tap(pause->find("mc/cont_btn"));
-    EXPECT_TRUE(b->game_running);
+    EXPECT_TRUE(b->running());
     EXPECT_EQ(dialog("pause_screen"), nullptr);
     EXPECT_EQ(dialog("tutorial_04"), tut);  // still open, the battle running beneath it
 }

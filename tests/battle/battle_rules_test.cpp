@@ -3,7 +3,7 @@
 #include "battle/battle_fixture.h"
 #include "battle/field_cell.h"
 #include "battle/tutorials.h"
-#include "shell/document_class.h"
+#include "shell/game_root.h"
 
 namespace {
 
@@ -23,20 +23,20 @@ class experience : public battle_fixture, public ::testing::WithParamInterface<e
 
 TEST_P(experience, a_gain_above_the_threshold_gives_one_player_level_and_a_gem) {
     const auto& c = GetParam();
-    doc.experience = c.experience;
-    doc.gem_exp_needed = c.needed;
-    doc.exp_tutorial_shown = true;
-    doc.new_soldier = false;
+    doc.profile.experience = c.experience;
+    doc.profile.gem_exp_needed = c.needed;
+    doc.profile.exp_tutorial_shown = true;
+    doc.profile.new_soldier = false;
     c.level ? open_level(c.level) : open_quest(3);
     auto gem = b->child("gemMC");
     ASSERT_NE(gem, nullptr);
     gem->opacity = 0.2;
     b->add_experience(c.gained);
-    EXPECT_EQ(doc.experience, c.experience_after);
-    EXPECT_EQ(doc.gem_exp_needed, c.needed_after);
-    EXPECT_EQ(doc.player_level, c.levels_up ? 2 : 1);
-    EXPECT_EQ(doc.gems, c.levels_up ? 1 : 0);
-    EXPECT_EQ(doc.new_soldier, c.levels_up);
+    EXPECT_EQ(doc.profile.experience, c.experience_after);
+    EXPECT_EQ(doc.profile.gem_exp_needed, c.needed_after);
+    EXPECT_EQ(doc.profile.player_level, c.levels_up ? 2 : 1);
+    EXPECT_EQ(doc.profile.gems, c.levels_up ? 1 : 0);
+    EXPECT_EQ(doc.profile.new_soldier, c.levels_up);
     EXPECT_EQ(gem->opacity, c.levels_up ? 1 : 0.2);
     EXPECT_EQ(sounds("gemSound"), c.levels_up ? 1 : 0);
 }
@@ -52,15 +52,15 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(battle_fixture, level_1_explains_experience_once_when_it_first_passes_15) {
-    doc.experience = 10;
+    doc.profile.experience = 10;
     open_level(1);
     b->add_experience(5);
     EXPECT_EQ(dialog("tutorial_02"), nullptr);
     b->add_experience(1);
     auto tut = dialog<battle::battle_tutorial>("tutorial_02");
     ASSERT_NE(tut, nullptr);
-    EXPECT_TRUE(doc.exp_tutorial_shown);
-    EXPECT_FALSE(b->game_running);
+    EXPECT_TRUE(doc.profile.exp_tutorial_shown);
+    EXPECT_FALSE(b->running());
     EXPECT_EQ(tut->pages(), 3);
     b->add_experience(1);
     int shown = 0;
@@ -69,18 +69,18 @@ TEST_F(battle_fixture, level_1_explains_experience_once_when_it_first_passes_15)
     ticks(10);
     EXPECT_EQ(tut->find("mc")->y, 50);
     dismiss("tutorial_02");
-    EXPECT_TRUE(b->game_running);
+    EXPECT_TRUE(b->running());
     EXPECT_EQ(sounds("clicksound"), 3);
 }
 
 TEST_F(battle_fixture, other_battles_never_show_the_experience_tutorial) {
-    doc.experience = 40;
+    doc.profile.experience = 40;
     for (int level : {2, 7, 0}) {
         if (b) b->remove_me();
         level ? open_level(level) : open_quest(2);
         b->add_experience(1);
         EXPECT_EQ(dialog("tutorial_02"), nullptr) << level;
-        EXPECT_FALSE(doc.exp_tutorial_shown);
+        EXPECT_FALSE(doc.profile.exp_tutorial_shown);
     }
 }
 
@@ -89,7 +89,7 @@ TEST_F(battle_fixture, other_battles_never_show_the_experience_tutorial) {
 class drawing_order : public battle_fixture {
 protected:
     std::shared_ptr<fake_zombie> zombie_at(double y) {
-        auto z = std::make_shared<fake_zombie>(doc, 1);
+        auto z = std::make_shared<fake_zombie>(game, 1);
         b->add_child(z);
         z->x = 500;
         z->y = y;
@@ -97,7 +97,7 @@ protected:
         return z;
     }
     std::shared_ptr<fake_soldier> soldier_at(double y) {
-        auto s = std::make_shared<fake_soldier>(doc, 1);
+        auto s = std::make_shared<fake_soldier>(game, 1);
         b->add_child(s);
         s->x = 200;
         s->y = y;
@@ -135,7 +135,7 @@ TEST_F(drawing_order, lanes_go_from_top_to_bottom_then_pickups_then_the_bar_live
                                                  s3.get(),
                                                  s5.get(),
                                                  pickup.get(),
-                                                 b->some_mc(),
+                                                 b->slot_bar_item(),
                                                  b->child("lives_mc").get(),
                                                  b->child("hud_mc").get()};
     EXPECT_EQ(tail(expected.size()), expected);
@@ -149,7 +149,7 @@ TEST_F(drawing_order, level_7_draws_the_soldiers_of_a_lane_under_its_zombies) {
     auto z2 = zombie_at(230);
     b->set_character_depths();
     EXPECT_EQ(tail(6),
-              (std::vector<const engine::item*>{z2.get(), s.get(), z.get(), b->some_mc(),
+              (std::vector<const engine::item*>{z2.get(), s.get(), z.get(), b->slot_bar_item(),
                                                 b->child("lives_mc").get(), b->child("hud_mc").get()}));
 }
 
@@ -176,7 +176,7 @@ TEST_F(battle_fixture, the_back_key_pauses_once_and_is_kept_from_later_handlers)
     h.stage->key_down(engine::key::back);
     auto pause = dialog("pause_screen");
     ASSERT_NE(pause, nullptr);
-    EXPECT_FALSE(b->game_running);
+    EXPECT_FALSE(b->running());
     EXPECT_EQ(later, 0);
     h.stage->key_down(engine::key::back);
     int pauses = 0;
@@ -191,14 +191,14 @@ TEST_F(battle_fixture, the_back_key_pauses_once_and_is_kept_from_later_handlers)
     EXPECT_EQ(b->children().back(), pause);
 
     tap(pause->find("mc/cont_btn"));
-    EXPECT_TRUE(b->game_running);
+    EXPECT_TRUE(b->running());
     EXPECT_EQ(dialog("pause_screen"), nullptr);
 }
 
 TEST_F(battle_fixture, a_finished_battle_takes_the_back_key_without_pausing) {
-    doc.unlocked_soldiers = 6;
+    doc.profile.unlocked_soldiers = 6;
     open_level(2);
-    auto last = std::make_shared<fake_zombie>(doc, 1);
+    auto last = std::make_shared<fake_zombie>(game, 1);
     b->add_child(last);
     b->zombies_array.push_back(last);
     last_turn_next();
@@ -208,11 +208,11 @@ TEST_F(battle_fixture, a_finished_battle_takes_the_back_key_without_pausing) {
     ticks(1);
     ASSERT_NE(dialog("level_done_mc"), nullptr);
     tap(dialog("pause_screen")->find("mc/cont_btn"));
-    EXPECT_FALSE(b->game_running);  // continue does not bring a won battle back to life
+    EXPECT_FALSE(b->running());  // continue does not bring a won battle back to life
 
     h.stage->key_down(engine::key::back);
     EXPECT_EQ(dialog("pause_screen"), nullptr);
-    EXPECT_FALSE(b->game_running);
+    EXPECT_FALSE(b->running());
 }
 
 TEST_F(battle_fixture, the_pause_menu_leaves_for_the_level_select) {
@@ -233,9 +233,9 @@ TEST_F(battle_fixture, the_gold_button_keeps_the_battle_halted_until_the_money_d
     auto shop = dialog("buy_screen_coins");
     ASSERT_NE(shop, nullptr);
     seconds(5);
-    EXPECT_FALSE(b->game_running);
+    EXPECT_FALSE(b->running());
     tap(shop->find("mc/ok_btn"));
-    EXPECT_TRUE(b->game_running);
+    EXPECT_TRUE(b->running());
     EXPECT_EQ(dialog("buy_screen_coins"), nullptr);
 }
 
@@ -245,11 +245,11 @@ TEST_F(battle_fixture, the_quest_battle_has_a_money_button_that_halts_it) {
     b->remove_me();
     open_quest(4);
     tap("add_btn");
-    EXPECT_FALSE(b->game_running);
+    EXPECT_FALSE(b->running());
     auto shop = dialog("buy_screen_coins");
     ASSERT_NE(shop, nullptr);
     tap(shop->find("mc/ok_btn"));
-    EXPECT_TRUE(b->game_running);
+    EXPECT_TRUE(b->running());
 }
 
 // ---- removal ----
@@ -258,7 +258,7 @@ TEST(battle_screen_removal, a_battle_left_mid_fight_stops_every_unit_on_it) {
     game_harness h;
     auto& doc = *h.doc;
     h.start();
-    doc.unlocked_soldiers = 6;
+    doc.profile.unlocked_soldiers = 6;
     doc.screens.add_level(3, doc.screens.shown_screen());
     auto* b = dynamic_cast<battle::level_screen*>(doc.screens.shown_screen());
     ASSERT_NE(b, nullptr);

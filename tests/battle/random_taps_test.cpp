@@ -69,9 +69,9 @@ TEST(random_taps, never_break_a_battle_or_the_profile) {
     for (unsigned seed : {1u, 2u, 3u, 4u}) {
         masher m(seed);
         auto& doc = *m.h.doc;
-        doc.unlocked_soldiers = 6;
+        doc.profile.unlocked_soldiers = 6;
         const int level = static_cast<int>(seed * 2 + 1);
-        double gems_before = doc.gems;
+        double gems_before = doc.profile.gems;
         int in_battle = 0, zombies_seen = 0;
         for (int step = 0; step < 1500; ++step) {
             // A battle left by the pause menu or ended is started again, until the last stretch,
@@ -91,8 +91,8 @@ TEST(random_taps, never_break_a_battle_or_the_profile) {
                 zombies_seen = std::max(zombies_seen, static_cast<int>(b->zombies_array.size()));
             }
             ASSERT_TRUE(all_animations_listed(*m.h.stage, *m.h.stage)) << "seed " << seed << " step " << step;
-            ASSERT_GE(doc.gems, gems_before);
-            gems_before = doc.gems;
+            ASSERT_GE(doc.profile.gems, gems_before);
+            gems_before = doc.profile.gems;
         }
         EXPECT_GT(in_battle, 1000) << "seed " << seed;
         EXPECT_GT(zombies_seen, 0) << "seed " << seed << " never reached the zombies";

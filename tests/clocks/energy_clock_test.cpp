@@ -62,41 +62,41 @@ TEST(energy_refill, two_points_for_each_full_500_seconds_up_to_10_and_a_new_day_
     for (const auto& c : cases) {
         game_harness h;
         auto& doc = *h.doc;
-        doc.energy_added_d = c.before.d;
-        doc.energy_added_h = c.before.h;
-        doc.energy_added_m = c.before.m;
-        doc.energy_added_s = c.before.s;
-        doc.energy = c.energy;
+        doc.profile.energy_added_d = c.before.d;
+        doc.profile.energy_added_h = c.before.h;
+        doc.profile.energy_added_m = c.before.m;
+        doc.profile.energy_added_s = c.before.s;
+        doc.profile.energy = c.energy;
         h.fake.time.t = c.now;
         clocks::check_to_refill_energy(doc);
 
-        EXPECT_EQ(doc.energy, c.energy_after) << c.what;
+        EXPECT_EQ(doc.profile.energy, c.energy_after) << c.what;
         EXPECT_EQ(h.fake.sound.count("LevelStartSound"), c.start_sounds) << c.what;
         EXPECT_EQ(h.fake.sound.plays.size(), static_cast<std::size_t>(c.start_sounds)) << c.what;
         stamp after = c.stamp_moves ? stamp{double(c.now.weekday), double(c.now.hour), double(c.now.minute),
                                             double(c.now.second)}
                                     : c.before;
         auto same = [](double a, double b) { return a == b || (std::isnan(a) && std::isnan(b)); };
-        EXPECT_TRUE(same(doc.energy_added_d, after.d) && same(doc.energy_added_h, after.h) &&
-                    same(doc.energy_added_m, after.m) && same(doc.energy_added_s, after.s))
-            << c.what << ": stamp " << doc.energy_added_d << " " << doc.energy_added_h << ":"
-            << doc.energy_added_m << ":" << doc.energy_added_s;
+        EXPECT_TRUE(same(doc.profile.energy_added_d, after.d) && same(doc.profile.energy_added_h, after.h) &&
+                    same(doc.profile.energy_added_m, after.m) && same(doc.profile.energy_added_s, after.s))
+            << c.what << ": stamp " << doc.profile.energy_added_d << " " << doc.profile.energy_added_h << ":"
+            << doc.profile.energy_added_m << ":" << doc.profile.energy_added_s;
     }
 }
 
 TEST(energy_refill, time_spent_at_full_energy_counts_once_energy_is_spent) {
     game_harness h;
     h.fake.time.set(mon, 10, 50, 0);
-    h.doc->energy = 10;
-    h.doc->energy_added_d = mon;
-    h.doc->energy_added_h = 10;
-    h.doc->energy_added_m = 0;
-    h.doc->energy_added_s = 0;
+    h.doc->profile.energy = 10;
+    h.doc->profile.energy_added_d = mon;
+    h.doc->profile.energy_added_h = 10;
+    h.doc->profile.energy_added_m = 0;
+    h.doc->profile.energy_added_s = 0;
     h.doc->save_file.save();  // a save with full energy and a stamp 3000 s old
 
     extras::to_level_select(h);
-    EXPECT_EQ(h.doc->energy, 10);
-    EXPECT_EQ(h.doc->energy_added_m, 0);
+    EXPECT_EQ(h.doc->profile.energy, 10);
+    EXPECT_EQ(h.doc->profile.energy_added_m, 0);
     h.tap("icon_1");  // costs 2
     extras::press_key(h,
                       engine::key::back);  // back to the level select through the pause dialog: saved with 8
@@ -104,8 +104,8 @@ TEST(energy_refill, time_spent_at_full_energy_counts_once_energy_is_spent) {
     h.tap("back_btn");  // to the main menu
     auto before = h.fake.sound.count("LevelStartSound");
     h.tap("play_btn");
-    EXPECT_EQ(h.doc->energy, 10);
-    EXPECT_EQ(h.doc->energy_added_m, 50);
+    EXPECT_EQ(h.doc->profile.energy, 10);
+    EXPECT_EQ(h.doc->profile.energy_added_m, 50);
     EXPECT_EQ(h.fake.sound.count("LevelStartSound"), before + 1);
 }
 
@@ -134,11 +134,11 @@ TEST(energy_countdown, shows_the_wait_left_of_600_seconds_in_minutes_and_seconds
     };
     game_harness h;
     auto& doc = *h.doc;
-    doc.energy = 4;
-    doc.energy_added_d = mon;
-    doc.energy_added_h = 12;
-    doc.energy_added_m = 0;
-    doc.energy_added_s = 0;
+    doc.profile.energy = 4;
+    doc.profile.energy_added_d = mon;
+    doc.profile.energy_added_h = 12;
+    doc.profile.energy_added_m = 0;
+    doc.profile.energy_added_s = 0;
     for (const auto& c : cases) {
         int at = 12 * 3600 + c.elapsed;
         local_time now{tue, at / 3600, at / 60 % 60, at % 60};  // the weekday plays no part
@@ -149,25 +149,25 @@ TEST(energy_countdown, shows_the_wait_left_of_600_seconds_in_minutes_and_seconds
 TEST(energy_countdown, is_shown_below_20_energy_and_full_from_20_up) {
     game_harness h;
     auto& doc = *h.doc;
-    doc.energy_added_d = mon;
-    doc.energy_added_h = 12;
-    doc.energy_added_m = 0;
-    doc.energy_added_s = 0;
+    doc.profile.energy_added_d = mon;
+    doc.profile.energy_added_h = 12;
+    doc.profile.energy_added_m = 0;
+    doc.profile.energy_added_s = 0;
     local_time now{mon, 12, 0, 1};
     for (double e : {0.0, 10.0, 19.0}) {
-        doc.energy = e;
+        doc.profile.energy = e;
         EXPECT_EQ(clocks::energy_info_text(doc, now), "09:59s") << e;
     }
     for (double e : {20.0, 98.0, 100.0, 123.0}) {
-        doc.energy = e;
+        doc.profile.energy = e;
         EXPECT_EQ(clocks::energy_info_text(doc, now), "Energy full.") << e;
     }
 }
 
 TEST(energy_countdown, a_stamp_without_a_time_of_day_shows_the_longest_wait) {
     game_harness h;
-    h.doc->energy = 4;
-    h.doc->energy_added_d = mon;  // the rest left unset by a damaged save
+    h.doc->profile.energy = 4;
+    h.doc->profile.energy_added_d = mon;  // the rest left unset by a damaged save
     EXPECT_EQ(clocks::energy_info_text(*h.doc, {mon, 12, 0, 0}), "20:0s");
 }
 

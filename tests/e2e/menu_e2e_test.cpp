@@ -4,7 +4,7 @@
 #include <fstream>
 #include <random>
 
-#include "shell/profile.h"
+#include "profile/profile.h"
 #include "store/sqlite_store.h"
 #include "support/run_game.h"
 
@@ -29,7 +29,7 @@ TEST(menu_e2e, first_play_writes_a_whole_save_and_the_next_run_loads_it) {
     EXPECT_EQ(first.log.find("Game loaded."), std::string::npos);
 
     store::sqlite_store store(dir.path / "store", [](const std::string&) {});
-    shell::player_profile names;
+    profile::player_profile names;
     for (auto& f : names.saved_fields())
         EXPECT_NE(store.get(f.key).k, platform::stored_value::kind::absent) << f.key;
     EXPECT_TRUE(store.get("thereIsSave").is_true());

@@ -20,11 +20,12 @@ namespace fs = std::filesystem;
 using platform::stored_value;
 
 // Every save of generation g writes g into these fields, so each generation is a profile of its own.
-void stamp_generation(documentClass& doc, double g) {
-    doc.gems = doc.experience = doc.player_level = doc.premium_cash = doc.energy = g;
-    doc.game_rated = static_cast<long long>(g) % 2 == 1;
-    for (int n = 1; n <= shell::level_count; ++n) doc.level_stars[n] = g + n;
-    for (int t = 1; t <= shell::soldier_types; ++t) doc.soldier_damage[t] = g * t;
+void stamp_generation(shell::game_root& doc, double g) {
+    doc.profile.gems = doc.profile.experience = doc.profile.player_level = doc.profile.premium_cash =
+        doc.profile.energy = g;
+    doc.profile.game_rated = static_cast<long long>(g) % 2 == 1;
+    for (int n = 1; n <= profile::level_count; ++n) doc.profile.level_stars[n] = g + n;
+    for (int t = 1; t <= profile::soldier_types; ++t) doc.profile.soldier_damage[t] = g * t;
 }
 
 // The 112 values a save of generation g writes.
@@ -49,7 +50,7 @@ bool same(const stored_value& a, const stored_value& b) {
     store::sqlite_store store(folder, [](const std::string&) { _exit(3); });
     platform::services services{fake.sound, store, fake.dev, fake.time, fake.rng};
     engine::scheduler clock;
-    documentClass doc(services, clock, engine::stage::create(), wiring::switchboard(), {});
+    shell::game_root doc(services, clock, engine::stage::create(), wiring::switchboard(), {});
     auto stored = store.get("gems");
     const long long ready = 0;
     if (write(done, &ready, sizeof ready) != sizeof ready) _exit(4);

@@ -17,11 +17,11 @@ using strings = std::vector<std::string>;
 
 struct army_screen_test : ::testing::Test {
     game_harness h;
-    documentClass& doc = *h.doc;
+    shell::game_root& doc = *h.doc;
 
     void SetUp() override {
         extras::to_level_select(h);
-        doc.tutorial_03_shown = true;  // the tests that want it clear the flag first
+        doc.profile.tutorial_03_shown = true;  // the tests that want it clear the flag first
     }
     screens::army_screen& open() {
         h.tap("army_btn");
@@ -37,11 +37,11 @@ struct army_screen_test : ::testing::Test {
 };
 
 TEST_F(army_screen_test, showing_clears_the_new_soldier_marker_and_writes_the_balances) {
-    doc.new_soldier = true;
-    doc.gems = 12;
-    doc.experience = 40.5;
+    doc.profile.new_soldier = true;
+    doc.profile.gems = 12;
+    doc.profile.experience = 40.5;
     auto& army = open();
-    EXPECT_FALSE(doc.new_soldier);
+    EXPECT_FALSE(doc.profile.new_soldier);
     EXPECT_EQ(army.cur_sol, 1);
     EXPECT_EQ(extras::variant_of(h, "mc"), 1);
     EXPECT_EQ(extras::text_of(h, "money_txt"), "12");
@@ -66,7 +66,7 @@ TEST_F(army_screen_test, arrows_page_through_the_unlocked_types_without_wrapping
         {"a damaged count that is no number", NAN, 1},
     };
     for (const auto& c : cases) {
-        doc.unlocked_soldiers = c.unlocked;
+        doc.profile.unlocked_soldiers = c.unlocked;
         auto& army = open();
         EXPECT_EQ(arrows(), (std::vector<int>{2, c.last > 1 ? 1 : 2})) << c.what;
         auto before = mark();
@@ -83,15 +83,15 @@ TEST_F(army_screen_test, arrows_page_through_the_unlocked_types_without_wrapping
 }
 
 TEST_F(army_screen_test, an_upgrade_step_charges_its_price_and_raises_the_level) {
-    doc.gems = 100;
-    doc.soldier_health[1] = 1;
+    doc.profile.gems = 100;
+    doc.profile.soldier_health[1] = 1;
     open();
     auto commits = h.fake.save.commits;
     auto before = mark();
     h.tap("mc/plus_1");
     EXPECT_EQ(sounds(before), strings{"cashSound"});  // and no click
-    EXPECT_EQ(doc.gems, 0);
-    EXPECT_EQ(doc.soldier_health[1], 2);
+    EXPECT_EQ(doc.profile.gems, 0);
+    EXPECT_EQ(doc.profile.soldier_health[1], 2);
     EXPECT_EQ(bar(1), 2);
     EXPECT_EQ(price(1), "300 gems");
     EXPECT_EQ(extras::text_of(h, "money_txt"), "0");
@@ -123,11 +123,11 @@ TEST_F(army_screen_test, refused_steps_change_nothing_and_make_no_sound) {
         {"a damaged balance that is no number", 1, 1, 1, NAN, "100 gems"},
     };
     for (const auto& c : cases) {
-        doc.unlocked_soldiers = 6;
-        doc.gems = c.gems;
-        double& level = c.plus == 1   ? doc.soldier_health[c.type]
-                        : c.plus == 2 ? doc.soldier_range[c.type]
-                                      : doc.soldier_damage[c.type];
+        doc.profile.unlocked_soldiers = 6;
+        doc.profile.gems = c.gems;
+        double& level = c.plus == 1   ? doc.profile.soldier_health[c.type]
+                        : c.plus == 2 ? doc.profile.soldier_range[c.type]
+                                      : doc.profile.soldier_damage[c.type];
         level = c.level;
         open();
         for (int t = 1; t < c.type; ++t) h.tap("mc/arrow_right");
@@ -140,17 +140,17 @@ TEST_F(army_screen_test, refused_steps_change_nothing_and_make_no_sound) {
         else
             EXPECT_EQ(level, c.level) << c.what;
         if (std::isnan(c.gems))
-            EXPECT_TRUE(std::isnan(doc.gems)) << c.what;
+            EXPECT_TRUE(std::isnan(doc.profile.gems)) << c.what;
         else
-            EXPECT_EQ(doc.gems, c.gems) << c.what;
-        EXPECT_EQ(bar(c.plus), shell::clamped_index(c.level, 0, 5)) << c.what;
+            EXPECT_EQ(doc.profile.gems, c.gems) << c.what;
+        EXPECT_EQ(bar(c.plus), profile::clamped_index(c.level, 0, 5)) << c.what;
         h.tap("back_btn");
     }
 }
 
 TEST_F(army_screen_test, the_bomb_range_climbs_from_three_to_max) {
-    doc.unlocked_soldiers = 2;
-    doc.gems = 5000;
+    doc.profile.unlocked_soldiers = 2;
+    doc.profile.gems = 5000;
     open();
     h.tap("mc/arrow_right");
     EXPECT_EQ((strings{price(1), price(2), price(3)}), (strings{"N/A", "400 gems", "N/A"}));
@@ -166,12 +166,12 @@ TEST_F(army_screen_test, the_bomb_range_climbs_from_three_to_max) {
     EXPECT_EQ(bar(2), 5);
     EXPECT_LT(plus(2), 1);
     h.tap("mc/plus_2");
-    EXPECT_EQ(doc.soldier_range[2], 5);
-    EXPECT_EQ(doc.gems, 5000 - 400 - 500);
+    EXPECT_EQ(doc.profile.soldier_range[2], 5);
+    EXPECT_EQ(doc.profile.gems, 5000 - 400 - 500);
 }
 
 TEST_F(army_screen_test, its_tutorial_comes_once_per_profile_on_the_46th_tick) {
-    doc.tutorial_03_shown = false;
+    doc.profile.tutorial_03_shown = false;
     auto& army = open();
     h.advance(45 * 1000 / 30);
     EXPECT_EQ(army.timer, 45);
@@ -179,7 +179,7 @@ TEST_F(army_screen_test, its_tutorial_comes_once_per_profile_on_the_46th_tick) {
     h.advance(34);
     EXPECT_EQ(army.timer, 46);
     ASSERT_NE(army.optional_child("tutorial_03"), nullptr);
-    EXPECT_TRUE(doc.tutorial_03_shown);
+    EXPECT_TRUE(doc.profile.tutorial_03_shown);
     h.advance(2000);
     EXPECT_EQ(army.timer, 46);  // the count stopped for good
     EXPECT_EQ(h.find("tutorial_03/mc")->y, 35);
@@ -199,7 +199,7 @@ TEST_F(army_screen_test, its_tutorial_comes_once_per_profile_on_the_46th_tick) {
 }
 
 TEST_F(army_screen_test, the_gem_button_opens_the_gem_dialog_and_bought_gems_show_after_it) {
-    doc.premium_cash = 20;
+    doc.profile.premium_cash = 20;
     open();
     auto before = mark();
     h.tap("gems_btn");
@@ -208,13 +208,13 @@ TEST_F(army_screen_test, the_gem_button_opens_the_gem_dialog_and_bought_gems_sho
     h.advance(500);
     h.tap("buy_screen_gems/mc/refil_btn");
     EXPECT_EQ(h.screen().optional_child("buy_screen_gems"), nullptr);
-    EXPECT_EQ(doc.gems, 3);
+    EXPECT_EQ(doc.profile.gems, 3);
     EXPECT_EQ(extras::text_of(h, "money_txt"), "3");
 }
 
 TEST_F(army_screen_test, any_key_saves_and_ends_the_game) {
-    doc.gems = 100;
-    doc.soldier_health[1] = 1;
+    doc.profile.gems = 100;
+    doc.profile.soldier_health[1] = 1;
     open();
     h.tap("mc/plus_1");
     extras::press_key(h, key::other);
@@ -242,7 +242,7 @@ TEST_F(army_screen_test, the_affordable_look_follows_the_gem_balance) {
     };
     open();
     for (const auto& c : cases) {
-        doc.gems = c.gems;
+        doc.profile.gems = c.gems;
         h.advance(40);  // one display tick
         std::vector<int> pluses;
         for (int i = 1; i <= 3; ++i) {
@@ -251,28 +251,28 @@ TEST_F(army_screen_test, the_affordable_look_follows_the_gem_balance) {
             EXPECT_EQ(red, pluses.back() == 2) << c.what << ", row " << i;
         }
         EXPECT_EQ(pluses, c.pluses) << c.what;
-        EXPECT_EQ(extras::text_of(h, "money_txt"), shell::num(c.gems)) << c.what;
+        EXPECT_EQ(extras::text_of(h, "money_txt"), profile::num(c.gems)) << c.what;
     }
 
     // A refused tap stays silent and changes nothing; a paid one turns the next price red.
-    doc.gems = 150;
+    doc.profile.gems = 150;
     h.advance(40);
     auto before = mark();
     h.tap("mc/plus_2");
     EXPECT_TRUE(sounds(before).empty());
-    EXPECT_EQ(doc.gems, 150);
+    EXPECT_EQ(doc.profile.gems, 150);
     h.tap("mc/plus_1");
-    EXPECT_EQ(doc.gems, 50);
+    EXPECT_EQ(doc.profile.gems, 50);
     EXPECT_EQ(extras::variant_of(h, "mc/plus_1"), 2);
 
     // The gem shop over the screen pays three gems: the looks follow before it closes.
-    doc.premium_cash = 20;
-    doc.gems = 197;  // range still costs 200
+    doc.profile.premium_cash = 20;
+    doc.profile.gems = 197;  // range still costs 200
     h.advance(40);
     EXPECT_EQ(extras::variant_of(h, "mc/plus_2"), 2);
     h.tap("gems_btn");
     h.advance(300);
-    doc.gems += 3;  // as a trade on the shop would
+    doc.profile.gems += 3;  // as a trade on the shop would
     h.advance(40);
     EXPECT_EQ(extras::variant_of(h, "mc/plus_2"), 1);
 }
@@ -284,10 +284,10 @@ namespace {
 // A bought step shows itself, as decoration only: the balance text and the bar hold the new values
 // at once, a count-down over the text and a filling segment play and then leave.
 TEST_F(army_screen_test, a_bought_step_celebrates_over_texts_that_already_hold_the_new_values) {
-    doc.gems = 250;
+    doc.profile.gems = 250;
     open();
     h.tap("mc/plus_1");
-    EXPECT_EQ(doc.gems, 150);
+    EXPECT_EQ(doc.profile.gems, 150);
     EXPECT_EQ(extras::text_of(h, "money_txt"), "150");
     EXPECT_EQ(bar(1), 2);
     auto count = h.screen().optional_child("gems_count");
@@ -301,11 +301,11 @@ TEST_F(army_screen_test, a_bought_step_celebrates_over_texts_that_already_hold_t
     EXPECT_EQ(h.screen().optional_child("gems_count"), nullptr);
     EXPECT_EQ(h.find("mc")->optional_child("upgrade_fill"), nullptr);
     EXPECT_EQ(h.find("money_txt")->opacity, 1);
-    EXPECT_EQ(doc.gems, 150);
+    EXPECT_EQ(doc.profile.gems, 150);
 
     // Paging away mid-way ends it at once.
-    doc.gems = 1000;
-    doc.unlocked_soldiers = 2;
+    doc.profile.gems = 1000;
+    doc.profile.unlocked_soldiers = 2;
     h.advance(40);
     h.tap("mc/plus_2");
     h.tap("mc/arrow_right");

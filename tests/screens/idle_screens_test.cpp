@@ -47,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
                       still_screen{"level_select", [](game_harness& h) { extras::to_level_select(h); }, 10},
                       still_screen{"army_screen",
                                    [](game_harness& h) {
-                                       h.doc->tutorial_03_shown = true;
+                                       h.doc->profile.tutorial_03_shown = true;
                                        extras::to_level_select(h);
                                        h.tap("army_btn");
                                    },

@@ -49,7 +49,7 @@ TEST_F(sponsor_popup, each_press_turns_a_page_and_the_press_on_the_last_closes_i
 
 TEST_F(sponsor_popup, its_rate_button_opens_the_rating_page_and_counts_as_a_press) {
     h.tap("sponsor_mc/mc/rate_btn");
-    EXPECT_EQ(h.fake.dev.pages, strings{documentClass::settings{}.rating_url});
+    EXPECT_EQ(h.fake.dev.pages, strings{shell::game_root::settings{}.rating_url});
     EXPECT_EQ(page(), 2);
     h.tap_at(400, 240);
     h.tap("sponsor_mc/mc/rate_btn");  // on the last page
@@ -61,10 +61,10 @@ TEST_F(sponsor_popup, its_rate_button_opens_the_rating_page_and_counts_as_a_pres
 TEST_F(sponsor_popup, its_rate_button_gives_no_gems_and_sets_no_flag) {
     h.tap("sponsor_mc/mc/rate_btn");
     h.dismiss_sponsor();
-    EXPECT_FALSE(h.doc->game_rated);
+    EXPECT_FALSE(h.doc->profile.game_rated);
     EXPECT_TRUE(h.fake.save.staged.empty());
     h.tap("play_btn");
-    EXPECT_EQ(h.doc->gems, 0);
+    EXPECT_EQ(h.doc->profile.gems, 0);
 }
 
 TEST_F(sponsor_popup, presses_count_while_it_slides_in) {

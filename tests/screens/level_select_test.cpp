@@ -15,7 +15,7 @@ using strings = std::vector<std::string>;
 
 struct level_select_test : ::testing::Test {
     game_harness h;
-    documentClass& doc = *h.doc;
+    shell::game_root& doc = *h.doc;
 
     void SetUp() override { extras::to_level_select(h); }
     // Lets the screen's one-second refresh pick up profile changes.
@@ -42,7 +42,7 @@ TEST_F(level_select_test, a_fresh_profile_after_its_first_play) {
     EXPECT_EQ(extras::text_of(h, "info_txt"), "10:0s");
     EXPECT_EQ(h.find("new_soldier_mc")->opacity, 1);
     EXPECT_EQ(h.find("new_zombie_mc")->opacity, 1);
-    EXPECT_EQ(doc.cur_level, 0);
+    EXPECT_EQ(doc.profile.cur_level, 0);
 
     extras::wall_clock_forward(h, 1);
     refresh();
@@ -65,30 +65,31 @@ TEST_F(level_select_test, icons_show_won_open_and_closed_levels) {
          {1, 1, 3, 2, 4, 5, 5, 5, 5, 5}},
     };
     for (const auto& c : cases) {
-        doc.level_beaten.fill(false);
-        doc.level_stars.fill(0);
+        doc.profile.level_beaten.fill(false);
+        doc.profile.level_stars.fill(0);
         for (std::size_t i = 0; i < c.stars.size(); ++i) {
             if (c.stars[i] == 0) continue;
-            doc.level_beaten[i + 1] = true;
-            doc.level_stars[i + 1] = std::isnan(c.stars[i]) ? NAN : c.stars[i];
+            doc.profile.level_beaten[i + 1] = true;
+            doc.profile.level_stars[i + 1] = std::isnan(c.stars[i]) ? NAN : c.stars[i];
         }
         refresh();
         EXPECT_EQ(pictures(), c.pictures) << c.what;
         for (int n = 1; n <= 10; ++n) {
             if (c.pictures[n - 1] != 4) continue;
-            EXPECT_EQ(extras::text_of(h, icon(n) + "/lvl_txt"), "Lv. " + shell::num(doc.level_lvl[n]))
+            EXPECT_EQ(extras::text_of(h, icon(n) + "/lvl_txt"),
+                      "Lv. " + profile::num(doc.profile.level_lvl[n]))
                 << c.what;
         }
     }
 }
 
 TEST_F(level_select_test, the_panel_shows_the_profile_and_refreshes_every_second) {
-    doc.gems = 1234;
-    doc.experience = 40;
-    doc.energy = 8;
-    doc.player_level = 12;
-    doc.new_soldier = false;
-    doc.new_zombie = false;
+    doc.profile.gems = 1234;
+    doc.profile.experience = 40;
+    doc.profile.energy = 8;
+    doc.profile.player_level = 12;
+    doc.profile.new_soldier = false;
+    doc.profile.new_zombie = false;
     h.advance(999);
     EXPECT_EQ(extras::text_of(h, "money_txt"), "0");  // not yet
     h.advance(1);
@@ -99,7 +100,7 @@ TEST_F(level_select_test, the_panel_shows_the_profile_and_refreshes_every_second
     EXPECT_EQ(h.find("new_soldier_mc")->opacity, 0);
     EXPECT_EQ(h.find("new_zombie_mc")->opacity, 0);
 
-    doc.new_zombie = true;
+    doc.profile.new_zombie = true;
     refresh();
     EXPECT_EQ(h.find("new_zombie_mc")->opacity, 1);
 }
@@ -107,7 +108,7 @@ TEST_F(level_select_test, the_panel_shows_the_profile_and_refreshes_every_second
 TEST_F(level_select_test, the_refresh_ends_with_the_screen) {
     auto old = h.screen().shared_from_this();  // kept alive, but off the stage
     h.tap("army_btn");
-    doc.gems = 77;
+    doc.profile.gems = 77;
     h.advance(3000);
     EXPECT_EQ(old->find("money_txt")->text, "0");
 }
@@ -115,9 +116,9 @@ TEST_F(level_select_test, the_refresh_ends_with_the_screen) {
 TEST_F(level_select_test, an_open_level_takes_2_energy_and_starts_unsaved) {
     auto before = mark();
     h.tap("icon_1");
-    EXPECT_EQ(doc.energy, 8);
+    EXPECT_EQ(doc.profile.energy, 8);
     EXPECT_EQ(h.screen_class(), "level_1_screen");
-    EXPECT_EQ(doc.cur_level, 1);
+    EXPECT_EQ(doc.profile.cur_level, 1);
     EXPECT_EQ(extras::sounds_since(h, before), (strings{"clicksound", "LevelStartSound", "levelSound"}));
     EXPECT_EQ(extras::on_disk(h, "energy").number, 10);  // reaches the store with the next save
 
@@ -128,19 +129,19 @@ TEST_F(level_select_test, an_open_level_takes_2_energy_and_starts_unsaved) {
 }
 
 TEST_F(level_select_test, a_won_level_can_be_played_again_on_the_same_terms) {
-    doc.level_beaten[1] = true;
-    doc.level_stars[1] = 3;
-    doc.level_beaten[2] = true;
-    doc.level_stars[2] = 1;
-    doc.player_level = 3;
+    doc.profile.level_beaten[1] = true;
+    doc.profile.level_stars[1] = 3;
+    doc.profile.level_beaten[2] = true;
+    doc.profile.level_stars[2] = 1;
+    doc.profile.player_level = 3;
     refresh();
     h.tap("icon_2");
-    EXPECT_EQ(doc.cur_level, 2);
-    EXPECT_EQ(doc.energy, 8);
+    EXPECT_EQ(doc.profile.cur_level, 2);
+    EXPECT_EQ(doc.profile.energy, 8);
 }
 
 TEST_F(level_select_test, with_100_energy_a_level_costs_2_and_the_bar_reads_full) {
-    doc.energy = 100;
+    doc.profile.energy = 100;
     refresh();
     EXPECT_EQ(extras::text_of(h, "info_txt"), "Energy full.");
     h.tap("icon_1");
@@ -153,7 +154,7 @@ TEST_F(level_select_test, with_100_energy_a_level_costs_2_and_the_bar_reads_full
 TEST_F(level_select_test, the_countdown_shows_below_20_energy) {
     for (auto [energy, text] :
          {std::pair{10.0, "10:0s"}, std::pair{19.0, "10:0s"}, std::pair{20.0, "Energy full."}}) {
-        doc.energy = energy;
+        doc.profile.energy = energy;
         refresh();
         EXPECT_EQ(extras::text_of(h, "info_txt"), text) << energy;
     }
@@ -165,20 +166,20 @@ TEST_F(level_select_test, a_closed_level_only_clicks) {
     EXPECT_EQ(extras::sounds_since(h, before), strings{"clicksound"});
     EXPECT_EQ(popup(), nullptr);
     EXPECT_EQ(h.screen_class(), "level_select");
-    EXPECT_EQ(doc.energy, 10);
+    EXPECT_EQ(doc.profile.energy, 10);
 }
 
 TEST_F(level_select_test, a_level_above_the_player_level_explains_itself_and_costs_nothing) {
-    doc.level_beaten[1] = true;
-    doc.level_stars[1] = 2;
-    doc.player_level = 2;
+    doc.profile.level_beaten[1] = true;
+    doc.profile.level_stars[1] = 2;
+    doc.profile.player_level = 2;
     refresh();
     EXPECT_EQ(extras::text_of(h, "icon_2/lvl_txt"), "Lv. 3");
     auto before = mark();
     h.tap("icon_2");
     ASSERT_NE(popup(), nullptr);
     EXPECT_EQ(extras::variant_of(h, "level_locked/mc"), 1);
-    EXPECT_EQ(doc.energy, 10);
+    EXPECT_EQ(doc.profile.energy, 10);
     EXPECT_EQ(h.screen_class(), "level_select");
     EXPECT_EQ(extras::sounds_since(h, before), strings{"clicksound"});
 
@@ -194,12 +195,12 @@ TEST_F(level_select_test, a_level_above_the_player_level_explains_itself_and_cos
 }
 
 TEST_F(level_select_test, without_2_energy_the_popup_offers_the_refill_dialog) {
-    doc.energy = 1;
+    doc.profile.energy = 1;
     refresh();
     h.tap("icon_1");
     ASSERT_NE(popup(), nullptr);
     EXPECT_EQ(extras::variant_of(h, "level_locked/mc"), 2);
-    EXPECT_EQ(doc.energy, 1);
+    EXPECT_EQ(doc.profile.energy, 1);
     EXPECT_EQ(h.screen_class(), "level_select");
 
     settle();
@@ -209,10 +210,10 @@ TEST_F(level_select_test, without_2_energy_the_popup_offers_the_refill_dialog) {
 }
 
 TEST_F(level_select_test, the_player_level_is_checked_before_the_energy) {
-    doc.energy = 0;
-    doc.player_level = 0;
-    doc.level_beaten[1] = true;
-    doc.level_stars[1] = 1;
+    doc.profile.energy = 0;
+    doc.profile.player_level = 0;
+    doc.profile.level_beaten[1] = true;
+    doc.profile.level_stars[1] = 1;
     refresh();
     h.tap("icon_2");
     EXPECT_EQ(extras::variant_of(h, "level_locked/mc"), 1);
@@ -251,10 +252,10 @@ TEST_F(level_select_test, the_army_button_answers_under_the_new_soldier_marker) 
 }
 
 TEST_F(level_select_test, any_key_saves_and_ends_the_game_even_under_a_popup) {
-    doc.energy = 1;
+    doc.profile.energy = 1;
     refresh();
     h.tap("icon_1");
-    doc.gems = 321;
+    doc.profile.gems = 321;
     h.fake.dev.lines.clear();
     extras::press_key(h, key::other);
     EXPECT_EQ(h.fake.dev.lines, strings{"Game saved."});
@@ -268,7 +269,7 @@ TEST(level_select_tutorial, shown_at_the_first_entry_and_closed_by_a_tap_anywher
     extras::to_main_menu(h);
     h.tap("play_btn");
     ASSERT_NE(h.screen().optional_child("tutorial_05"), nullptr);
-    EXPECT_TRUE(h.doc->tutorial_05_shown);
+    EXPECT_TRUE(h.doc->profile.tutorial_05_shown);
     EXPECT_FALSE(extras::on_disk(h, "tutorial_05_shown").flag);  // the entry saved just before it showed
 
     // A tap on an icon under it only closes the panel.
@@ -277,7 +278,7 @@ TEST(level_select_tutorial, shown_at_the_first_entry_and_closed_by_a_tap_anywher
     h.tap("icon_1");
     EXPECT_EQ(h.screen().optional_child("tutorial_05"), nullptr);
     EXPECT_EQ(h.screen_class(), "level_select");
-    EXPECT_EQ(h.doc->energy, 10);
+    EXPECT_EQ(h.doc->profile.energy, 10);
     EXPECT_EQ(extras::sounds_since(h, before), strings{});
 
     // Later entries in the run do not show it, and the next save keeps the flag.
@@ -302,7 +303,7 @@ TEST(level_select_tutorial, its_panel_slides_up_to_rest_at_15) {
 
 TEST(level_select_tutorial, a_profile_that_saw_it_does_not_see_it_again) {
     game_harness h;
-    h.doc->tutorial_05_shown = true;
+    h.doc->profile.tutorial_05_shown = true;
     h.doc->save_file.save();
     extras::to_main_menu(h);
     h.tap("play_btn");

@@ -29,20 +29,20 @@ std::vector<std::string> listing(const stored_map& values) {
 
 struct main_menu_test : ::testing::Test {
     game_harness h;
-    documentClass& doc = *h.doc;
+    shell::game_root& doc = *h.doc;
 
     // A save from an earlier run: Monday 10:00:00, with this much energy and these gems.
     void saved_before(double energy, double gems) {
-        doc.energy = energy;
-        doc.gems = gems;
-        doc.energy_added_d = 1;
-        doc.energy_added_h = 10;
-        doc.energy_added_m = 0;
-        doc.energy_added_s = 0;
-        doc.training_added_d = 1;
+        doc.profile.energy = energy;
+        doc.profile.gems = gems;
+        doc.profile.energy_added_d = 1;
+        doc.profile.energy_added_h = 10;
+        doc.profile.energy_added_m = 0;
+        doc.profile.energy_added_s = 0;
+        doc.profile.training_added_d = 1;
         doc.save_file.save();
-        doc.energy = 123;
-        doc.gems = 0;
+        doc.profile.energy = 123;
+        doc.profile.gems = 0;
         h.fake.dev.lines.clear();
     }
     screens::main_menu& menu() { return dynamic_cast<screens::main_menu&>(h.screen()); }
@@ -52,7 +52,7 @@ struct main_menu_test : ::testing::Test {
 TEST_F(main_menu_test, the_first_menu_of_a_run_opens_the_sponsor_pages) {
     h.start();
     EXPECT_NE(h.screen().optional_child("sponsor_mc"), nullptr);
-    EXPECT_FALSE(doc.first_play_ever);
+    EXPECT_FALSE(doc.profile.first_play_ever);
     h.dismiss_sponsor();
     EXPECT_EQ(h.screen().optional_child("sponsor_mc"), nullptr);
     EXPECT_FALSE(menu().tut_on_screen);
@@ -77,8 +77,8 @@ TEST_F(main_menu_test, play_loads_refills_and_opens_the_level_select_in_that_ord
     EXPECT_EQ(h.fake.dev.lines,
               (strings{"Game loaded.", "Data recognized! It's 1", "Data recognized! It's 1", "Game saved."}));
     EXPECT_EQ(h.screen_class(), "level_select");
-    EXPECT_EQ(doc.energy, 10);
-    EXPECT_EQ(doc.gems, 40);
+    EXPECT_EQ(doc.profile.energy, 10);
+    EXPECT_EQ(doc.profile.gems, 40);
     EXPECT_EQ(extras::on_disk(h, "energy").number, 10);  // the level select's entry saved the refill
     EXPECT_EQ(extras::on_disk(h, "energy_added_m").number, 41);
 }
@@ -86,7 +86,7 @@ TEST_F(main_menu_test, play_loads_refills_and_opens_the_level_select_in_that_ord
 TEST_F(main_menu_test, the_first_play_on_an_empty_store_fills_energy_and_writes_the_first_save) {
     extras::to_main_menu(h);
     h.tap("play_btn");
-    EXPECT_EQ(doc.energy, 10);
+    EXPECT_EQ(doc.profile.energy, 10);
     EXPECT_TRUE(extras::on_disk(h, "thereIsSave").is_true());
     EXPECT_TRUE(extras::on_disk(h, "game_started_first_time_ever").is_flag());
     EXPECT_FALSE(extras::on_disk(h, "game_started_first_time_ever").flag);
@@ -98,10 +98,10 @@ TEST_F(main_menu_test, each_play_loads_the_save_again) {
     saved_before(6, 40);
     h.fake.time.set(1, 10, 1, 0);
     extras::to_level_select(h);
-    doc.gems = 999;  // changed after the last save
+    doc.profile.gems = 999;  // changed after the last save
     h.tap("back_btn");
     h.tap("play_btn");
-    EXPECT_EQ(doc.gems, 40);
+    EXPECT_EQ(doc.profile.gems, 40);
     EXPECT_EQ(extras::text_of(h, "money_txt"), "40");
 }
 
@@ -114,18 +114,18 @@ TEST_F(main_menu_test,
     auto commits = h.fake.save.commits;
     h.tap("rate_btn");
     EXPECT_EQ(extras::sounds_since(h, before), strings{"cashSound"});
-    EXPECT_EQ(h.fake.dev.pages, strings{documentClass::settings{}.rating_url});
-    EXPECT_TRUE(doc.game_rated);
+    EXPECT_EQ(h.fake.dev.pages, strings{shell::game_root::settings{}.rating_url});
+    EXPECT_TRUE(doc.profile.game_rated);
     EXPECT_TRUE(extras::on_disk(h, "game_rated").is_true());  // committed at once
     EXPECT_EQ(h.fake.save.commits, commits + 1);
-    EXPECT_EQ(doc.gems, 0);  // not yet: the gems come with Play
+    EXPECT_EQ(doc.profile.gems, 0);  // not yet: the gems come with Play
 
     h.tap("rate_btn");  // a second time: only the sound
     EXPECT_EQ(h.fake.dev.pages.size(), 1u);
     EXPECT_EQ(extras::sounds_since(h, before), (strings{"cashSound", "cashSound"}));
 
     h.tap("play_btn");
-    EXPECT_EQ(doc.gems, 540);
+    EXPECT_EQ(doc.profile.gems, 540);
     EXPECT_EQ(extras::text_of(h, "money_txt"), "540");
     EXPECT_EQ(extras::on_disk(h, "gems").number, 540);
     extras::close_tutorial(h);
@@ -133,7 +133,7 @@ TEST_F(main_menu_test,
     // Back in the menu and Play again: no second payment.
     h.tap("back_btn");
     h.tap("play_btn");
-    EXPECT_EQ(doc.gems, 540);
+    EXPECT_EQ(doc.profile.gems, 540);
 }
 
 TEST_F(main_menu_test, a_rating_from_an_earlier_run_opens_nothing_and_pays_nothing) {
@@ -142,7 +142,7 @@ TEST_F(main_menu_test, a_rating_from_an_earlier_run_opens_nothing_and_pays_nothi
     h.tap("rate_btn");
     EXPECT_TRUE(h.fake.dev.pages.empty());
     h.tap("play_btn");
-    EXPECT_EQ(doc.gems, 0);
+    EXPECT_EQ(doc.profile.gems, 0);
 }
 
 TEST_F(main_menu_test, rating_and_leaving_without_play_pays_nothing_now_or_later) {
@@ -150,7 +150,7 @@ TEST_F(main_menu_test, rating_and_leaving_without_play_pays_nothing_now_or_later
     h.tap("rate_btn");
     extras::press_key(h, key::other);
     EXPECT_EQ(h.fake.dev.exits, 1);
-    EXPECT_EQ(doc.gems, 0);
+    EXPECT_EQ(doc.profile.gems, 0);
 
     game_harness next;
     next.fake.save = h.fake.save;
@@ -158,7 +158,7 @@ TEST_F(main_menu_test, rating_and_leaving_without_play_pays_nothing_now_or_later
     next.tap("rate_btn");
     next.tap("play_btn");
     EXPECT_TRUE(next.fake.dev.pages.empty());
-    EXPECT_EQ(next.doc->gems, 0);
+    EXPECT_EQ(next.doc->profile.gems, 0);
 }
 
 TEST_F(main_menu_test, delete_asks_first_and_keep_a_key_or_the_back_key_change_nothing) {
@@ -258,10 +258,10 @@ TEST_F(main_menu_test, the_facebook_button_opens_its_popup_without_a_sound) {
 TEST_F(main_menu_test, every_menu_asks_the_device_to_stay_awake_and_resets_the_level) {
     extras::to_level_select(h);
     auto requests = h.fake.dev.awake_requests;
-    doc.cur_level = 4;
+    doc.profile.cur_level = 4;
     h.tap("back_btn");
     EXPECT_EQ(h.fake.dev.awake_requests, requests + 1);
-    EXPECT_EQ(doc.cur_level, 0);
+    EXPECT_EQ(doc.profile.cur_level, 0);
 }
 
 }  // namespace
@@ -294,7 +294,7 @@ TEST_F(main_menu_test, a_second_copy_says_once_that_it_keeps_nothing_and_its_del
     EXPECT_EQ(extras::variant_of(h, "delete_btn"), 1);
 
     h.tap("play_btn");
-    EXPECT_EQ(doc.gems, 40) << "it plays with what it read";
+    EXPECT_EQ(doc.profile.gems, 40) << "it plays with what it read";
     extras::close_tutorial(h);
     EXPECT_EQ(h.screen_class(), "level_select");
     EXPECT_EQ(listing(h.fake.save.disk), listing(disk));
@@ -315,7 +315,7 @@ TEST_F(main_menu_test, play_on_a_save_held_elsewhere_waits_says_so_and_loads_it_
     h.advance(1000);
     extras::close_tutorial(h);
     EXPECT_EQ(h.screen_class(), "level_select");
-    EXPECT_EQ(doc.gems, 40);
+    EXPECT_EQ(doc.profile.gems, 40);
     EXPECT_EQ(h.fake.save.disk.at("gems").number, 40);
     EXPECT_EQ(h.fake.save.disk.at("totalTimesGameStarted").number, 5)
         << "the start is counted from the save once it is read";

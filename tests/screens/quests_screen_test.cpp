@@ -15,11 +15,11 @@ using strings = std::vector<std::string>;
 
 struct quests_screen_test : ::testing::Test {
     game_harness h;
-    documentClass& doc = *h.doc;
+    shell::game_root& doc = *h.doc;
 
     void SetUp() override {
         extras::to_level_select(h);
-        doc.tutorial_01_shown = true;  // the hint's own test clears it
+        doc.profile.tutorial_01_shown = true;  // the hint's own test clears it
     }
     screens::quests_screen& open() {
         h.tap("quests_btn");
@@ -46,10 +46,10 @@ struct quests_screen_test : ::testing::Test {
 };
 
 TEST_F(quests_screen_test, showing_saves_writes_the_balances_and_slides_the_list_up_to_15) {
-    doc.gems = 7;
-    doc.energy = 6;
-    doc.player_level = 3;
-    doc.experience = 12;
+    doc.profile.gems = 7;
+    doc.profile.energy = 6;
+    doc.profile.player_level = 3;
+    doc.profile.experience = 12;
     auto commits = h.fake.save.commits;
     h.tap("quests_btn");
     EXPECT_EQ(h.fake.save.commits, commits + 1);
@@ -82,7 +82,7 @@ TEST_F(quests_screen_test, pages_of_four_cards_without_wrapping) {
 }
 
 TEST_F(quests_screen_test, open_cards_show_reward_and_cost_and_won_cards_their_finished_look) {
-    doc.quest_beaten[3] = true;
+    doc.profile.quest_beaten[3] = true;
     open();
     EXPECT_EQ(extras::variant_of(h, card(1)), 1);
     EXPECT_EQ(extras::text_of(h, card(1) + "/reward_txt"), "Reward: 50 XP");
@@ -114,9 +114,9 @@ TEST_F(quests_screen_test, a_press_tests_energy_first_then_the_order) {
         {"a damaged energy that is no number", 1, NAN, {}, 1, NAN},
     };
     for (const auto& c : cases) {
-        doc.quest_beaten.fill(false);
-        for (int q : c.won) doc.quest_beaten[q] = true;
-        doc.energy = c.energy;
+        doc.profile.quest_beaten.fill(false);
+        for (int q : c.won) doc.profile.quest_beaten[q] = true;
+        doc.profile.energy = c.energy;
         open();
         page_to(c.quest);
         auto before = mark();
@@ -124,9 +124,9 @@ TEST_F(quests_screen_test, a_press_tests_energy_first_then_the_order) {
         h.tap(card(c.quest));
         EXPECT_EQ(sounds(before).at(0), "clicksound") << c.what;
         if (std::isnan(c.energy_after))
-            EXPECT_TRUE(std::isnan(doc.energy)) << c.what;
+            EXPECT_TRUE(std::isnan(doc.profile.energy)) << c.what;
         else
-            EXPECT_EQ(doc.energy, c.energy_after) << c.what;
+            EXPECT_EQ(doc.profile.energy, c.energy_after) << c.what;
         EXPECT_EQ(h.fake.save.commits, commits) << c.what;  // the energy paid is saved later
         if (c.deny) {
             ASSERT_NE(deny(), nullptr) << c.what;
@@ -141,8 +141,8 @@ TEST_F(quests_screen_test, a_press_tests_energy_first_then_the_order) {
             ASSERT_EQ(h.screen_class(), "level_quest_screen") << c.what;
             auto& b = dynamic_cast<battle::level_screen&>(h.screen());
             EXPECT_EQ(b.quest_num, c.quest) << c.what;
-            EXPECT_EQ(b.zombies_amount, shell::quest_battle_of(c.quest).zombies_amount) << c.what;
-            EXPECT_EQ(doc.cur_level, 100) << c.what;
+            EXPECT_EQ(b.zombies_amount, profile::quest_battle_of(c.quest).zombies_amount) << c.what;
+            EXPECT_EQ(doc.profile.cur_level, 100) << c.what;
             b.remove_me();
             doc.screens.add_level_select(nullptr);
         }
@@ -150,14 +150,14 @@ TEST_F(quests_screen_test, a_press_tests_energy_first_then_the_order) {
 }
 
 TEST_F(quests_screen_test, a_won_card_only_clicks) {
-    doc.quest_beaten[1] = true;
+    doc.profile.quest_beaten[1] = true;
     open();
     auto before = mark();
     h.tap(card(1));
     EXPECT_EQ(sounds(before), strings{"clicksound"});
     EXPECT_EQ(h.screen_class(), "quests_screen");
     EXPECT_EQ(deny(), nullptr);
-    EXPECT_EQ(doc.energy, 10);
+    EXPECT_EQ(doc.profile.energy, 10);
 }
 
 TEST_F(quests_screen_test, starting_a_quest_plays_no_sound_of_its_own_and_keeps_the_music) {
@@ -170,8 +170,8 @@ TEST_F(quests_screen_test, starting_a_quest_plays_no_sound_of_its_own_and_keeps_
 }
 
 TEST_F(quests_screen_test, the_refusal_for_energy_leads_to_the_refill_which_updates_the_bar) {
-    doc.energy = 0;
-    doc.premium_cash = 35;
+    doc.profile.energy = 0;
+    doc.profile.premium_cash = 35;
     open();
     h.tap(card(1));
     h.advance(300);
@@ -182,7 +182,7 @@ TEST_F(quests_screen_test, the_refusal_for_energy_leads_to_the_refill_which_upda
     ASSERT_NE(h.screen().optional_child("buy_screen_refill"), nullptr);
     h.advance(300);
     h.tap("buy_screen_refill/mc/refil_btn");
-    EXPECT_EQ(doc.energy, 10);
+    EXPECT_EQ(doc.profile.energy, 10);
     EXPECT_EQ(extras::text_of(h, "energy_txt"), "10/10");
     h.tap(card(1));
     EXPECT_EQ(h.screen_class(), "level_quest_screen");
@@ -222,11 +222,11 @@ TEST_F(quests_screen_test, back_is_silent_and_saves_and_any_key_saves_and_ends_t
 }
 
 TEST_F(quests_screen_test, the_hint_holds_fades_turns_its_page_and_leaves_once_per_profile) {
-    doc.tutorial_01_shown = false;
+    doc.profile.tutorial_01_shown = false;
     h.tap("quests_btn");
     auto hint = h.screen().child("tutorial_01");
     ASSERT_NE(hint, nullptr);
-    EXPECT_TRUE(doc.tutorial_01_shown);
+    EXPECT_TRUE(doc.profile.tutorial_01_shown);
     EXPECT_FALSE(hint->takes_taps);
     auto ticks_from_now = [&](int n) {
         auto end = h.clock.ticks() + n;

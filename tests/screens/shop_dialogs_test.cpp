@@ -13,7 +13,7 @@ using strings = std::vector<std::string>;
 
 struct shop_test : ::testing::Test {
     game_harness h;
-    documentClass& doc = *h.doc;
+    shell::game_root& doc = *h.doc;
 
     void SetUp() override { extras::to_level_select(h); }
     std::size_t mark() const { return h.fake.sound.plays.size(); }
@@ -25,7 +25,7 @@ struct shop_test : ::testing::Test {
     }
     // The level select's not-enough-energy notice leads to the refill dialog.
     void open_refill() {
-        doc.energy = 1;
+        doc.profile.energy = 1;
         h.tap("icon_1");
         h.advance(300);
         h.tap("level_locked/mc/refil_btn");
@@ -34,7 +34,7 @@ struct shop_test : ::testing::Test {
 };
 
 TEST_F(shop_test, the_gem_trade_with_enough_cash_pays_three_gems_and_saves) {
-    doc.premium_cash = 20;
+    doc.profile.premium_cash = 20;
     open_gems();
     EXPECT_EQ(extras::text_of(h, "buy_screen_gems/mc/money_txt"), "20");
     EXPECT_EQ(h.find("buy_screen_gems/mc")->y, 15);
@@ -42,8 +42,8 @@ TEST_F(shop_test, the_gem_trade_with_enough_cash_pays_three_gems_and_saves) {
     auto commits = h.fake.save.commits;
     h.tap("buy_screen_gems/mc/refil_btn");
     EXPECT_EQ(sounds(before), (strings{"clicksound", "clicksound", "gemSound"}));
-    EXPECT_EQ(doc.premium_cash, 0);
-    EXPECT_EQ(doc.gems, 3);
+    EXPECT_EQ(doc.profile.premium_cash, 0);
+    EXPECT_EQ(doc.profile.gems, 3);
     EXPECT_EQ(h.fake.save.commits, commits + 1);
     EXPECT_EQ(up("buy_screen_gems"), nullptr);
     EXPECT_EQ(up("cash_menu"), nullptr);
@@ -63,8 +63,8 @@ TEST_F(shop_test, short_cash_hands_every_trade_over_to_the_cash_notice) {
         {"34 for a 35 refill", 34, true, {}},
     };
     for (const auto& c : cases) {
-        doc.premium_cash = c.cash;
-        doc.gems = 0;
+        doc.profile.premium_cash = c.cash;
+        doc.profile.gems = 0;
         const char* cls = c.refill ? "buy_screen_refill" : "buy_screen_gems";
         c.refill ? open_refill() : open_gems();
         auto before = mark();
@@ -73,8 +73,8 @@ TEST_F(shop_test, short_cash_hands_every_trade_over_to_the_cash_notice) {
         EXPECT_EQ(sounds(before), c.sounds) << c.what;
         EXPECT_EQ(up(cls), nullptr) << c.what;
         ASSERT_NE(up("cash_menu"), nullptr) << c.what;
-        EXPECT_EQ(doc.premium_cash, c.cash) << c.what;
-        EXPECT_EQ(doc.gems, 0) << c.what;
+        EXPECT_EQ(doc.profile.premium_cash, c.cash) << c.what;
+        EXPECT_EQ(doc.profile.gems, 0) << c.what;
         EXPECT_EQ(h.fake.save.commits, commits) << c.what;
 
         h.advance(300);
@@ -97,8 +97,8 @@ TEST_F(shop_test, the_rating_reward_is_paid_once_and_opens_the_page) {
     auto commits = h.fake.save.commits;
     h.tap("buy_screen_gems/mc/rate_btn");
     h.tap("buy_screen_gems/mc/rate_btn");
-    EXPECT_EQ(doc.gems, 500);
-    EXPECT_TRUE(doc.game_rated);
+    EXPECT_EQ(doc.profile.gems, 500);
+    EXPECT_TRUE(doc.profile.game_rated);
     EXPECT_EQ(h.fake.dev.pages, strings{doc.config.rating_url});
     EXPECT_TRUE(sounds(before).empty());
     EXPECT_EQ(h.fake.save.commits, commits);
@@ -108,21 +108,21 @@ TEST_F(shop_test, the_rating_reward_is_paid_once_and_opens_the_page) {
     open_gems();
     EXPECT_EQ(extras::variant_of(h, "buy_screen_gems/mc/rate_btn"), 2);
     h.tap("buy_screen_gems/mc/rate_btn");
-    EXPECT_EQ(doc.gems, 500);
+    EXPECT_EQ(doc.profile.gems, 500);
 }
 
 TEST_F(shop_test, the_refill_sets_a_full_bar_whatever_the_energy_was) {
     for (double energy_before : {1.0, 10.0}) {
-        doc.premium_cash = 35;
+        doc.profile.premium_cash = 35;
         open_refill();
-        doc.energy = energy_before;
+        doc.profile.energy = energy_before;
         EXPECT_EQ(extras::text_of(h, "buy_screen_refill/mc/money_txt"), "35");
         auto before = mark();
         auto commits = h.fake.save.commits;
         h.tap("buy_screen_refill/mc/refil_btn");
         EXPECT_EQ(sounds(before), (strings{"clicksound", "gemSound"}));
-        EXPECT_EQ(doc.energy, 10);
-        EXPECT_EQ(doc.premium_cash, 0);
+        EXPECT_EQ(doc.profile.energy, 10);
+        EXPECT_EQ(doc.profile.premium_cash, 0);
         EXPECT_EQ(h.fake.save.commits, commits + 1);
         EXPECT_EQ(up("buy_screen_refill"), nullptr);
     }
@@ -130,13 +130,13 @@ TEST_F(shop_test, the_refill_sets_a_full_bar_whatever_the_energy_was) {
 
 // A trade button the cash cannot pay looks it, and a tap still brings the cash notice.
 TEST_F(shop_test, a_trade_the_cash_cannot_pay_looks_unaffordable_and_still_gives_the_notice) {
-    doc.premium_cash = 19;
+    doc.profile.premium_cash = 19;
     open_gems();
     EXPECT_EQ(extras::variant_of(h, "buy_screen_gems/mc/refil_btn"), 2);
-    doc.premium_cash = 20;
+    doc.profile.premium_cash = 20;
     h.advance(40);
     EXPECT_EQ(extras::variant_of(h, "buy_screen_gems/mc/refil_btn"), 1);
-    doc.premium_cash = 0;
+    doc.profile.premium_cash = 0;
     h.advance(40);
     EXPECT_EQ(extras::variant_of(h, "buy_screen_gems/mc/refil_btn"), 2);
     h.tap("buy_screen_gems/mc/refil_btn");
@@ -144,13 +144,13 @@ TEST_F(shop_test, a_trade_the_cash_cannot_pay_looks_unaffordable_and_still_gives
 
     h.tap("cash_menu/mc/ok_btn");
     h.advance(300);
-    doc.premium_cash = 35;
+    doc.profile.premium_cash = 35;
     open_refill();
     EXPECT_EQ(extras::variant_of(h, "buy_screen_refill/mc/refil_btn"), 1);
 }
 
 TEST_F(shop_test, ok_closes_with_a_click_and_changes_nothing) {
-    doc.premium_cash = 50;
+    doc.profile.premium_cash = 50;
     for (bool refill : {false, true}) {
         refill ? open_refill() : open_gems();
         const char* cls = refill ? "buy_screen_refill" : "buy_screen_gems";
@@ -158,18 +158,18 @@ TEST_F(shop_test, ok_closes_with_a_click_and_changes_nothing) {
         h.tap(std::string(cls) + "/mc/ok_btn");
         EXPECT_EQ(sounds(before), strings{"clicksound"});
         EXPECT_EQ(up(cls), nullptr);
-        EXPECT_EQ(doc.premium_cash, 50);
+        EXPECT_EQ(doc.profile.premium_cash, 50);
     }
 }
 
 TEST_F(shop_test, a_second_tap_on_a_trade_never_pays_twice) {
-    doc.premium_cash = 40;
+    doc.profile.premium_cash = 40;
     open_gems();
     auto box = h.find("buy_screen_gems/mc/refil_btn")->stage_box();
     h.tap_at(box.x + 5, box.y + 5);
     h.tap_at(box.x + 5, box.y + 5);
-    EXPECT_EQ(doc.premium_cash, 20);
-    EXPECT_EQ(doc.gems, 3);
+    EXPECT_EQ(doc.profile.premium_cash, 20);
+    EXPECT_EQ(doc.profile.gems, 3);
 }
 
 }  // namespace

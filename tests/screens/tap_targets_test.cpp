@@ -80,14 +80,14 @@ class tap_targets : public ::testing::TestWithParam<place> {};
 
 TEST_P(tap_targets, every_button_takes_a_fingertip_all_around) {
     game_harness h;
-    h.doc->unlocked_soldiers = 6;
+    h.doc->profile.unlocked_soldiers = 6;
     GetParam().open(h);
     h.advance(10000);  // panels slid in, hints gone
     EXPECT_EQ(short_touches(h), std::vector<std::string>{});
 }
 
 void to_battle(game_harness& h, int level) {
-    h.doc->exp_tutorial_shown = true;
+    h.doc->profile.exp_tutorial_shown = true;
     extras::to_level_select(h);
     h.doc->screens.add_level(level, h.doc->screens.shown_screen());
 }
@@ -109,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
                       place{"level_locked",
                             [](game_harness& h) {
                                 extras::to_level_select(h);
-                                h.doc->energy = 0;
+                                h.doc->profile.energy = 0;
                                 h.tap("icon_1");
                             }},
                       place{"gem_shop",
@@ -119,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(
                             }},
                       place{"army_screen",
                             [](game_harness& h) {
-                                h.doc->tutorial_03_shown = true;
+                                h.doc->profile.tutorial_03_shown = true;
                                 extras::to_level_select(h);
                                 h.tap("army_btn");
                             }},
@@ -155,13 +155,13 @@ INSTANTIATE_TEST_SUITE_P(
                       place{"quest_battle",
                             [](game_harness& h) {
                                 extras::to_level_select(h);
-                                h.doc->screens.add_level_quest(shell::quest_battle_of(1),
+                                h.doc->screens.add_level_quest(profile::quest_battle_of(1),
                                                                h.doc->screens.shown_screen());
                             }},
                       place{"battle_money",
                             [](game_harness& h) {
                                 extras::to_level_select(h);
-                                h.doc->screens.add_level_quest(shell::quest_battle_of(1),
+                                h.doc->screens.add_level_quest(profile::quest_battle_of(1),
                                                                h.doc->screens.shown_screen());
                                 h.tap("add_btn");
                             }}),

@@ -19,7 +19,7 @@
 #include "script/script.h"
 #include "script/script_clock.h"
 #include "script/script_runner.h"
-#include "shell/document_class.h"
+#include "shell/game_root.h"
 #include "support/fake_platform.h"
 #include "support/run_game.h"
 #include "wiring/switchboard.h"
@@ -33,7 +33,7 @@ struct scripted_game {
     std::shared_ptr<engine::stage> stage = engine::stage::create();
     script::script_clock local{[this] { return clock.now(); }};
     platform::services services{fake.sound, fake.save, fake.dev, local, fake.rng};
-    documentClass doc{services, clock, stage, wiring::switchboard(), {}};
+    shell::game_root doc{services, clock, stage, wiring::switchboard(), {}};
     std::vector<std::string> log;
     script::script_host host{*stage,
                              clock,
@@ -80,7 +80,7 @@ TEST(every_screen, each_screen_and_dialog_opens_with_every_part_it_names) {
     game.run(tour.substr(0, tour.rfind("quit")));
 
     // Each campaign battle and each quest battle, halted and left again.
-    for (int n = 1; n <= shell::level_count; ++n) {
+    for (int n = 1; n <= profile::level_count; ++n) {
         game.doc.screens.add_level(n, game.doc.screens.shown_screen());
         game.run("wait 400\nkey back\nwait 400\n");
         game.note_classes();
@@ -91,7 +91,7 @@ TEST(every_screen, each_screen_and_dialog_opens_with_every_part_it_names) {
     auto* battle = dynamic_cast<battle::level_screen*>(game.doc.screens.shown_screen());
     ASSERT_NE(battle, nullptr);
     using board_maker = std::function<std::shared_ptr<engine::item>()>;
-    documentClass& doc = game.doc;
+    shell::game_root& doc = game.doc;
     const board_maker boards[] = {
         [&] { return std::make_shared<battle::unlocked_mc>(doc, *battle, 2); },
         [&] { return std::make_shared<battle::reward_mc>(doc, *battle, "reward_mc", 1, 350); },

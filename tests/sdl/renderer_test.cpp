@@ -13,7 +13,7 @@
 #include <random>
 #include <set>
 
-#include "assets/art_raster.h"
+#include "assets/pictures/art_raster.h"
 #include "battle/level_screen.h"
 #include "layout/pictures.h"
 #include "support/game_harness.h"
@@ -186,8 +186,8 @@ TEST_F(renderer_test, incremental_frames_match_whole_redraws_through_random_play
     for (unsigned seed : {1u, 2u, 3u}) {
         game_harness h;
         h.start();
-        h.doc->unlocked_soldiers = 6;
-        h.doc->exp_tutorial_shown = true;
+        h.doc->profile.unlocked_soldiers = 6;
+        h.doc->profile.exp_tutorial_shown = true;
         std::mt19937 gen(seed);
         auto pick = [&](double lo, double hi) { return std::uniform_real_distribution<>(lo, hi)(gen); };
         draw = make_renderer(sdl, seed == 2 ? 1.25 : 1);
@@ -244,7 +244,7 @@ TEST_F(renderer_test, a_battle_is_drawn_without_one_scaled_copy) {
         draw = make_renderer(sdl, density);
         game_harness h;
         h.start();
-        h.doc->exp_tutorial_shown = true;
+        h.doc->profile.exp_tutorial_shown = true;
         h.doc->screens.add_level(2, h.doc->screens.shown_screen());
         h.advance(30000);
         draw->draw(*h.stage);

@@ -124,7 +124,7 @@ std::string path_of(const item& it) {
 
 struct texts_fit : ::testing::Test {
     game_harness h;
-    documentClass& doc = *h.doc;
+    shell::game_root& doc = *h.doc;
     text_measure measure;
     std::map<std::string, std::string> faults;  // one line per item and text, whichever state showed it
 
@@ -172,8 +172,8 @@ struct texts_fit : ::testing::Test {
 
 TEST_F(texts_fit, every_text_of_every_screen_and_dialog_fits_its_box) {
     // Numbers as long as a long-playing player's (four digits).
-    doc.premium_cash = 9999;
-    doc.energy = 10;
+    doc.profile.premium_cash = 9999;
+    doc.profile.energy = 10;
 
     h.start();
     while (h.screen().optional_child("sponsor_mc")) {
@@ -191,37 +191,37 @@ TEST_F(texts_fit, every_text_of_every_screen_and_dialog_fits_its_box) {
     settle();
     check("level select with its welcome");
     extras::close_tutorial(h);
-    doc.gems = 9999;
+    doc.profile.gems = 9999;
     h.tap("gems_btn");
     settle();
     check("gem shop");
     h.tap("buy_screen_gems/mc/ok_btn");
-    doc.premium_cash = 0;
+    doc.profile.premium_cash = 0;
     h.tap("gems_btn");
     settle();
     h.tap("buy_screen_gems/mc/refil_btn");
     settle();
     check("cash notice");
     h.tap("cash_menu/mc/ok_btn");
-    doc.energy = 0;
+    doc.profile.energy = 0;
     h.tap("icon_1");
     settle();
     check("not enough energy");
     h.tap("level_locked/mc/refil_btn");
     settle();
     check("energy refill shop");
-    doc.energy = 10;
+    doc.profile.energy = 10;
     h.tap("buy_screen_refill/mc/ok_btn");
     settle();
     h.tap("icon_5");
     settle();
     check("locked level");
 
-    doc.unlocked_soldiers = 6;
-    doc.tutorial_03_shown = false;
-    doc.player_level = 10;
-    doc.experience = 9999;
-    doc.gem_exp_needed = 9999;
+    doc.profile.unlocked_soldiers = 6;
+    doc.profile.tutorial_03_shown = false;
+    doc.profile.player_level = 10;
+    doc.profile.experience = 9999;
+    doc.profile.gem_exp_needed = 9999;
     h.advance(100);
     doc.screens.add_army_screen(&h.screen());
     h.advance(3000);
@@ -230,7 +230,8 @@ TEST_F(texts_fit, every_text_of_every_screen_and_dialog_fits_its_box) {
     for (int type = 1; type <= 6; ++type) {
         army.cur_sol = type;
         for (double level : {0.0, 3.0, 5.0}) {
-            doc.soldier_health[type] = doc.soldier_range[type] = doc.soldier_damage[type] = level;
+            doc.profile.soldier_health[type] = doc.profile.soldier_range[type] =
+                doc.profile.soldier_damage[type] = level;
             army.update_screen();
             check("army screen, soldier " + std::to_string(type));
         }
@@ -243,19 +244,19 @@ TEST_F(texts_fit, every_text_of_every_screen_and_dialog_fits_its_box) {
         h.tap("mc/arrow_down");
         settle();
     }
-    doc.energy = 0;
+    doc.profile.energy = 0;
     h.tap("mc/quest_17");
     settle();
     check("quest refusal, energy");
     h.tap("quest_deny/mc/ok_btn");
     settle();
-    doc.energy = 10;
+    doc.profile.energy = 10;
     h.tap("mc/quest_17");
     settle();
     check("quest refusal, order");
 
-    doc.energy = 10;
-    doc.exp_tutorial_shown = false;
+    doc.profile.energy = 10;
+    doc.profile.exp_tutorial_shown = false;
     doc.screens.add_level(1, &h.screen());
     h.advance(3100);
     check("first battle's how-to");
@@ -264,7 +265,7 @@ TEST_F(texts_fit, every_text_of_every_screen_and_dialog_fits_its_box) {
     check("battle");
     over_battle<battle::tutorial_02>("XP how-to");
     over_battle<battle::pause_screen>("pause");
-    doc.premium_cash = 9999;
+    doc.profile.premium_cash = 9999;
     over_battle<battle::buy_screen_coins>("coin shop");
     for (int type = 2; type <= 6; ++type) over_battle<battle::unlocked_mc>("unlock", type);
     over_battle<battle::reward_mc>("reward", "reward_mc", 1, 350.0);

@@ -1,4 +1,4 @@
-#include "shell/profile.h"
+#include "profile/profile.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,8 @@
 
 namespace {
 
-using shell::attribute;
-using shell::player_profile;
+using profile::attribute;
+using profile::player_profile;
 
 struct level_up_case {
     const char* what;
@@ -50,11 +50,11 @@ TEST(level_up_rule, follows_the_variant_of_the_battle) {
 }
 
 TEST(save_keys, the_field_families_address_each_member_by_its_number) {
-    EXPECT_EQ(shell::level_name(3, "stars"), "level_3_stars");
-    EXPECT_EQ(shell::level_name(10, "beaten"), "level_10_beaten");
-    EXPECT_EQ(shell::quest_name(12, "reward"), "quest_12_reward");
-    EXPECT_EQ(shell::soldier_name(4, "range"), "soldier_04_range");
-    EXPECT_EQ(shell::soldier_name(7, "price"), "soldier_07_price");
+    EXPECT_EQ(profile::level_name(3, "stars"), "level_3_stars");
+    EXPECT_EQ(profile::level_name(10, "beaten"), "level_10_beaten");
+    EXPECT_EQ(profile::quest_name(12, "reward"), "quest_12_reward");
+    EXPECT_EQ(profile::soldier_name(4, "range"), "soldier_04_range");
+    EXPECT_EQ(profile::soldier_name(7, "price"), "soldier_07_price");
 }
 
 TEST(number_text, whole_numbers_have_no_fraction_and_no_grouping) {
@@ -76,7 +76,7 @@ TEST(number_text, whole_numbers_have_no_fraction_and_no_grouping) {
         {-2.5, "-2.5"},
         {std::nan(""), "NaN"},
     };
-    for (const auto& c : cases) EXPECT_EQ(shell::num(c.value), c.text) << c.value;
+    for (const auto& c : cases) EXPECT_EQ(profile::num(c.value), c.text) << c.value;
 }
 
 TEST(fixed_tables, campaign_requirements_quest_terms_and_soldier_prices) {
@@ -123,11 +123,11 @@ TEST(fixed_tables, a_damaged_type_number_still_names_a_real_price_list) {
     // Upgrade levels and type numbers come back from the store; a wild one must not index past the table.
     for (int t : {-5, 0, 7, 1000000})
         EXPECT_EQ(player_profile::prices(t, attribute::range)[6].text(), "MAX") << t;
-    EXPECT_EQ(shell::clamped_index(std::nan(""), 1, 3), 1);
-    EXPECT_EQ(shell::clamped_index(0, 1, 3), 1);
-    EXPECT_EQ(shell::clamped_index(2, 1, 3), 2);
-    EXPECT_EQ(shell::clamped_index(7, 1, 3), 3);
-    EXPECT_EQ(shell::clamped_index(1e300, 1, 3), 3);
+    EXPECT_EQ(profile::clamped_index(std::nan(""), 1, 3), 1);
+    EXPECT_EQ(profile::clamped_index(0, 1, 3), 1);
+    EXPECT_EQ(profile::clamped_index(2, 1, 3), 2);
+    EXPECT_EQ(profile::clamped_index(7, 1, 3), 3);
+    EXPECT_EQ(profile::clamped_index(1e300, 1, 3), 3);
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ bool same(double a, double b) {
 
 struct save_file : ::testing::Test {
     game_harness h;
-    documentClass& doc = *h.doc;
+    shell::game_root& doc = *h.doc;
     fakes::store& store = h.fake.save;
 
     // A store holding what a save of a fresh profile writes, with the log and counters cleared.
@@ -161,7 +161,7 @@ TEST(save_keys, a_save_writes_the_112_keys_in_their_fixed_order_then_commits_onc
 
 TEST_F(save_file, game_saved_is_said_only_once_the_commit_has_put_the_save_on_the_device) {
     store.writes = false;
-    doc.gems = 12;
+    doc.profile.gems = 12;
     doc.save_file.save();
     EXPECT_EQ(h.fake.dev.lines, strings{}) << "a commit that fails is no save";
     EXPECT_TRUE(store.disk.empty());
@@ -172,22 +172,22 @@ TEST_F(save_file, game_saved_is_said_only_once_the_commit_has_put_the_save_on_th
 }
 
 TEST_F(save_file, a_save_writes_each_field_under_its_own_name_and_kind) {
-    doc.gems = 77;
-    doc.premium_cash = 12;
-    doc.energy = 6;
-    doc.player_level = 4;
-    doc.gem_exp_needed = 112.5;
-    doc.energy_added_d = 0;
-    doc.energy_added_h = 23;
-    doc.level_beaten[3] = true;
-    doc.level_stars[3] = 2;
-    doc.quest_beaten[12] = true;
-    doc.training_received[23] = true;
-    doc.soldier_range[4] = 5;
-    doc.soldier_damage[6] = 1;
-    doc.total_times_game_started = 41;
-    doc.first_refill = true;  // never written as it stands
-    doc.game_started_first_time_ever = true;
+    doc.profile.gems = 77;
+    doc.profile.premium_cash = 12;
+    doc.profile.energy = 6;
+    doc.profile.player_level = 4;
+    doc.profile.gem_exp_needed = 112.5;
+    doc.profile.energy_added_d = 0;
+    doc.profile.energy_added_h = 23;
+    doc.profile.level_beaten[3] = true;
+    doc.profile.level_stars[3] = 2;
+    doc.profile.quest_beaten[12] = true;
+    doc.profile.training_received[23] = true;
+    doc.profile.soldier_range[4] = 5;
+    doc.profile.soldier_damage[6] = 1;
+    doc.profile.total_times_game_started = 41;
+    doc.profile.first_refill = true;  // never written as it stands
+    doc.profile.game_started_first_time_ever = true;
     doc.save_file.save();
 
     EXPECT_EQ(h.fake.dev.lines, strings{"Game saved."});
@@ -227,79 +227,79 @@ TEST_F(save_file, a_save_writes_each_field_under_its_own_name_and_kind) {
 }
 
 TEST_F(save_file, a_load_brings_back_every_saved_field_and_leaves_the_store_as_it_was) {
-    doc.gems = 77;
-    doc.experience = 40;
-    doc.gem_exp_needed = 140;
-    doc.player_level = 6;
-    doc.energy = 3;
-    doc.premium_cash = 999;
-    doc.game_rated = true;
-    doc.new_zombie = false;
-    doc.tutorial_05_shown = true;
-    doc.energy_added_d = 2;
-    doc.energy_added_h = 8;
-    doc.energy_added_m = 30;
-    doc.energy_added_s = 15;
-    doc.training_added_d = 4;
-    doc.training_added_h = 9;
-    doc.level_beaten[10] = true;
-    doc.level_stars[10] = 3;
-    doc.quest_beaten[20] = true;
-    doc.soldier_health[2] = 4;
-    doc.unlocked_soldiers = 5;
-    doc.training_received[0] = true;
-    doc.total_times_game_started = 7;
+    doc.profile.gems = 77;
+    doc.profile.experience = 40;
+    doc.profile.gem_exp_needed = 140;
+    doc.profile.player_level = 6;
+    doc.profile.energy = 3;
+    doc.profile.premium_cash = 999;
+    doc.profile.game_rated = true;
+    doc.profile.new_zombie = false;
+    doc.profile.tutorial_05_shown = true;
+    doc.profile.energy_added_d = 2;
+    doc.profile.energy_added_h = 8;
+    doc.profile.energy_added_m = 30;
+    doc.profile.energy_added_s = 15;
+    doc.profile.training_added_d = 4;
+    doc.profile.training_added_h = 9;
+    doc.profile.level_beaten[10] = true;
+    doc.profile.level_stars[10] = 3;
+    doc.profile.quest_beaten[20] = true;
+    doc.profile.soldier_health[2] = 4;
+    doc.profile.unlocked_soldiers = 5;
+    doc.profile.training_received[0] = true;
+    doc.profile.total_times_game_started = 7;
     write_fresh_save();
     auto before_load = store.disk;
 
     // Everything changed after the save is replaced by the stored value.
-    doc.gems = 1;
-    doc.experience = 2;
-    doc.gem_exp_needed = 3;
-    doc.player_level = 4;
-    doc.energy = 5;
-    doc.premium_cash = 6;
-    doc.game_rated = false;
-    doc.new_zombie = true;
-    doc.tutorial_05_shown = false;
-    doc.energy_added_d = 6;
-    doc.training_added_d = 6;
-    doc.level_beaten[10] = false;
-    doc.level_stars[10] = 0;
-    doc.quest_beaten[20] = false;
-    doc.soldier_health[2] = 0;
-    doc.unlocked_soldiers = 1;
-    doc.training_received[0] = false;
-    doc.total_times_game_started = 8;  // read only at start-up
-    doc.first_refill = true;           // always false after a load
-    doc.cur_level = 3;                 // never saved
+    doc.profile.gems = 1;
+    doc.profile.experience = 2;
+    doc.profile.gem_exp_needed = 3;
+    doc.profile.player_level = 4;
+    doc.profile.energy = 5;
+    doc.profile.premium_cash = 6;
+    doc.profile.game_rated = false;
+    doc.profile.new_zombie = true;
+    doc.profile.tutorial_05_shown = false;
+    doc.profile.energy_added_d = 6;
+    doc.profile.training_added_d = 6;
+    doc.profile.level_beaten[10] = false;
+    doc.profile.level_stars[10] = 0;
+    doc.profile.quest_beaten[20] = false;
+    doc.profile.soldier_health[2] = 0;
+    doc.profile.unlocked_soldiers = 1;
+    doc.profile.training_received[0] = false;
+    doc.profile.total_times_game_started = 8;  // read only at start-up
+    doc.profile.first_refill = true;           // always false after a load
+    doc.profile.cur_level = 3;                 // never saved
     doc.save_file.load();
 
-    EXPECT_EQ(doc.gems, 77);
-    EXPECT_EQ(doc.experience, 40);
-    EXPECT_EQ(doc.gem_exp_needed, 140);
-    EXPECT_EQ(doc.player_level, 6);
-    EXPECT_EQ(doc.energy, 3);
-    EXPECT_EQ(doc.premium_cash, 999);
-    EXPECT_TRUE(doc.game_rated);
-    EXPECT_FALSE(doc.new_zombie);
-    EXPECT_TRUE(doc.tutorial_05_shown);
-    EXPECT_EQ(doc.energy_added_d, 2);
-    EXPECT_EQ(doc.energy_added_h, 8);
-    EXPECT_EQ(doc.energy_added_m, 30);
-    EXPECT_EQ(doc.energy_added_s, 15);
-    EXPECT_EQ(doc.training_added_d, 4);
-    EXPECT_EQ(doc.training_added_h, 9);
-    EXPECT_TRUE(doc.level_beaten[10]);
-    EXPECT_EQ(doc.level_stars[10], 3);
-    EXPECT_TRUE(doc.quest_beaten[20]);
-    EXPECT_EQ(doc.soldier_health[2], 4);
-    EXPECT_EQ(doc.unlocked_soldiers, 5);
-    EXPECT_TRUE(doc.training_received[0]);
-    EXPECT_FALSE(doc.game_started_first_time_ever);  // every save writes false
-    EXPECT_EQ(doc.total_times_game_started, 8);
-    EXPECT_FALSE(doc.first_refill);
-    EXPECT_EQ(doc.cur_level, 3);
+    EXPECT_EQ(doc.profile.gems, 77);
+    EXPECT_EQ(doc.profile.experience, 40);
+    EXPECT_EQ(doc.profile.gem_exp_needed, 140);
+    EXPECT_EQ(doc.profile.player_level, 6);
+    EXPECT_EQ(doc.profile.energy, 3);
+    EXPECT_EQ(doc.profile.premium_cash, 999);
+    EXPECT_TRUE(doc.profile.game_rated);
+    EXPECT_FALSE(doc.profile.new_zombie);
+    EXPECT_TRUE(doc.profile.tutorial_05_shown);
+    EXPECT_EQ(doc.profile.energy_added_d, 2);
+    EXPECT_EQ(doc.profile.energy_added_h, 8);
+    EXPECT_EQ(doc.profile.energy_added_m, 30);
+    EXPECT_EQ(doc.profile.energy_added_s, 15);
+    EXPECT_EQ(doc.profile.training_added_d, 4);
+    EXPECT_EQ(doc.profile.training_added_h, 9);
+    EXPECT_TRUE(doc.profile.level_beaten[10]);
+    EXPECT_EQ(doc.profile.level_stars[10], 3);
+    EXPECT_TRUE(doc.profile.quest_beaten[20]);
+    EXPECT_EQ(doc.profile.soldier_health[2], 4);
+    EXPECT_EQ(doc.profile.unlocked_soldiers, 5);
+    EXPECT_TRUE(doc.profile.training_received[0]);
+    EXPECT_FALSE(doc.profile.game_started_first_time_ever);  // every save writes false
+    EXPECT_EQ(doc.profile.total_times_game_started, 8);
+    EXPECT_FALSE(doc.profile.first_refill);
+    EXPECT_EQ(doc.profile.cur_level, 3);
 
     EXPECT_EQ(h.fake.dev.lines,
               (strings{"Game loaded.", "Data recognized! It's 2", "Data recognized! It's 4"}));
@@ -321,13 +321,13 @@ TEST_F(save_file, nothing_is_loaded_unless_the_store_says_a_save_exists) {
     };
     for (const auto& c : cases) {
         game_harness fresh;
-        fresh.doc->gems = 500;
+        fresh.doc->profile.gems = 500;
         fresh.doc->save_file.save();
         fresh.fake.dev.lines.clear();
         c.mark(fresh.fake.save);
-        fresh.doc->gems = 3;
+        fresh.doc->profile.gems = 3;
         fresh.doc->save_file.load();
-        EXPECT_EQ(fresh.doc->gems, 3) << c.what;
+        EXPECT_EQ(fresh.doc->profile.gems, 3) << c.what;
         EXPECT_TRUE(fresh.fake.dev.lines.empty()) << c.what;
     }
 }
@@ -394,7 +394,7 @@ TEST_F(save_file, damaged_numbers_are_repaired_field_by_field) {
             fresh.fake.save.staged[c.key] = c.stored;
         fresh.doc->save_file.load();
         double got = 0;
-        for (auto& fld : fresh.doc->saved_fields())
+        for (auto& fld : fresh.doc->profile.saved_fields())
             if (fld.key == c.key) got = *std::get<double*>(fld.ptr);
         EXPECT_TRUE(same(got, c.loaded)) << c.key << " stored as kind " << static_cast<int>(c.stored.k) << " "
                                          << c.stored.number << " loads as " << got;
@@ -418,7 +418,7 @@ TEST_F(save_file, a_flag_reads_true_only_when_the_store_holds_the_flag_true) {
                 fresh.fake.save.staged[key] = c.stored;
             fresh.doc->save_file.load();
             bool got = !c.loaded;
-            for (auto& fld : fresh.doc->saved_fields())
+            for (auto& fld : fresh.doc->profile.saved_fields())
                 if (fld.key == key) got = *std::get<bool*>(fld.ptr);
             EXPECT_EQ(got, c.loaded) << key << " stored as kind " << static_cast<int>(c.stored.k);
         }
@@ -432,12 +432,12 @@ TEST_F(save_file, a_save_without_stamps_gets_the_present_time_and_logs_it) {
     doc.save_file.load();
     EXPECT_EQ(h.fake.dev.lines,
               (strings{"Game loaded.", "No recognizable date", "No recognizable training date"}));
-    EXPECT_EQ(doc.energy_added_d, 3);
-    EXPECT_EQ(doc.energy_added_h, 14);
-    EXPECT_EQ(doc.energy_added_m, 25);
-    EXPECT_EQ(doc.energy_added_s, 36);
-    EXPECT_EQ(doc.training_added_d, 3);
-    EXPECT_EQ(doc.training_added_h, 14);
+    EXPECT_EQ(doc.profile.energy_added_d, 3);
+    EXPECT_EQ(doc.profile.energy_added_h, 14);
+    EXPECT_EQ(doc.profile.energy_added_m, 25);
+    EXPECT_EQ(doc.profile.energy_added_s, 36);
+    EXPECT_EQ(doc.profile.training_added_d, 3);
+    EXPECT_EQ(doc.profile.training_added_h, 14);
 }
 
 TEST_F(save_file, a_stamp_is_judged_by_its_weekday_alone) {
@@ -473,33 +473,33 @@ TEST_F(save_file, a_stamp_is_judged_by_its_weekday_alone) {
         fresh.doc->save_file.load();
         EXPECT_EQ(fresh.fake.dev.lines, (strings{"Game loaded.", c.line, "Data recognized! It's 1"}))
             << c.what;
-        EXPECT_TRUE(same(fresh.doc->energy_added_d, c.d_after)) << c.what;
-        EXPECT_TRUE(same(fresh.doc->energy_added_h, c.h_after)) << c.what;
+        EXPECT_TRUE(same(fresh.doc->profile.energy_added_d, c.d_after)) << c.what;
+        EXPECT_TRUE(same(fresh.doc->profile.energy_added_h, c.h_after)) << c.what;
     }
 }
 
 TEST_F(save_file, delete_wipes_every_key_and_leaves_the_profile_but_its_energy) {
-    doc.gems = 250;
-    doc.energy = 4;
-    doc.level_beaten[1] = true;
+    doc.profile.gems = 250;
+    doc.profile.energy = 4;
+    doc.profile.level_beaten[1] = true;
     write_fresh_save();
     doc.save_file.erase();
 
     EXPECT_EQ(h.fake.dev.lines, strings{"Game deleted."});
     EXPECT_TRUE(store.staged.empty());
     EXPECT_TRUE(store.disk.empty());
-    EXPECT_EQ(doc.energy, 100);
-    EXPECT_EQ(doc.gems, 250);
-    EXPECT_TRUE(doc.level_beaten[1]);
+    EXPECT_EQ(doc.profile.energy, 100);
+    EXPECT_EQ(doc.profile.gems, 250);
+    EXPECT_TRUE(doc.profile.level_beaten[1]);
 
     // After it the next load finds nothing and the next start counts from 0.
-    doc.gems = 1;
+    doc.profile.gems = 1;
     doc.save_file.load();
-    EXPECT_EQ(doc.gems, 1);
+    EXPECT_EQ(doc.profile.gems, 1);
     game_harness next;
     next.fake.save = store;
     next.start();
-    EXPECT_EQ(next.doc->total_times_game_started, 0);
+    EXPECT_EQ(next.doc->profile.total_times_game_started, 0);
 }
 
 TEST_F(save_file, a_store_damaged_throughout_loads_into_a_playable_profile) {
@@ -511,14 +511,14 @@ TEST_F(save_file, a_store_damaged_throughout_loads_into_a_playable_profile) {
 
     extras::to_main_menu(h);
     h.tap("play_btn");
-    EXPECT_EQ(doc.energy, 100);
-    EXPECT_EQ(doc.premium_cash, 0);
-    EXPECT_EQ(doc.player_level, 1);
-    EXPECT_FALSE(doc.game_rated);
-    EXPECT_EQ(doc.energy_added_d, 2);
-    EXPECT_EQ(doc.training_added_d, 2);
-    EXPECT_FALSE(doc.level_beaten[1]);
-    EXPECT_TRUE(std::isnan(doc.unlocked_soldiers));
+    EXPECT_EQ(doc.profile.energy, 100);
+    EXPECT_EQ(doc.profile.premium_cash, 0);
+    EXPECT_EQ(doc.profile.player_level, 1);
+    EXPECT_FALSE(doc.profile.game_rated);
+    EXPECT_EQ(doc.profile.energy_added_d, 2);
+    EXPECT_EQ(doc.profile.training_added_d, 2);
+    EXPECT_FALSE(doc.profile.level_beaten[1]);
+    EXPECT_TRUE(std::isnan(doc.profile.unlocked_soldiers));
 
     // The hub opens on it and refreshes without harm.
     ASSERT_EQ(h.screen_class(), "level_select");
@@ -550,7 +550,7 @@ TEST(save_keys, a_store_written_by_an_earlier_build_loads_to_the_profile_it_save
     fakes::platform_set fake;
     platform::services services{fake.sound, saved, fake.dev, fake.time, fake.rng};
     engine::scheduler clock;
-    documentClass doc(services, clock, engine::stage::create(), wiring::switchboard(), {});
+    shell::game_root doc(services, clock, engine::stage::create(), wiring::switchboard(), {});
     doc.save_file.load();
 
     const std::string expected = read_text(fixture / "profile.json"), loaded = script::dump_game(doc);

@@ -17,7 +17,7 @@ TEST(start_up, a_first_start_shows_the_main_menu_with_the_theme_and_loads_nothin
     EXPECT_TRUE(h.fake.sound.plays.empty());  // not started before the first menu
     h.start();
     EXPECT_EQ(h.screen_class(), "main_menu");
-    EXPECT_EQ(h.doc->total_times_game_started, 0);
+    EXPECT_EQ(h.doc->profile.total_times_game_started, 0);
     EXPECT_EQ(h.fake.dev.awake_requests, 2);  // at start-up and by the new menu
 
     ASSERT_EQ(h.fake.sound.plays.size(), 1u);
@@ -26,18 +26,18 @@ TEST(start_up, a_first_start_shows_the_main_menu_with_the_theme_and_loads_nothin
     EXPECT_EQ(theme.volume, 0.3);
     EXPECT_EQ(theme.pan, 0);
     EXPECT_EQ(theme.repeats + 1, 100);  // a hundred plays in a row
-    EXPECT_EQ(h.doc->main_theme_channel, theme.handle);
-    EXPECT_FALSE(h.doc->first_play);
+    EXPECT_EQ(h.doc->profile.main_theme_channel, theme.handle);
+    EXPECT_FALSE(h.doc->profile.first_play);
 
     // The fresh profile stands and nothing was written.
-    EXPECT_EQ(h.doc->energy, 123);
-    EXPECT_EQ(h.doc->player_level, 1);
-    EXPECT_EQ(h.doc->gem_exp_needed, 90);
-    EXPECT_EQ(h.doc->gems, 0);
-    EXPECT_TRUE(std::isnan(h.doc->energy_added_d));
-    EXPECT_TRUE(h.doc->new_soldier);
-    EXPECT_TRUE(h.doc->game_started_first_time_ever);
-    EXPECT_EQ(h.doc->cur_level, 0);
+    EXPECT_EQ(h.doc->profile.energy, 123);
+    EXPECT_EQ(h.doc->profile.player_level, 1);
+    EXPECT_EQ(h.doc->profile.gem_exp_needed, 90);
+    EXPECT_EQ(h.doc->profile.gems, 0);
+    EXPECT_TRUE(std::isnan(h.doc->profile.energy_added_d));
+    EXPECT_TRUE(h.doc->profile.new_soldier);
+    EXPECT_TRUE(h.doc->profile.game_started_first_time_ever);
+    EXPECT_EQ(h.doc->profile.cur_level, 0);
     EXPECT_EQ(h.fake.save.commits, 0);
     EXPECT_TRUE(h.fake.save.order.empty());
     EXPECT_TRUE(h.fake.dev.lines.empty());
@@ -65,7 +65,7 @@ TEST(start_up, the_start_counter_runs_from_0_to_1000_and_starts_again) {
         game_harness h;
         if (c.stored.k != stored_value::kind::absent) h.fake.save.staged["totalTimesGameStarted"] = c.stored;
         h.start();
-        EXPECT_EQ(h.doc->total_times_game_started, c.after) << c.what;
+        EXPECT_EQ(h.doc->profile.total_times_game_started, c.after) << c.what;
         EXPECT_EQ(h.fake.save.commits, 0) << c.what;  // it reaches the store only with the next save
     }
 }
@@ -82,15 +82,15 @@ TEST(start_up, the_counter_is_saved_with_the_profile_at_the_next_save) {
 TEST(start_up, the_threshold_clock_cuts_the_experience_threshold_to_a_whole_number_every_second) {
     game_harness h;
     h.start();
-    h.doc->gem_exp_needed = 112.5;
+    h.doc->profile.gem_exp_needed = 112.5;
     h.advance(999);
-    EXPECT_EQ(h.doc->gem_exp_needed, 112.5);
+    EXPECT_EQ(h.doc->profile.gem_exp_needed, 112.5);
     h.advance(1);
-    EXPECT_EQ(h.doc->gem_exp_needed, 112);
-    h.doc->gem_exp_needed = 140.625;
+    EXPECT_EQ(h.doc->profile.gem_exp_needed, 112);
+    h.doc->profile.gem_exp_needed = 140.625;
     h.tap("play_btn");  // it keeps running whatever screen is shown
     h.advance(1000);
-    EXPECT_EQ(h.doc->gem_exp_needed, 140);
+    EXPECT_EQ(h.doc->profile.gem_exp_needed, 140);
 }
 
 struct switches : ::testing::Test {
@@ -126,7 +126,7 @@ TEST_F(switches, the_way_back_to_the_menu_keeps_the_volume_and_the_theme_playing
     EXPECT_EQ(extras::theme_volume(h), 0.45);
     EXPECT_FALSE(extras::theme_stopped(h));
     EXPECT_EQ(h.screen().optional_child("sponsor_mc"), nullptr);  // only the first menu of a run shows it
-    EXPECT_EQ(h.doc->cur_level, 0);
+    EXPECT_EQ(h.doc->profile.cur_level, 0);
 }
 
 TEST_F(switches, a_campaign_level_sets_the_level_plays_its_start_and_lowers_the_theme) {
@@ -135,7 +135,7 @@ TEST_F(switches, a_campaign_level_sets_the_level_plays_its_start_and_lowers_the_
     auto before = mark();
     h.tap("icon_1");
     EXPECT_EQ(h.screen_class(), "level_1_screen");
-    EXPECT_EQ(h.doc->cur_level, 1);
+    EXPECT_EQ(h.doc->profile.cur_level, 1);
     EXPECT_EQ(extras::sounds_since(h, before), (strings{"clicksound", "LevelStartSound", "levelSound"}));
     EXPECT_EQ(extras::theme_volume(h), 0.15);
 
@@ -146,7 +146,7 @@ TEST_F(switches, a_campaign_level_sets_the_level_plays_its_start_and_lowers_the_
     EXPECT_EQ(h.screen_class(), "level_select");
     EXPECT_EQ(h.fake.save.commits, commits + 1);
     EXPECT_EQ(extras::theme_volume(h), 0.45);
-    EXPECT_EQ(h.doc->cur_level, 0);
+    EXPECT_EQ(h.doc->profile.cur_level, 0);
 }
 
 TEST_F(switches, army_and_quests_screens_come_and_go_through_the_level_select) {
@@ -177,7 +177,7 @@ TEST_F(switches, every_switch_gives_the_keyboard_back_to_the_window) {
     auto focus = h.fake.dev.focus_requests;
     h.doc->screens.add_army_screen(&h.screen());
     h.doc->screens.add_quests_screen(&h.screen());
-    h.doc->screens.add_level_quest(shell::quest_battle_of(1), &h.screen());
+    h.doc->screens.add_level_quest(profile::quest_battle_of(1), &h.screen());
     h.doc->screens.add_level_select(&h.screen());
     h.doc->screens.add_level(2, &h.screen());
     h.doc->screens.add_main_menu(&h.screen());
@@ -214,14 +214,14 @@ struct music : switches {
 
 TEST_F(music, focus_loss_outside_battles_stops_it_and_coming_back_restarts_it_at_0_3) {
     to_level_select();
-    int old_channel = h.doc->main_theme_channel;
+    int old_channel = h.doc->profile.main_theme_channel;
     h.stage->focus(false);
     EXPECT_TRUE(extras::theme_stopped(h));
-    EXPECT_TRUE(h.doc->main_theme_stopped);
+    EXPECT_TRUE(h.doc->profile.main_theme_stopped);
 
     h.stage->focus(true);
-    EXPECT_FALSE(h.doc->main_theme_stopped);
-    EXPECT_NE(h.doc->main_theme_channel, old_channel);
+    EXPECT_FALSE(h.doc->profile.main_theme_stopped);
+    EXPECT_NE(h.doc->profile.main_theme_channel, old_channel);
     const auto& again = h.fake.sound.plays.back();
     EXPECT_EQ(again.asset, "bluesTheme");
     EXPECT_EQ(again.volume, 0.3);  // not the 0.45 of the level select
@@ -240,7 +240,7 @@ TEST_F(music, a_tap_anywhere_restarts_a_stopped_theme_and_nothing_else) {
     h.tap_at(790, 470);
     EXPECT_EQ(h.fake.sound.count("bluesTheme"), 2);
     EXPECT_EQ(extras::theme_volume(h), 0.3);
-    EXPECT_FALSE(h.doc->main_theme_stopped);
+    EXPECT_FALSE(h.doc->profile.main_theme_stopped);
 }
 
 TEST_F(music, a_tap_that_enters_the_level_select_while_stopped_leaves_it_at_0_3) {
@@ -256,14 +256,14 @@ TEST_F(music, in_a_campaign_battle_focus_loss_leaves_the_theme_playing) {
     h.tap("icon_1");
     h.stage->focus(false);
     EXPECT_FALSE(extras::theme_stopped(h));
-    EXPECT_FALSE(h.doc->main_theme_stopped);
+    EXPECT_FALSE(h.doc->profile.main_theme_stopped);
     EXPECT_EQ(extras::theme_volume(h), 0.15);
 }
 
 TEST_F(music, the_back_key_on_the_main_menu_stops_the_theme_and_ends_the_game) {
     extras::press_key(h, key::back);
     EXPECT_TRUE(extras::theme_stopped(h));
-    EXPECT_TRUE(h.doc->main_theme_stopped);
+    EXPECT_TRUE(h.doc->profile.main_theme_stopped);
     EXPECT_EQ(h.fake.dev.exits, 1);
     EXPECT_EQ(h.fake.save.commits, 0);
 }
@@ -272,7 +272,7 @@ TEST_F(music, other_keys_leave_the_theme_alone) {
     to_level_select();
     extras::press_key(h, key::other);
     EXPECT_FALSE(extras::theme_stopped(h));
-    EXPECT_FALSE(h.doc->main_theme_stopped);
+    EXPECT_FALSE(h.doc->profile.main_theme_stopped);
     EXPECT_EQ(h.fake.dev.exits, 1);
 }
 
@@ -287,27 +287,27 @@ TEST_F(music, the_back_key_on_the_level_select_stops_the_theme_saves_and_ends_th
 
 TEST(sounds, each_effect_plays_its_asset_once_centred_at_its_volume) {
     struct sound_case {
-        shell::sound play;
+        profile::sound play;
         const char* asset;
         double volume;
     };
     const sound_case cases[] = {
-        {shell::sound::click, "clicksound", 1},
-        {shell::sound::cash, "cashSound", 1},  // play_cash_sound and play_cash_sound_02
-        {shell::sound::gem, "gemSound", 0.3},
-        {shell::sound::error, "errorSound2", 1},
-        {shell::sound::level_start, "LevelStartSound", 1},
-        {shell::sound::battle_shown, "levelSound", 0.5},
-        {shell::sound::win, "winSound", 1},
-        {shell::sound::loss, "lossSound", 1},
-        {shell::sound::soldier_deploy, "soldierDeploy", 0.15},
-        {shell::sound::shovel, "shovelSound", 0.35},
-        {shell::sound::shot, "shotSound1", 0.2},
-        {shell::sound::sniper_shot, "sniperSound", 0.2},
-        {shell::sound::bomb, "bombSound", 0.5},
-        {shell::sound::zombie, "zombieSound", 0.5},
-        {shell::sound::zombie_attack, "attachSound", 0.35},
-        {shell::sound::fruit, "fruitSound", 1},
+        {profile::sound::click, "clicksound", 1},
+        {profile::sound::cash, "cashSound", 1},  // play_cash_sound and play_cash_sound_02
+        {profile::sound::gem, "gemSound", 0.3},
+        {profile::sound::error, "errorSound2", 1},
+        {profile::sound::level_start, "LevelStartSound", 1},
+        {profile::sound::battle_shown, "levelSound", 0.5},
+        {profile::sound::win, "winSound", 1},
+        {profile::sound::loss, "lossSound", 1},
+        {profile::sound::soldier_deploy, "soldierDeploy", 0.15},
+        {profile::sound::shovel, "shovelSound", 0.35},
+        {profile::sound::shot, "shotSound1", 0.2},
+        {profile::sound::sniper_shot, "sniperSound", 0.2},
+        {profile::sound::bomb, "bombSound", 0.5},
+        {profile::sound::zombie, "zombieSound", 0.5},
+        {profile::sound::zombie_attack, "attachSound", 0.35},
+        {profile::sound::fruit, "fruitSound", 1},
     };
     for (const auto& c : cases) {
         game_harness h;

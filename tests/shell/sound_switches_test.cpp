@@ -13,7 +13,7 @@ using platform::sound_switches;
 
 struct sound_switches_test : ::testing::Test {
     game_harness h;
-    documentClass& doc = *h.doc;
+    shell::game_root& doc = *h.doc;
 
     void SetUp() override { extras::to_main_menu(h); }
     std::size_t mark() const { return h.fake.sound.plays.size(); }
@@ -83,8 +83,8 @@ TEST_F(sound_switches_test, the_switches_outlive_the_run_and_a_deleted_save) {
     // The next run starts with them: the theme silent, the buttons struck out.
     game_harness next;
     next.fake.switches.kept = {false, false};
-    next.doc = std::make_unique<documentClass>(next.fake.services, next.clock, next.stage,
-                                               wiring::switchboard(), documentClass::settings{});
+    next.doc = std::make_unique<shell::game_root>(next.fake.services, next.clock, next.stage,
+                                                  wiring::switchboard(), shell::game_root::settings{});
     extras::to_main_menu(next);
     EXPECT_EQ(extras::theme_volume(next), 0);
     EXPECT_EQ(extras::variant_of(next, "music_btn"), 2);

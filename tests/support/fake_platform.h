@@ -118,14 +118,21 @@ public:
     unsigned long long state = 42;
 };
 
-// The sound switches' file: what was last saved, and how often.
+// The settings file: the switches and the other settings last saved, and how often.
 struct switches_file : platform::switches_file {
-    platform::sound_switches load() override { return kept; }
-    void save(const platform::sound_switches& s) override {
-        kept = s;
+    platform::settings load_settings() override {
+        platform::settings s = others;
+        s.music = kept.music;
+        s.effects = kept.effects;
+        return s;
+    }
+    void save_settings(const platform::settings& s) override {
+        kept = s.switches();
+        others = s;
         ++saves;
     }
     platform::sound_switches kept;
+    platform::settings others;
     int saves = 0;
 };
 

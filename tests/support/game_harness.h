@@ -5,7 +5,7 @@
 
 #include "engine/scheduler.h"
 #include "engine/stage.h"
-#include "shell/document_class.h"
+#include "shell/game_root.h"
 #include "support/fake_platform.h"
 #include "wiring/switchboard.h"
 
@@ -14,12 +14,12 @@ struct game_harness {
     fakes::platform_set fake;
     engine::scheduler clock;
     std::shared_ptr<engine::stage> stage = engine::stage::create();
-    std::unique_ptr<documentClass> doc;
+    std::unique_ptr<shell::game_root> doc;
 
     game_harness() {
         clock.on_tick_while([this] { stage->advance_animations(); }, [this] { return stage->animating(); });
-        doc = std::make_unique<documentClass>(fake.services, clock, stage, wiring::switchboard(),
-                                              documentClass::settings{});
+        doc = std::make_unique<shell::game_root>(fake.services, clock, stage, wiring::switchboard(),
+                                                 shell::game_root::settings{});
     }
 
     void start() { doc->start(); }

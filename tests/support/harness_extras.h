@@ -39,12 +39,12 @@ inline std::vector<std::string> sounds_since(const game_harness& h, std::size_t 
 
 // Volume of the main theme playback the game holds now.
 inline double theme_volume(const game_harness& h) {
-    return h.fake.sound.volumes.at(h.doc->main_theme_channel);
+    return h.fake.sound.volumes.at(h.doc->profile.main_theme_channel);
 }
 
 inline bool theme_stopped(const game_harness& h) {
     for (int p : h.fake.sound.stopped)
-        if (p == h.doc->main_theme_channel) return true;
+        if (p == h.doc->profile.main_theme_channel) return true;
     return false;
 }
 

@@ -56,7 +56,7 @@ TEST_F(bombs, the_damage_bomb_hits_every_zombie_touching_its_blast_area) {
 // The blast is drawn over the area the bomb damaged, grown by its range level as the area is.
 TEST_F(bombs, the_blast_covers_the_area_it_damaged) {
     for (double range : {1.0, 5.0}) {
-        doc->soldier_range[2] = range;
+        profile.soldier_range[2] = range;
         auto b = place(2, 300, lane_3);
         const auto area = b->child("range");  // kept: the bomb leaves the field
         ticks(61);
@@ -85,7 +85,7 @@ TEST_F(bombs, the_range_level_grows_the_blast_area_about_its_middle) {
         double level, growth;
     } cases[] = {{1, 0}, {3, 0}, {4, 25}, {5, 50}, {9, 50}, {NAN, 0}};
     for (auto c : cases) {
-        doc->soldier_range[5] = c.level;
+        profile.soldier_range[5] = c.level;
         auto b = place(5, 300, lane_3);
         auto& area = *b->child("range");
         EXPECT_EQ(area.cls, "range_mc");
@@ -107,7 +107,7 @@ TEST_F(bombs, the_blast_area_fades_while_the_bomb_waits_out_a_halt) {
 
 TEST_F(bombs, the_explosion_stands_still_while_halted_and_goes_at_its_last_picture) {
     halt();
-    auto blast = std::make_shared<units::explosion>(*doc);
+    auto blast = std::make_shared<units::explosion>(game);
     battle->add_child(blast);
     EXPECT_EQ(sounds("bombSound"), 1);
     ticks(20);

@@ -13,9 +13,9 @@ class bullets : public ::testing::Test, public field {
 protected:
     // A bullet as a soldier standing at (x, lane) fires it; the soldier itself stays off the field.
     std::shared_ptr<units::bullet> fire(int kind, double x, double lane, double dmg = 3) {
-        auto b = std::make_shared<units::bullet>(*doc, kind);
+        auto b = std::make_shared<units::bullet>(game, kind);
         b->dmg = dmg;
-        b->soldier = units::make_soldier(*doc, 1);
+        b->soldier = units::make_soldier(game, 1);
         b->soldier->x = x;
         b->soldier->y = lane;
         battle->add_child(b);

@@ -4,16 +4,22 @@
 #include <vector>
 
 #include "contract/battle_screen.h"
-#include "support/game_harness.h"
+#include "contract/unit_services.h"
+#include "engine/scheduler.h"
+#include "engine/stage.h"
+#include "profile/profile.h"
+#include "support/fake_platform.h"
 #include "units/enemy.h"
 #include "units/factory.h"
 
 namespace units_test {
 
 // A battle that only keeps the contract: it records what units ask of it.
-class fake_battle : public battle::battle_screen {
+class fake_battle : public engine::item, public battle::battle_screen {
 public:
-    explicit fake_battle(documentClass& d) : battle::battle_screen(d, "fake_battle") {}
+    fake_battle() : engine::item("fake_battle") {}
+
+    engine::item& screen_item() override { return *this; }
 
     void add_experience(double amount) override { experience.push_back(amount); }
     void decrease_life() override {
@@ -23,7 +29,7 @@ public:
     }
     void set_character_depths() override {}
     void add_level_done() override {}
-    engine::item* some_mc() override { return nullptr; }
+    engine::item* slot_bar_item() override { return nullptr; }
 
     std::vector<double> experience;
     int lives_lost = 0;
@@ -32,13 +38,23 @@ public:
 
 constexpr double lane_1 = 150, lane_2 = 230, lane_3 = 310, lane_4 = 390, lane_5 = 470;
 
-// The real game clock, stage and sounds around one fake battle on the stage.
-class field : public game_harness {
+// A game clock, a stage, the fake device's sounds and random numbers and a profile around one fake
+// battle on the stage: the parts units are made from, and no root.
+class field {
 public:
-    field() : battle(std::make_shared<fake_battle>(*doc)) { stage->add_child(battle); }
+    field() : battle(std::make_shared<fake_battle>()) {
+        clock.on_tick_while([this] { stage->advance_animations(); }, [this] { return stage->animating(); });
+        stage->add_child(battle);
+    }
+
+    fakes::platform_set fake;
+    engine::scheduler clock;
+    std::shared_ptr<engine::stage> stage = engine::stage::create();
+    profile::player_profile profile;
+    units::unit_services game{clock, fake.sound, fake.rng, profile};
 
     std::shared_ptr<units::zombie> spawn(int kind, double x, double lane) {
-        auto z = units::make_zombie(*doc, kind);
+        auto z = units::make_zombie(game, kind);
         battle->add_child(z);
         z->x = x;
         z->y = lane;
@@ -49,7 +65,7 @@ public:
         return std::dynamic_pointer_cast<units::enemy>(spawn(kind, x, lane));
     }
     std::shared_ptr<units::soldier> place(int type, double x, double lane) {
-        auto s = units::make_soldier(*doc, type);
+        auto s = units::make_soldier(game, type);
         battle->add_child(s);
         s->x = x;
         s->y = lane;
@@ -60,8 +76,13 @@ public:
     void ticks(int n) {
         for (int i = 0; i < n; ++i) clock.advance(clock.next_tick_due() - clock.now());
     }
-    void halt() { battle->game_running = false; }
-    void resume() { battle->game_running = true; }
+    void halt() { battle->halt(); }
+    void resume() { battle->resume(); }
+    void advance(std::int64_t ms) { clock.advance(ms); }
+    void tap_at(double x, double y) {
+        stage->pointer_down(x, y);
+        stage->pointer_up(x, y);
+    }
     int sounds(const char* asset) const { return fake.sound.count(asset); }
     template <class T>
     std::vector<std::shared_ptr<T>> on_field() const {

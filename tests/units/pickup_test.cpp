@@ -10,7 +10,7 @@ namespace {
 class pickups : public ::testing::Test, public field {
 protected:
     std::shared_ptr<units::money_anim> money_at(double x, double y, double money = 40) {
-        auto p = std::make_shared<units::money_anim>(*doc);
+        auto p = std::make_shared<units::money_anim>(game);
         p->money = money;
         battle->add_child(p);
         p->x = x;
@@ -18,7 +18,7 @@ protected:
         return p;
     }
     std::shared_ptr<units::gem_anim> gem_at(double x, double y, double quantity = 5) {
-        auto p = std::make_shared<units::gem_anim>(*doc);
+        auto p = std::make_shared<units::gem_anim>(game);
         p->quantity = quantity;
         battle->add_child(p);
         p->x = x;
@@ -42,11 +42,11 @@ TEST_F(pickups, a_halted_battle_collects_them_silently_after_their_first_second)
     EXPECT_EQ(cash->parent(), nullptr);
     EXPECT_EQ(gem->parent(), nullptr);
     EXPECT_DOUBLE_EQ(battle->money, 140);
-    EXPECT_DOUBLE_EQ(doc->gems, 15);
+    EXPECT_DOUBLE_EQ(profile.gems, 15);
     EXPECT_EQ(sounds("cashSound"), 0);
     clock.advance(5000);
     EXPECT_DOUBLE_EQ(battle->money, 140);
-    EXPECT_DOUBLE_EQ(doc->gems, 15);
+    EXPECT_DOUBLE_EQ(profile.gems, 15);
 }
 
 TEST_F(pickups, a_finger_sliding_over_them_collects_each_once) {
@@ -59,7 +59,7 @@ TEST_F(pickups, a_finger_sliding_over_them_collects_each_once) {
     EXPECT_EQ(second->parent(), nullptr);
     first->on_tap();  // a tap arriving after the slide
     EXPECT_DOUBLE_EQ(battle->money, 40);
-    EXPECT_DOUBLE_EQ(doc->gems, 5);
+    EXPECT_DOUBLE_EQ(profile.gems, 5);
     EXPECT_EQ(sounds("cashSound"), 2);
 }
 
@@ -70,7 +70,7 @@ TEST_F(pickups, a_tap_collects_and_the_tap_handler_alone_does_too) {
     auto handler_only = money_at(200, 300);
     handler_only->on_tap();
     handler_only->on_pointer_enter();
-    EXPECT_DOUBLE_EQ(doc->gems, 5);
+    EXPECT_DOUBLE_EQ(profile.gems, 5);
     EXPECT_DOUBLE_EQ(battle->money, 40);
     EXPECT_EQ(sounds("cashSound"), 2);
 }
@@ -100,7 +100,7 @@ TEST_F(pickups, the_picture_arrives_once_then_loops_its_last_seven) {
 }
 
 TEST_F(pickups, the_gem_indicator_waits_150_ticks_then_fades_and_fades_again_when_refilled) {
-    auto indicator = units::make_gem_indicator(*doc);
+    auto indicator = units::make_gem_indicator(game);
     battle->add_child(indicator);
     ticks(151);
     EXPECT_DOUBLE_EQ(indicator->opacity, 1);

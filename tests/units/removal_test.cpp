@@ -21,11 +21,11 @@ protected:
         spawn(1, 600, lane_1)->damage_me(100);
         place(2, 300, lane_5);
         place(7, 300, lane_4);
-        auto gem = std::make_shared<units::gem_anim>(*doc);
+        auto gem = std::make_shared<units::gem_anim>(game);
         gem->quantity = 5;
         battle->add_child(gem);
-        battle->add_child(std::make_shared<units::explosion>(*doc));
-        battle->add_child(units::make_gem_indicator(*doc));
+        battle->add_child(std::make_shared<units::explosion>(game));
+        battle->add_child(units::make_gem_indicator(game));
         clock.advance(750);
         ASSERT_FALSE(on_field<units::bullet>().empty());
     }
@@ -36,7 +36,7 @@ protected:
         bool operator==(const snapshot&) const = default;
     };
     snapshot take() const {
-        snapshot s{fake.sound.plays.size(), battle->experience.size(), battle->money, doc->gems, {}};
+        snapshot s{fake.sound.plays.size(), battle->experience.size(), battle->money, profile.gems, {}};
         for (auto& c : battle->children()) s.xs.push_back(c->x);
         return s;
     }

@@ -37,15 +37,15 @@ class shooter_upgrades : public shooters, public ::testing::WithParamInterface<u
 
 TEST_P(shooter_upgrades, levels_outside_1_to_5_play_as_the_nearest_and_stay_stored) {
     const auto& c = GetParam();
-    doc->soldier_health[1] = doc->soldier_damage[1] = doc->soldier_range[1] = c.stored;
+    profile.soldier_health[1] = profile.soldier_damage[1] = profile.soldier_range[1] = c.stored;
     auto s = shooter_at(1, 100, lane_3);
     EXPECT_DOUBLE_EQ(s->health, c.health);
     EXPECT_DOUBLE_EQ(s->dmg, c.dmg);
     EXPECT_DOUBLE_EQ(s->child("range")->w, c.range);
     if (std::isnan(c.stored))
-        EXPECT_TRUE(std::isnan(doc->soldier_health[1]));
+        EXPECT_TRUE(std::isnan(profile.soldier_health[1]));
     else
-        EXPECT_DOUBLE_EQ(doc->soldier_health[1], c.stored);
+        EXPECT_DOUBLE_EQ(profile.soldier_health[1], c.stored);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -119,7 +119,7 @@ class shooter_sight : public shooters, public ::testing::WithParamInterface<sigh
 
 TEST_P(shooter_sight, aims_only_at_a_live_zombie_of_its_lane_inside_the_field_and_its_range) {
     const auto& c = GetParam();
-    doc->soldier_range[3] = c.range_level;
+    profile.soldier_range[3] = c.range_level;
     auto s = shooter_at(3, 100, lane_3);
     auto z = dummy(900, c.lane);
     z->alive = c.alive;

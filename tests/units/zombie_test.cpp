@@ -16,7 +16,7 @@ TEST_F(zombies, decide_on_the_31st_running_tick_then_every_30_and_halted_ticks_d
     ticks(30);
     EXPECT_NEAR(z->x, 402, 1e-9);  // walks on until its first decision
     ticks(1);
-    EXPECT_EQ(z->atc_or_go, "attack");
+    EXPECT_EQ(z->current_action, units::enemy::action::attack);
     EXPECT_NEAR(z->x, 402, 1e-9);
 
     s->alive = false;
@@ -24,10 +24,10 @@ TEST_F(zombies, decide_on_the_31st_running_tick_then_every_30_and_halted_ticks_d
     ticks(100);
     resume();
     ticks(29);
-    EXPECT_EQ(z->atc_or_go, "attack");
+    EXPECT_EQ(z->current_action, units::enemy::action::attack);
     EXPECT_NEAR(z->x, 402, 1e-9);
     ticks(1);
-    EXPECT_EQ(z->atc_or_go, "go");
+    EXPECT_EQ(z->current_action, units::enemy::action::walk);
     EXPECT_NEAR(z->x, 401.4, 1e-9);
 }
 
@@ -51,7 +51,7 @@ TEST_P(zombie_contact, decides) {
     auto z = enemy_at(1, 400, lane_3);
     z->decision_timer = 30;
     ticks(1);
-    EXPECT_EQ(z->atc_or_go, c.attack ? "attack" : "go");
+    EXPECT_EQ(z->current_action, c.attack ? units::enemy::action::attack : units::enemy::action::walk);
     EXPECT_EQ(z->soldier_obj, c.attack ? s : nullptr);
 }
 
@@ -79,7 +79,7 @@ TEST_F(zombies, the_last_soldier_touched_is_the_target_and_a_walk_keeps_it) {
     later->remove_me();
     battle->soldiers_array.front()->remove_me();
     ticks(30);
-    EXPECT_EQ(z->atc_or_go, "go");
+    EXPECT_EQ(z->current_action, units::enemy::action::walk);
     EXPECT_EQ(z->soldier_obj, later);
 }
 
@@ -103,7 +103,7 @@ TEST_F(zombies, strike_each_walk_cycle_and_go_on_striking_a_fallen_target_until_
     EXPECT_DOUBLE_EQ(s->health, 20 - 100 - 10.0 * (60 / cycle));
     EXPECT_NEAR(z->x, 402, 1e-9);
     ticks(1);
-    EXPECT_EQ(z->atc_or_go, "go");
+    EXPECT_EQ(z->current_action, units::enemy::action::walk);
     EXPECT_LT(z->x, 402);
 }
 
@@ -195,22 +195,22 @@ TEST_F(zombies, a_dying_zombie_leaves_one_gem_and_goes_even_while_halted) {
     EXPECT_EQ(z->parent(), nullptr);
     EXPECT_DOUBLE_EQ(z->x, 500);
     ticks(30);  // the halted battle then collects the gem by itself
-    EXPECT_DOUBLE_EQ(doc->gems, 15);
+    EXPECT_DOUBLE_EQ(profile.gems, 15);
 }
 
 TEST_F(zombies, the_first_enemy_02_ever_announces_itself_once) {
-    doc->zombie_02_shown = false;
-    doc->new_zombie = false;
-    doc->unlocked_zombies = 1;
+    profile.zombie_02_shown = false;
+    profile.new_zombie = false;
+    profile.unlocked_zombies = 1;
     spawn(1, 900, lane_1);
-    EXPECT_FALSE(doc->new_zombie);
+    EXPECT_FALSE(profile.new_zombie);
     spawn(2, 900, lane_2);
-    EXPECT_TRUE(doc->zombie_02_shown);
-    EXPECT_TRUE(doc->new_zombie);
-    EXPECT_DOUBLE_EQ(doc->unlocked_zombies, 2);
-    doc->new_zombie = false;
+    EXPECT_TRUE(profile.zombie_02_shown);
+    EXPECT_TRUE(profile.new_zombie);
+    EXPECT_DOUBLE_EQ(profile.unlocked_zombies, 2);
+    profile.new_zombie = false;
     spawn(2, 900, lane_3);
-    EXPECT_FALSE(doc->new_zombie);
+    EXPECT_FALSE(profile.new_zombie);
 }
 
 TEST_F(zombies, groan_on_one_spawn_in_three) {

@@ -44,6 +44,8 @@ const bigPhone = { viewport: { width: 740, height: 360 }, deviceScaleFactor: 3, 
 const tablet = { viewport: { width: 1024, height: 768 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
 const figures = {};
 const log = [];
+// How the console showed the game's own log lines (a warning or an ordinary message).
+const logLineTypes = new Set();
 
 // A phone's browser context. With `outside` blank, requests to any other address get a blank
 // page from here; that interception also takes the service worker out of the way, so contexts that
@@ -75,7 +77,10 @@ async function answerStorage(page, setting) {
 async function openGame(context, name, at = url) {
     const page = await context.newPage();
     await answerStorage(page, context.storageAnswer);
-    page.on("console", (m) => log.push(`${name}: ${m.text()}`));
+    page.on("console", (m) => {
+        log.push(`${name}: ${m.text()}`);
+        if (/^Game (saved|loaded)\./.test(m.text())) logLineTypes.add(m.type());
+    });
     page.on("pageerror", (e) => log.push(`${name}: page error: ${e.message}`));
     await page.goto(at);
     await started(page);
@@ -166,7 +171,8 @@ async function mainThreadMs(page, ms) {
     // The game draws once per display tick (30 a second): its time per tick is what a drawn frame
     // costs, the frames in between that find nothing due included.
     return { pageMainThreadMs: spent * 1000, gameMs, frames: frames.count, gameFramesMs: frames.ms,
-             gameMsPerTick: frames.ms / (gameMs / (1000 / 30)), longestFrameMs: frames.longest_ms };
+             gameMsPerTick: frames.ms / (gameMs / (1000 / 30)), meanFrameMs: frames.ms / Math.max(1, frames.count),
+             p95FrameMs: frames.p95_ms, longestFrameMs: frames.longest_ms };
 }
 
 
@@ -181,6 +187,9 @@ async function appChecks() {
         return (await fetch(link.href)).json();
     });
     const sizes = manifest.icons.map((i) => `${i.sizes} ${i.purpose}`);
+    const pageColour = await page.evaluate(() => document.querySelector('meta[name="theme-color"]').content);
+    check("the page and the manifest have one theme colour", pageColour === manifest.theme_color,
+          `page ${pageColour}, manifest ${manifest.theme_color}`);
     check("the manifest names the game, full screen, sideways, with its colours and icons",
           manifest.name === "Lane Defence" && manifest.short_name && manifest.display === "fullscreen" &&
           manifest.orientation === "landscape" && manifest.theme_color && manifest.background_color &&
@@ -309,15 +318,25 @@ async function oddStates() {
           persisted === true && (await noticeOf(keptPage)) === "", `persisted ${persisted}`);
     await kept.close();
 
-    const refused = await phoneContext({ outside: "allowed", storage: "denied", kept: true });
+    // On a tablet, where the letterbox leaves bands above and below the game, the notice stays off
+    // the HUD along the top of the screen.
+    const refused = await phoneContext({ device: tablet, outside: "allowed", storage: "denied", kept: true });
     const refusedPage = await openGame(refused, "storage refused");
     await makeSave(refusedPage);
     await refusedPage.waitForFunction(() => /may clear/.test(document.getElementById("notice").textContent), null,
                                       { timeout: 5000 }).catch(() => {});
     const said = await noticeOf(refusedPage);
-    check("refused, the page says once that the browser may clear the progress, and of the home-screen app",
-          /may clear/.test(said) && /home screen/.test(said), said);
-    await shot(refusedPage, "24-storage-refused");
+    check("refused, the page says once that the browser may clear the progress, and nothing of iPhones elsewhere",
+          /may clear/.test(said) && !/iPhone|home screen/.test(said), said);
+    const noticeBox = await refusedPage.evaluate(() => {
+        const box = document.getElementById("notice").getBoundingClientRect();
+        const stage = document.getElementById("canvas").getBoundingClientRect();
+        const fit = Math.min(stage.width / 800, stage.height / 480);
+        // The HUD: the top 80 of the stage's 480 rows.
+        return { top: box.top, bottom: box.bottom, hudBottom: (stage.height - 480 * fit) / 2 + stage.top + 80 * fit };
+    });
+    check("the storage notice keeps off the HUD", noticeBox.top >= noticeBox.hudBottom, JSON.stringify(noticeBox));
+    await shot(refusedPage, "24-storage-refused-1024x768");
     await refusedPage.reload();
     await started(refusedPage);
     await makeSave(refusedPage);
@@ -337,6 +356,33 @@ async function oddStates() {
     check("with the storage cleared the game starts afresh", (await screen(refusedPage)) === "main_menu" &&
           fresh.totalTimesGameStarted === 0, `totalTimesGameStarted ${fresh.totalTimesGameStarted}`);
     await refused.close();
+
+    // On an iPhone the notice also says where a save of its own is kept.
+    const iphone = { ...phone, userAgent: "Mozilla/5.0 (iPhone; CPU iPhone OS 17_5 like Mac OS X) AppleWebKit/605.1.15 " +
+                     "(KHTML, like Gecko) Version/17.5 Mobile/15E148 Safari/604.1" };
+    const onIphone = await phoneContext({ device: iphone, outside: "allowed", storage: "denied", kept: true });
+    const iphonePage = await openGame(onIphone, "iphone");
+    await makeSave(iphonePage);
+    await iphonePage.waitForFunction(() => /may clear/.test(document.getElementById("notice").textContent), null,
+                                     { timeout: 5000 }).catch(() => {});
+    const saidOnIphone = await noticeOf(iphonePage);
+    check("on an iPhone the notice speaks of the home-screen app", /may clear/.test(saidOnIphone) && /home screen/.test(saidOnIphone),
+          saidOnIphone);
+    await shot(iphonePage, "24-storage-refused-iphone");
+    await onIphone.close();
+
+    // The server without the game's script: the page says what failed, not that there is no connection.
+    const missing = await phoneContext({ outside: "blank" });
+    await missing.route(/lane-defence\.[0-9a-f]+\.js$/, (route) => route.fulfill({ status: 404, body: "" }));
+    const notFound = await missing.newPage();
+    await notFound.goto(url);
+    await notFound.waitForFunction(() => !document.getElementById("retry").hidden, null, { timeout: 15000 }).catch(() => {});
+    const notFoundText = await notFound.evaluate(() => document.getElementById("status").textContent);
+    check("a script the server does not have is said to be missing (404), not a lost connection",
+          /404/.test(notFoundText) && /lane-defence\.[0-9a-f]+\.js/.test(notFoundText) && !/no connection/i.test(notFoundText),
+          notFoundText);
+    await shot(notFound, "26-script-not-found");
+    await missing.close();
 
     // No network on a first visit: the page itself came, its files did not.
     const cut = await phoneContext({ outside: "blank" });
@@ -390,6 +436,39 @@ async function oddStates() {
     check("an older version's worker starts the older page once, whole, then the new one",
           during === "older" && duringWhole && after === "new" && (await loadedFiles(first)), `${during}, then ${after}; ${JSON.stringify(workers)}, ${Date.now() - waitedFrom} ms`);
     await upgraded.close();
+
+    // A version whose worker cannot fetch one of its files: the install fails and leaves no cache
+    // behind, and the next good version keeps the one that was in use beside it, not the failed one.
+    const broken = join(built, "phone-test", "broken-site");
+    rmSync(broken, { recursive: true, force: true });
+    cpSync(site, broken, { recursive: true });
+    for (const f of ["service-worker.js.gz", "service-worker.js.br"]) rmSync(join(broken, f), { force: true });
+    writeFileSync(join(broken, "service-worker.js"), readFileSync(join(site, "service-worker.js"), "utf8")
+        .replace(/var version = "([0-9a-f]+)"/, 'var version = "broken$1"')
+        .replace("var files = [", 'var files = ["lane-defence.000000000000.js", '));
+    moving.pointAt(older);
+    const switching = await phoneContext({ outside: "allowed" });
+    const before = await openGame(switching, "before a failed install", moving.url);
+    await workerState(before);
+    // Asks the browser to look for a new worker and waits until none is on its way.
+    const lookAgain = (p) => p.evaluate(async () => {
+        const r = await navigator.serviceWorker.getRegistration();
+        await r.update().catch(() => {});
+        for (let i = 0; i < 100 && (r.installing || r.waiting); i++) await new Promise((ok) => setTimeout(ok, 100));
+        return caches.keys();
+    });
+    const inUse = (await lookAgain(before)).filter((k) => k.includes("0lder"));
+    moving.pointAt(broken);
+    const afterFailure = await lookAgain(before);
+    moving.pointAt(site);
+    const afterNew = await lookAgain(before);
+    const version = /var version = "([0-9a-f]+)"/.exec(readFileSync(join(site, "service-worker.js"), "utf8"))[1];
+    check("a failed install leaves no cache, and the next version keeps the one in use",
+          inUse.length === 1 && !afterFailure.some((k) => k.includes("broken")) &&
+          JSON.stringify(afterNew.filter((k) => k !== "lane-defence-state").sort()) ===
+              JSON.stringify([inUse[0], `lane-defence-${version}`].sort()),
+          `in use ${inUse}; after the failure ${afterFailure}; after the new one ${afterNew}`);
+    await switching.close();
     await moving.close();
 
     // Plain http on a computer of the home network: no service worker there, the game plays and the
@@ -420,11 +499,23 @@ try {
         figures.download.gzip += sizeAs(f, ".gz");
         figures.download.brotli += sizeAs(f, ".br");
     }
-    check("the download is at most 1.4 MB gzip", figures.download.gzip <= 1.4e6,
+    check("the download is at most 1.32 MB gzip", figures.download.gzip <= 1.32e6,
           `${(figures.download.gzip / 1e6).toFixed(3)} MB gzip, ${(figures.download.brotli / 1e6).toFixed(3)} MB brotli`);
 
     const context = await phoneContext();
+    // What the loading cover said, in order, up to the first frame.
+    await context.addInitScript(() => {
+        window.laneStatusSaid = [];
+        new MutationObserver(() => {
+            const status = document.getElementById("status");
+            const said = window.laneStatusSaid;
+            if (status && said[said.length - 1] !== status.textContent) said.push(status.textContent);
+        }).observe(document, { subtree: true, childList: true, characterData: true });
+    });
     const page = await openGame(context, "tab 1");
+    const statusSaid = await page.evaluate(() => window.laneStatusSaid);
+    check("once the bar is full the page says the game is starting", statusSaid[statusSaid.length - 1] === "Starting the game…",
+          statusSaid.join(" / "));
     figures.firstFrameMs = await page.evaluate(() => window.laneFirstFrameMs);
     check("the first frame is drawn", true, `${figures.firstFrameMs.toFixed(0)} ms after the page was asked for`);
     await shot(page, "01-sponsor");
@@ -480,8 +571,9 @@ try {
     await slow.send("Emulation.setCPUThrottlingRate", { rate: 1 });
     await slow.detach();
     check("a battle on a CPU slowed 6x is measured", true,
-          `${figures.battleCpuSlowed6.gameMsPerTick.toFixed(2)} ms a tick, longest frame ` +
-          `${figures.battleCpuSlowed6.longestFrameMs.toFixed(1)} ms`);
+          `${figures.battleCpuSlowed6.gameMsPerTick.toFixed(2)} ms a tick; frames: mean ` +
+          `${figures.battleCpuSlowed6.meanFrameMs.toFixed(2)} ms, p95 ${figures.battleCpuSlowed6.p95FrameMs.toFixed(1)} ms, ` +
+          `longest ${figures.battleCpuSlowed6.longestFrameMs.toFixed(1)} ms`);
 
     // Hidden mid-battle the browser hands out no frames; shown again, the battle goes on from
     // where it stood instead of catching up. (A headless page cannot be hidden: the page is held
@@ -515,11 +607,19 @@ try {
     await tap(page, "pause_screen/mc/cont_btn");
     await sleep(300);
 
-    // The back gesture is the back key: it pauses the battle and the page stays.
-    await page.goBack().catch(() => {});
-    await sleep(400);
-    const paused = JSON.stringify((await dump(page)).tree).includes('"class":"pause_screen"');
-    check("the back gesture pauses the battle and stays in the game", paused && page.url() === url, page.url());
+    // The back gesture is the back key: it pauses the battle and the page stays, for three of them
+    // in a row with no touch between (a phone's installed app would close on leaving the page).
+    const backs = [];
+    for (let i = 0; i < 3; i++) {
+        await page.goBack({ timeout: 3000 }).catch(() => {});
+        await sleep(400);
+        const after = await page.evaluate(() => ({ url: location.href, game: !!window.Module && !!Module.lane }));
+        const d = after.game ? await dump(page) : null;
+        backs.push({ url: after.url, paused: !!d && JSON.stringify(d.tree).includes('"class":"pause_screen"') &&
+                     d.battle.game_running === false });
+    }
+    check("three back gestures in a row pause the battle and stay in the game",
+          backs.every((b) => b.url === url && b.paused), JSON.stringify(backs));
     await shot(page, "07-back-gesture");
     await tap(page, "pause_screen/mc/cont_btn").catch(() => {});
 
@@ -549,6 +649,8 @@ try {
     const musicShown = (await dump(page)).profile.mainThemeStopped;
     check("the music stops while the page is hidden and comes back when shown", musicHidden === true &&
           musicShown === false, `stopped ${musicHidden}, then ${musicShown}`);
+    check("the game's log lines are ordinary console messages, not warnings",
+          logLineTypes.size === 1 && logLineTypes.has("log"), [...logLineTypes].join(", "));
     check("the reload finds the saved progress", log.some((l) => l.startsWith("tab 1: Game loaded.")) &&
           profile.totalTimesGameStarted === 1 && profile.game_started_first_time_ever === false,
           `totalTimesGameStarted ${profile.totalTimesGameStarted}`);

@@ -1,0 +1,78 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "engine/scheduler.h"
+#include "engine/stage.h"
+#include "platform/platform.h"
+#include "profile/profile.h"
+#include "profile/sounds.h"
+#include "shell/main_theme.h"
+#include "shell/save_file.h"
+#include "shell/screen.h"
+#include "shell/screen_makers.h"
+#include "shell/screen_switches.h"
+
+namespace shell {
+
+// The game's root: it holds the parts every screen reaches through it (the player profile, the
+// save file, the screen switches, the sounds and the main theme), opens the game, and answers the
+// window's focus, back key and taps.
+class game_root {  // documentClass
+public:
+    struct settings {
+        std::string rating_url = "https://lanedefence.example.com/rate";
+    };
+
+    game_root(platform::services& services, engine::scheduler& scheduler,
+              std::shared_ptr<engine::stage> stage, const screen_makers& makers, settings config);
+    ~game_root();
+
+    // Opens the game: start counter, keep-awake, window handlers, clock, main menu.
+    void start();
+
+    // The device, time and display the game runs on.
+    platform::services& device;
+    engine::scheduler& clock;
+    engine::stage& stage;
+    const settings config;
+
+    // Everything the game remembers about the player; the save file is what writes it to the store.
+    profile::player_profile profile;
+    shell::save_file save_file;
+    main_theme theme;
+    // Sound effects: one table of asset and volume (profile/sounds.h), each played once, centred;
+    // none while effects are off.
+    void play(profile::sound s) {
+        if (!switches_.effects) return;
+        const auto& row = profile::row_of(s);
+        device.sound.play(row.asset, row.volume, 0, 0);
+    }
+
+    // The player's sound switches, kept in their own file beside the save.
+    const platform::sound_switches& sound_switches() const { return switches_; }
+    void set_music(bool on);
+    void set_effects(bool on);
+
+    // Keys go to the window again, so the next back key reaches the shown screen.
+    void focus() { device.dev.focus_window(); }
+    void exit_game();
+
+    // Window handlers: the theme stops when the window loses focus or hears the back key outside
+    // battles, and starts again on focus or a tap.
+    bool key_down(engine::key k);
+    void focus_off();
+    void focus_on();
+    void stage_click();
+
+private:
+    std::shared_ptr<engine::stage> stage_ref_;
+    std::shared_ptr<engine::item> threshold_clock_;  // code_holder
+    platform::sound_switches switches_;
+
+public:
+    // Last, so that the shown screen leaves while every other part is still there.
+    screen_switches screens;
+};
+
+}  // namespace shell
