@@ -182,8 +182,19 @@ void game::feed_time(bool stalled) {
     Uint64 now = SDL_GetTicks64();
     auto elapsed = static_cast<std::int64_t>(now - last_frame);
     last_frame = now;
-    if (stalled || elapsed > planned_rest_ms + late_frame_ms)
+    if (stalled || elapsed > planned_rest_ms + late_frame_ms) {
         elapsed = 1000 / engine::scheduler::ticks_per_second;
+        lent_ms = 0;
+    } else {
+        const std::int64_t paid = std::min(elapsed, lent_ms);
+        elapsed -= paid;
+        lent_ms -= paid;
+        if (elapsed < planned_rest_ms && planned_rest_ms - elapsed <= rest_rounding_ms) {
+            lent_ms += planned_rest_ms - elapsed;
+            elapsed = planned_rest_ms;
+        }
+    }
+    planned_rest_ms = 0;  // the rest is spent: a second feed in the same frame lends nothing
     if (!turned_upright()) clock.advance(elapsed);
 }
 
