@@ -177,9 +177,17 @@ void stage::advance_animations() {
         if (at->pic.playing && at->pic.frames > 1) at->pic.frame = (at->pic.frame + 1) % at->pic.frames;
 }
 
+// A picture nobody can see (hidden, or faded out, itself or an item above it) changes nothing on
+// screen: it asks for no display ticks of its own, and plays on whenever they come for another.
 bool stage::animating() const {
+    auto seen = [](const item* at) {
+        for (const item* i = at; i; i = i->parent()) {
+            if (!i->visible || i->opacity <= 0) return false;
+        }
+        return true;
+    };
     return std::any_of(animated_.begin(), animated_.end(),
-                       [](const item* at) { return at->pic.playing && at->pic.frames > 1; });
+                       [&](const item* at) { return at->pic.playing && at->pic.frames > 1 && seen(at); });
 }
 
 void stage::track_animation(item& it, bool joins) {

@@ -54,7 +54,8 @@ public:
     std::shared_ptr<item> hit(double px, double py);
     // Advances by one frame every playing picture on the stage.
     void advance_animations();
-    // Whether any picture on the stage is playing, so that the display ticks are wanted.
+    // Whether any picture that can be seen on the stage is playing, so that the display ticks are
+    // wanted.
     bool animating() const;
     // Whether advance_animations reaches this item.
     bool animates(const item& it) const { return it.animation_root_ == this; }
