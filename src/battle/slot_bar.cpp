@@ -34,7 +34,11 @@ slot_bar::slot_bar(shell::game_root& d) : engine::item("some_menu"), doc(d) {
 }
 
 battle_screen* slot_bar::battle() const {
-    return dynamic_cast<battle_screen*>(parent());
+    if (parent_changes() != battle_seen_at_) {
+        battle_seen_at_ = parent_changes();
+        battle_ = dynamic_cast<battle_screen*>(parent());
+    }
+    return battle_;
 }
 
 void slot_bar::added_to_stage() {

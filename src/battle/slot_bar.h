@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstdint>
 #include <memory>
 
 #include "engine/item.h"
@@ -53,6 +54,10 @@ private:
     int page_ = 1;
     engine::scheduler::id tick_ = 0;
     double priced_for_ = -1;  // the money the prices were last shown for
+    // The battle the bar stands on, looked up again only when the bar has moved: the look-up is a
+    // cross-cast, and the bar asks every display tick.
+    mutable std::uint64_t battle_seen_at_ = UINT64_MAX;
+    mutable battle_screen* battle_ = nullptr;
 };
 
 }  // namespace battle
