@@ -222,7 +222,7 @@ bool game::frame(const SDL_Event* woke, bool held) {
     show_frame(turned_upright());
 #ifndef __EMSCRIPTEN__
     // A browser lets a page start its sound only inside a gesture: there the device stays open.
-    sound->rest_if_inaudible();
+    sound->rest_if_inaudible(SDL_GetTicks64());
 #endif
     if (std::exchange(first_frame, false)) {
 #ifdef __EMSCRIPTEN__

@@ -81,16 +81,22 @@ void mixer_audio::start(platform::playback handle, const std::string& asset, dou
     channel_owner_[static_cast<std::size_t>(channel)] = {handle, asset, pan, repeats};
 }
 
-void mixer_audio::rest_if_inaudible() {
+void mixer_audio::rest_if_inaudible(std::uint64_t now_ms) {
     // The sounds are made into the device's format while it is open: no rest before they are.
     if (!open_ || !loaded_ || resting_ || !waiting_.empty()) return;
     std::vector<carried> silent;
     for (std::size_t c = 0; c < channel_owner_.size(); ++c) {
         const int ch = static_cast<int>(c);
         if (!Mix_Playing(ch)) continue;
-        if (Mix_Volume(ch, -1) > 0) return;  // something is heard
+        if (Mix_Volume(ch, -1) > 0) {  // something is heard
+            quiet_since_.reset();
+            return;
+        }
         silent.push_back(channel_owner_[c]);
     }
+    if (!quiet_since_) quiet_since_ = now_ms;
+    if (now_ms - *quiet_since_ < quiet_before_rest_ms) return;
+    quiet_since_.reset();
     // Every channel is quiet, so closing mid-sample makes no click.
     Mix_HaltChannel(-1);
     Mix_CloseAudio();

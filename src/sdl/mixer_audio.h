@@ -1,6 +1,8 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,8 +30,12 @@ public:
     void load(std::map<std::string, assets::pcm_sound> sounds);
     bool loaded() const { return loaded_; }
     bool silent() const { return !open_; }
-    // Closes the device when nothing playing can be heard; the main loop asks after each frame.
-    void rest_if_inaudible();
+    // Closes the device once nothing playing has been heard for quiet_before_rest_ms; the main
+    // loop asks after each frame, with the time in milliseconds.
+    void rest_if_inaudible(std::uint64_t now_ms);
+    // Longer than the device's own latency: what was mixed last has been played when it closes, so
+    // a sound's tail is not cut off (a click on a real device, which drops what it still holds).
+    static constexpr std::uint64_t quiet_before_rest_ms = 250;
     bool resting() const { return resting_; }
 
     platform::playback play(const std::string& asset, double volume, double pan, int repeats) override;
@@ -63,6 +69,7 @@ private:
     std::vector<carried> channel_owner_;  // which playback each channel carries
     bool resting_ = false;                // the device closed while nothing is heard
     std::vector<carried> kept_silent_;    // silent sounds that were playing when it closed
+    std::optional<std::uint64_t> quiet_since_;  // when the device last fell silent
     platform::playback next_ = 1;
 };
 

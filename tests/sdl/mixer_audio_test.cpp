@@ -4,6 +4,8 @@
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 namespace {
 
 // One second of quiet tone: long enough to still be playing while a test looks.
@@ -63,17 +65,29 @@ TEST_F(mixer, a_channel_takes_the_volume_of_each_new_sound) {
     }
 }
 
-// Nothing heard, the device closes; the next sound, or the silent theme turned up, opens it again
+// Nothing heard for a while, the device closes; the next sound, or the silent theme turned up, opens it again
 // and plays, the theme carried over the rest.
 TEST_F(mixer, the_device_rests_while_nothing_is_heard_and_wakes_for_the_next_sound) {
     sdl::mixer_audio audio([this](const std::string& l) { lines.push_back(l); });
     audio.load(one_sound());
+    std::uint64_t now = 1000;
+    // A quiet spell long enough for the device to have played what it was given.
+    auto rest_after_quiet = [&] {
+        audio.rest_if_inaudible(now);
+        now += sdl::mixer_audio::quiet_before_rest_ms;
+        audio.rest_if_inaudible(now);
+    };
     auto heard = audio.play("tone", 0.5, 0, 0);
     auto theme = audio.play("tone", 0, 0, 99);  // the music switched off
-    audio.rest_if_inaudible();
+    rest_after_quiet();
     EXPECT_FALSE(audio.resting()) << "a sound is heard";
     audio.stop(heard);
-    audio.rest_if_inaudible();
+    audio.rest_if_inaudible(now);
+    now += sdl::mixer_audio::quiet_before_rest_ms - 1;
+    audio.rest_if_inaudible(now);
+    EXPECT_FALSE(audio.resting()) << "closed before the last sound's tail was played";
+    now += 1;
+    audio.rest_if_inaudible(now);
     ASSERT_TRUE(audio.resting());
     int frequency = 0, channels = 0;
     Uint16 format = 0;
@@ -87,13 +101,13 @@ TEST_F(mixer, the_device_rests_while_nothing_is_heard_and_wakes_for_the_next_sou
         if (Mix_Playing(c)) theme_channel = c;
     EXPECT_EQ(Mix_Volume(theme_channel, -1), static_cast<int>(0.3 * MIX_MAX_VOLUME + 0.5));
     audio.set_volume(theme, 0);
-    audio.rest_if_inaudible();
+    rest_after_quiet();
     ASSERT_TRUE(audio.resting());
 
     audio.play("tone", 1, 0, 0);  // an effect
     EXPECT_FALSE(audio.resting());
     EXPECT_EQ(Mix_Playing(-1), 2) << "the effect, and the theme still silent beside it";
-    audio.rest_if_inaudible();
+    rest_after_quiet();
     EXPECT_FALSE(audio.resting());
     audio.stop(theme);
     EXPECT_EQ(Mix_Playing(-1), 1);
