@@ -6,9 +6,9 @@
 //   node tests/web/still_frames.mjs BUILD [SECONDS]   (BUILD: build-web; its site/ where there is one)
 // A screenshot of each screen goes to BUILD/still-frames/.
 import { chromium } from "playwright-core";
-import { execFileSync } from "node:child_process";
-import { existsSync, mkdirSync } from "node:fs";
+import { mkdirSync } from "node:fs";
 import { join, resolve } from "node:path";
+import { browserPath, phone, sleep, tap as tapAndWait, tapStage as tapStageAndWait } from "./phone.mjs";
 import { serve, siteOf } from "./server.mjs";
 
 const built = resolve(process.argv[2] || "build-web");
@@ -16,23 +16,8 @@ const site = siteOf(built);
 const shots = join(built, "still-frames");
 mkdirSync(shots, { recursive: true });
 const seconds = +(process.argv[3] || 10);
-const sleep = (ms) => new Promise((ok) => setTimeout(ok, ms));
-const browserPath = () => existsSync("/usr/lib/chromium/chromium") ? "/usr/lib/chromium/chromium"
-    : execFileSync("sh", ["-c", "command -v chromium"]).toString().trim();
-const phone = { viewport: { width: 740, height: 360 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
-
-async function tap(page, path) {
-    const handle = await page.waitForFunction((p) => Module.lane.find(p), path, { timeout: 10000 });
-    const [x, y] = await handle.jsonValue();
-    await page.touchscreen.tap(x, y);
-    await sleep(300);
-}
-async function tapStage(page, x, y) {
-    const { width, height } = page.viewportSize();
-    const fit = Math.min(width / 800, height / 480);
-    await page.touchscreen.tap((width - 800 * fit) / 2 + x * fit, (height - 480 * fit) / 2 + y * fit);
-    await sleep(300);
-}
+const tap = (page, path) => tapAndWait(page, path, 300);
+const tapStage = (page, x, y) => tapStageAndWait(page, x, y, 300);
 const shown = (page, path) => page.evaluate((p) => Module.lane.find(p), path);
 
 // Each still screen: the taps that bring it on from the one before, and an item it shows.
