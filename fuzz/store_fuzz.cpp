@@ -3,7 +3,11 @@
 // input: the raw bytes of the file, rows written under the store's own schema, those rows with
 // bytes of the file overwritten anywhere, or those rows with a journal or WAL file beside them
 // (bytes of the input, or one caught in the middle of a change to the save or another database).
+// Bits of the same byte add a zeroed sector at the start of a page, something at the lock file's
+// name (a pipe, a folder, a link to nowhere, bytes) and something at the carry file's (bytes, a
+// copy of the save, a pipe): none of them may hang the game or lose what it could read.
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <cmath>
 #include <cstdint>
@@ -15,6 +19,7 @@
 #include "fuzz_folder.h"
 #include "shell/game_root.h"
 #include "store/sqlite_store.h"
+#include "store/store_lock.h"
 #include "support/fake_platform.h"
 #include "wiring/switchboard.h"
 
@@ -138,6 +143,47 @@ void put_stray(const std::filesystem::path& file, reader& in) {
     sqlite3_close(db);
 }
 
+// Zeroes the first sector of a page of the file the input chooses.
+void zero_sector(const std::filesystem::path& file, reader& in) {
+    std::error_code ec;
+    auto size = std::filesystem::file_size(file, ec);
+    if (ec || size < 4096) return;
+    std::FILE* f = std::fopen(file.c_str(), "r+b");
+    if (f == nullptr) return;
+    const std::string zeros(512, '\0');
+    std::fseek(f, static_cast<long>(in.byte() % (size / 4096) * 4096), SEEK_SET);
+    std::fwrite(zeros.data(), 1, zeros.size(), f);
+    std::fclose(f);
+}
+
+// Something other than a file the game made at one of its names beside the save.
+void put_beside(const std::filesystem::path& file, const char* suffix, reader& in) {
+    std::filesystem::path at = file;
+    at += suffix;
+    std::error_code ec;
+    switch (in.byte() % 5) {
+        case 0:
+            ::mkfifo(at.c_str(), 0644);
+            break;
+        case 1:
+            std::filesystem::create_directory(at, ec);
+            break;
+        case 2:
+            std::filesystem::create_symlink(file.parent_path() / "nowhere", at, ec);
+            break;
+        case 3:
+            std::filesystem::copy_file(file, at, ec);
+            break;
+        default: {
+            std::FILE* out = std::fopen(at.c_str(), "wb");
+            if (out == nullptr) return;
+            std::string bytes = in.bytes(in.byte());
+            std::fwrite(bytes.data(), 1, bytes.size(), out);
+            std::fclose(out);
+        }
+    }
+}
+
 // The road of a player: Play loads the save, then every menu screen and a battle of each kind.
 void play_with(store::sqlite_store& store, int level, int quest) {
     fakes::platform_set fake;
@@ -188,8 +234,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (form % 4 == 3) put_stray(file, in);
     }
 
-    store::sqlite_store store(dir, [](const std::string&) {});
+    if (form / 4 % 2 == 1) zero_sector(file, in);
+    if (form / 8 % 2 == 1) put_beside(file, ".lock", in);
+    if (form / 16 % 2 == 1) put_beside(file, ".carry", in);
+
+    // As the game starts: the lock first, and a copy that cannot take it only reads.
+    store::store_lock lock(dir);
+    const bool writes = lock.status() == store::store_lock::state::held;
+    store::sqlite_store store(
+        dir, [](const std::string&) {},
+        writes ? store::sqlite_store::access::read_write : store::sqlite_store::access::read_only);
     play_with(store, level, quest);
+    if (!writes) return 0;
 
     // What the screens saved reads back the same from the file.
     store::sqlite_store again(dir, [](const std::string&) {});

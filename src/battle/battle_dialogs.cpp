@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include "battle/level_screen.h"
+#include "battle/loss_tips.h"
 #include "shell/game_root.h"
+#include "shell/settings_board.h"
 #include "shell/sound_switch_buttons.h"
 
 namespace battle {
@@ -41,6 +43,15 @@ bool under_another(const engine::item& it) {
     return p && p->children().back().get() != &it;
 }
 
+// A pickup lying on a halted battle is credited within its next second.
+constexpr int pickups_credited_ms = 1000;
+
+// A button some boards leave out: not shown and not tapped.
+void show_only_if(engine::item& button, bool shown) {
+    button.visible = shown;
+    button.takes_taps = shown;
+}
+
 void keep_on_top(engine::item& it) {
     if (under_another(it)) it.parent()->set_child_index(&it, it.parent()->children().size());
 }
@@ -68,6 +79,29 @@ void battle_dialog::show_result() {
     set("level_txt", battle.title());
     set("exp_txt", "+" + profile::num(battle.earned_experience()));
     set("gems_txt", "+" + profile::num(battle.earned_gems()));
+    // A gem still lying on the field credits itself once the battle halts: the board follows it,
+    // so that it and the top bar agree.
+    for (auto* balance : {&doc.profile.gems, &doc.profile.experience}) balance->watch(this, [this] { show_result(); });
+}
+
+void battle_dialog::save_outcome() {
+    doc.save_file.save();
+    // Gems still lying on the field are credited in the battle's first halted second: once that
+    // has passed, the save is made again if they brought any.
+    const double saved_gems = doc.profile.gems;
+    auto again = std::make_shared<engine::scheduler::id>(0);
+    *again = doc.clock.every(
+        pickups_credited_ms,
+        [this, again, saved_gems] {
+            doc.clock.cancel(*again);
+            if (doc.profile.gems != saved_gems) doc.save_file.save();
+        },
+        weak_from_this());
+}
+
+void battle_dialog::removed_from_stage() {
+    doc.profile.gems.forget(this);
+    doc.profile.experience.forget(this);
 }
 
 void battle_dialog::tap_leads_to_level_done() {
@@ -81,18 +115,21 @@ void battle_dialog::tap_leads_to_level_done() {
 
 pause_screen::pause_screen(shell::game_root& d, level_screen& b)
     : battle_dialog(d, "pause_screen", b, "Paused", "The zombies are waiting.") {
+    battle.hold(this);
     shell::bind(*this, "mc/cont_btn", [this] {
         doc.focus();
-        battle.resume_unless_ended();
+        battle.let_go(this);
         close();
     });
     shell::bind(*this, "mc/menu_btn", [this] { doc.screens.add_level_select(&battle); });
     shell::bind(*this, "mc/gold_btn", [this] {
         battle.add_child(std::make_shared<buy_screen_coins>(doc, battle));
+        battle.let_go(this);  // the shop holds the battle now
         doc.focus();
         close();
     });
     shell::bind_sound_switches(mc(), doc);
+    shell::bind(*this, "mc/settings_btn", [this] { shell::settings_board::open_over(*this, mc(), doc); });
 }
 
 void pause_screen::shown() {
@@ -105,7 +142,42 @@ void pause_screen::shown() {
 
 game_over_screen::game_over_screen(shell::game_root& d, level_screen& b)
     : battle_dialog(d, "game_over_screen", b, "Game over", "The zombies broke through!") {
-    on_tap = [this] { doc.screens.add_level_select(&battle); };
+    // The board's own buttons are tapped first and the tap then reaches the board: a tap that
+    // started the level again goes nowhere else.
+    on_tap = [this] {
+        if (!started_again_) doc.screens.add_level_select(&battle);
+    };
+    mc().child("tip_txt")->text = loss_tip(why_lost(battle, doc));
+    // The Replay starts the level as the win board's restart does: no energy, no save of its own.
+    // A quest battle has no level to start again.
+    const int level = campaign_level_number(doc.profile.cur_level);
+    auto replay = mc().child("replay_btn");
+    if (level)
+        shell::bind(*this, "mc/replay_btn", [this, level] { start_again(level); });
+    show_only_if(*replay, level != 0);
+    // After two losses of one level the board offers relaxed mode, once ever.
+    auto& settings = doc.play_settings;
+    const bool offer = level && !settings.relaxed && !settings.relaxed_offered && settings.losses[level] >= 2;
+    auto relaxed = mc().child("relaxed_btn");
+    show_only_if(*relaxed, offer);
+    if (!offer) return;
+    settings.relaxed_offered = true;
+    doc.save_play_settings();
+    shell::bind(*this, "mc/relaxed_btn", [this, level] {
+        doc.play_settings.relaxed = true;
+        doc.save_play_settings();
+        start_again(level);
+    });
+}
+
+void game_over_screen::start_again(int level) {
+    started_again_ = true;
+    doc.screens.add_level(level, &battle);
+}
+
+void game_over_screen::shown() {
+    show_result();
+    save_outcome();
 }
 
 // ---- level done ----
@@ -123,6 +195,8 @@ void level_done_mc::shown() {
     doc.play(profile::sound::level_start);
     show_result();
     mc().child("mc")->goto_variant(profile::clamped_index(battle.lives, 1, 3));  // the stars
+    save_outcome();
+    mc().child("stars_txt")->text = "A star for each life you kept";
 }
 
 void level_done_mc::restart_click() {
@@ -149,6 +223,7 @@ void unlocked_mc::shown() {
     if (profile::clamped_index(doc.profile.unlocked_soldiers, 1, 6) < item_number)
         doc.profile.unlocked_soldiers = item_number;
     mc().goto_variant(profile::clamped_index(item_number - 1, 1, 5));
+    save_outcome();
 }
 
 // ---- rewards ----
@@ -167,10 +242,11 @@ constexpr double coins_price = 20, coins_bought = 250;
 
 buy_screen_coins::buy_screen_coins(shell::game_root& d, level_screen& b)
     : shell::shop_dialog(d, "buy_screen_coins"), battle(b) {
+    battle.hold(this);
     shell::bind(*this, "mc/ok_btn", [this] {
         doc.play(profile::sound::click);
         doc.focus();
-        battle.resume_unless_ended();
+        battle.let_go(this);
         close();
     });
     shell::bind(*this, "mc/refil_btn", [this] { refil_click(); });
@@ -187,7 +263,7 @@ void buy_screen_coins::refil_click() {
         add_child(std::make_shared<shell::cash_menu>(doc));
         return;
     }
-    battle.resume_unless_ended();
+    battle.let_go(this);
     doc.play(profile::sound::click);
     battle.money += coins_bought;
     doc.profile.premium_cash -= coins_price;

@@ -17,12 +17,15 @@ public:
 
 protected:
     void added_to_stage() override;
+    void removed_from_stage() override;
     // Runs once, the first time the dialog comes on screen.
     virtual void shown() {}
     // A tap anywhere records the level as won and brings on level_done_mc.
     void tap_leads_to_level_done();
     // The result boards' lines: which battle this was and what it earned.
     void show_result();
+    // The boards that end a battle save as they show: a game closed on one keeps what was won.
+    void save_outcome();
 
     level_screen& battle;
 
@@ -39,13 +42,18 @@ protected:
     void shown() override;
 };
 
-// After the last life: a tap anywhere leads back to the level select.
+// After the last life: a Replay (campaign levels), a tip, once the offer of relaxed mode, and a
+// tap anywhere else leads back to the level select.
 class game_over_screen : public battle_dialog {
 public:
     game_over_screen(shell::game_root& doc, level_screen& battle);
 
 protected:
-    void shown() override { show_result(); }
+    void shown() override;
+
+private:
+    void start_again(int level);
+    bool started_again_ = false;
 };
 
 // After a win: the stars earned (the lives left) and the ways out.
@@ -75,6 +83,9 @@ protected:
 class reward_mc : public battle_dialog {
 public:
     reward_mc(shell::game_root& doc, level_screen& battle, const char* cls, int picture, double gems);
+
+protected:
+    void shown() override { save_outcome(); }
 };
 
 // Battle money for premium cash, over a halted battle; closing it lets the battle go on.

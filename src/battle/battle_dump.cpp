@@ -45,6 +45,7 @@ void level_screen::dump_extra(json_writer& j) {
     j.key("soldiers_array").value(length(soldiers_array)).key("money_array").value(length(money_array));
     j.key("reward_shown").value(reward_shown).key("quest_num").value(quest_num);
     j.key("ended").value(ended_).key("end_watch").value(end_watch_running());
+    j.key("mode").value(relaxed_ ? "relaxed" : "normal");
     j.end_object();
 
     write_units(j, "zombies", zombies_array, *this);

@@ -37,8 +37,8 @@ slot_bar* card_veil::bar() const {
 
 void card_veil::added_to_stage() {
     if (auto* b = bar()) b->cover_obj = std::static_pointer_cast<card_veil>(shared_from_this());
-    if (!doc.clock.active(timer_))
-        timer_ = doc.clock.every_while(
+    if (!doc.battle_clock.active(timer_))
+        timer_ = doc.battle_clock.every_while(
             1000, [this] { on_tick(); }, [this] { return has_work(); }, weak_from_this());
 }
 
@@ -60,7 +60,7 @@ void card_veil::on_tick() {
     g.h += gauge_step;
     stand_on_foot();
     if (g.h > gauge_full) {
-        doc.clock.cancel(timer_);
+        doc.battle_clock.cancel(timer_);
         remove_from_parent();
     }
 }

@@ -12,8 +12,8 @@ error_01::error_01(shell::game_root& d) : engine::item("error_01"), doc(d) {
 }
 
 void error_01::added_to_stage() {
-    if (!doc.clock.active(timer_))
-        timer_ = doc.clock.every(
+    if (!doc.battle_clock.active(timer_))
+        timer_ = doc.battle_clock.every(
             500, [this] { on_tick(); }, weak_from_this());
 }
 
@@ -22,7 +22,7 @@ void error_01::on_tick() {
         opacity = 0.5;
         return;
     }
-    doc.clock.cancel(timer_);
+    doc.battle_clock.cancel(timer_);
     remove_from_parent();
 }
 

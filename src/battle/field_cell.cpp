@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "battle/error_marker.h"
+#include "battle/level_screen.h"
 #include "battle/slot_bar.h"
 #include "contract/battle_screen.h"
 #include "layout/layout.h"
@@ -18,6 +19,10 @@ field_cell::field_cell(shell::game_root& d, soldier_maker make)
     : engine::item("field_mc"), doc(d), make_(std::move(make)) {
     layout::populate(*this, cls);
     on_tap = [this] { on_click(); };
+    // A mouse over the cell, or a finger put on it, shows what the selected card would place.
+    on_pointer_enter = [this] {
+        if (auto* b = dynamic_cast<level_screen*>(battle())) b->pointer_on_cell(*this);
+    };
 }
 
 battle_screen* field_cell::battle() const {

@@ -1,15 +1,20 @@
 #include "battle/level_screen.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "battle/battle_dialogs.h"
 #include "battle/field_cell.h"
+#include "battle/field_preview.h"
+#include "battle/first_battle_marks.h"
+#include "battle/level_progress.h"
 #include "battle/slot_bar.h"
 #include "battle/tutorials.h"
 #include "battle/zombie_counter.h"
 #include "layout/layout.h"
 #include "shell/dialog.h"
 #include "shell/game_root.h"
+#include "shell/settings_board.h"
 
 namespace battle {
 
@@ -22,16 +27,20 @@ constexpr double full_stars = 3;
 level_screen::level_screen(shell::game_root& d, const level_def& def, unit_source units)
     : shell::screen(d, std::string(def.screen_class)),
       def_(def),
+      relaxed_(d.play_settings.relaxed),
       units_(std::move(units)),
-      unit_services_(d.clock, d.device.sound, d.device.rng, d.profile),
+      unit_services_(d.battle_clock, d.device.sound, d.device.rng, d.profile),
       gems_at_start_(d.profile.gems) {
+    own_animations = &pictures_;
     layout::populate(*this, cls);
-    money = def.money;
+    money = def.money * ease().start_money;
     zombies_amount = def.zombies_amount;
     zombies_in_level.assign(def.zombies_in_level.begin(), def.zombies_in_level.end());
     build_field();
     shell::bind_optional(*this, "add_btn", [this] { add_btn_click(); });  // quest battles only
     shell::bind(*this, "pause_btn", [this] { pause(); });
+    shell::bind(*this, "speed_btn", [this] { toggle_speed(); });
+    child("speed_btn")->goto_variant(doc.battle_speed());
     // The HUD only shows numbers: a touch at its edge belongs to the buttons beside it.
     child("hud_mc")->takes_taps = false;
 }
@@ -51,6 +60,8 @@ void level_screen::build_field() {
             real = bar_ = std::make_shared<slot_bar>(doc);
         } else if (mark->cls == "level_info_mc") {
             real = std::make_shared<zombie_counter>(doc);
+        } else if (mark->cls == "progress_mc") {
+            real = progress_ = std::make_shared<level_progress>(doc);
         } else if (mark->cls == "gem_mc") {
             real = gem_ = units_.gem_indicator ? units_.gem_indicator(unit_services_) : nullptr;
             if (gem_) gem_->opacity = 0;  // it shows up with the first level-up of the battle
@@ -65,13 +76,21 @@ void level_screen::build_field() {
         }
         remove_child(mark.get());
     }
+    // The preview lies over the cells and under everything that stands on them.
+    std::size_t after_cells = 0;
+    for (std::size_t i = 0; i < children().size(); ++i)
+        if (children()[i]->cls == "field_mc") after_cells = i + 1;
+    preview_ = std::make_shared<field_preview>(
+        *this, [this](int type) { return units_.reach ? units_.reach(type, doc.profile) : 0.0; });
+    preview_->name = "field_preview";
+    add_child_at(preview_, after_cells);
 }
 
 void level_screen::setup(const profile::quest_battle& card) {
     quest_num = card.quest_num;
     zombies_in_level = card.zombies_in_level;
     zombies_amount = card.zombies_amount;
-    money = quest_start_money;
+    money = quest_start_money * ease().start_money;
 }
 
 engine::item* level_screen::slot_bar_item() {
@@ -79,14 +98,24 @@ engine::item* level_screen::slot_bar_item() {
 }
 
 bool level_screen::end_watch_running() const {
-    return watch_ && doc.clock.active(watch_);
+    return watch_ && doc.battle_clock.active(watch_);
 }
 bool level_screen::clock_running() const {
-    return clock_ && doc.clock.active(clock_);
+    return clock_ && doc.battle_clock.active(clock_);
 }
 
-void level_screen::resume_unless_ended() {
-    if (!ended_) resume();
+void level_screen::hold(const void* holder) {
+    halt();
+    if (!held_by(holder)) holds_.push_back(holder);
+}
+
+void level_screen::let_go(const void* holder) {
+    std::erase(holds_, holder);
+    if (holds_.empty() && !ended_) resume();
+}
+
+bool level_screen::held_by(const void* holder) const {
+    return std::find(holds_.begin(), holds_.end(), holder) != holds_.end();
 }
 
 template <class T>
@@ -99,14 +128,21 @@ bool level_screen::showing() const {
 // ---- start and the battle clock ----
 
 void level_screen::added_to_stage() {
+    // The top bar shows a balance the moment it changes, halted or not.
+    for (auto* balance : {&money, &doc.profile.gems, &doc.profile.experience})
+        balance->watch(this, [this] { show_balances(); });
     if (started_) return;
     started_ = true;
+    // First on the battle clock, so that a tick advances the pictures before the units look at them.
+    doc.battle_clock.on_tick_while([this] { pictures_.advance(); }, [this] { return pictures_.animating(); },
+                                   weak_from_this());
     listen_for_keys();
     listen_for_hiding();
     doc.play(profile::sound::battle_shown);
     // Its seconds keep falling while the battle is halted, but do nothing then: none wakes the game.
-    clock_ = doc.clock.every_while(
+    clock_ = doc.battle_clock.every_while(
         1000, [this] { on_second(); }, [this] { return running(); }, weak_from_this());
+    if (first_battle_marks::wanted(doc, *this)) add_child(std::make_shared<first_battle_marks>(doc, *this));
     update_screen();
 }
 
@@ -114,7 +150,6 @@ void level_screen::on_second() {
     if (!able_to_spawn && running()) {
         able_timer += 1;
         if (def_.tutorials && able_timer == tutorial_04_second) {
-            halt();
             add_child(std::make_shared<tutorial_04>(doc, *this));
         }
         if (able_timer == def_.gate_second) {
@@ -131,7 +166,7 @@ void level_screen::on_second() {
 
 void level_screen::check_spawn() {
     zombie_timer += 1;
-    if (!(zombie_timer > def_.spawn_threshold)) return;
+    if (!(zombie_timer > def_.spawn_threshold * ease().spawn_gap)) return;
     zombie_timer = -1;
     zombies_amount -= 1;
     if (zombies_amount > 0)
@@ -167,6 +202,7 @@ void level_screen::spawn_zombie() {
     int kind = kind_for_spawn();
     auto z = kind && units_.zombie ? units_.zombie(unit_services_, kind) : nullptr;
     if (!z) return;
+    z->health *= ease().zombie_health;
     add_child(z);
     z->x = zombie_start_x;
     z->y = lane_y[lane - 1];
@@ -179,8 +215,9 @@ void level_screen::spawn_zombie() {
 void level_screen::start_end_watch() {
     // Run on every tick, halted or not; it wants one only when it would end the battle: no zombie
     // left on the screen while lives remain.
-    watch_ = doc.clock.on_tick_while([this] { last_enemy_on_stage(); },
-                                     [this] { return !any_zombie_on_screen() && lives > 0; }, weak_from_this());
+    watch_ = doc.battle_clock.on_tick_while([this] { last_enemy_on_stage(); },
+                                            [this] { return !any_zombie_on_screen() && lives > 0; },
+                                            weak_from_this());
 }
 
 bool level_screen::any_zombie_on_screen() const {
@@ -191,11 +228,11 @@ bool level_screen::any_zombie_on_screen() const {
 
 void level_screen::last_enemy_on_stage() {
     if (!on_stage()) {
-        doc.clock.cancel(watch_);
+        doc.battle_clock.cancel(watch_);
         return;
     }
     if (any_zombie_on_screen() || !(lives > 0)) return;
-    doc.clock.cancel(watch_);
+    doc.battle_clock.cancel(watch_);
     doc.play(profile::sound::level_start);
     doc.play(profile::sound::win);
     run_end_branch();
@@ -207,6 +244,7 @@ void level_screen::run_end_branch() {
         case end_branch::unlock:
             if (profile::clamped_index(doc.profile.unlocked_soldiers, 1, 6) < def_.unlocks) {
                 halt();
+                record_win(full_stars);
                 add_child(std::make_shared<unlocked_mc>(doc, *this, def_.unlocks));
                 return;
             }
@@ -238,19 +276,26 @@ void level_screen::run_end_branch() {
 void level_screen::reward(double gems, const char* dialog_class, int picture) {
     doc.profile.gems += gems;
     halt();
+    record_win(full_stars);
     add_child(std::make_shared<reward_mc>(doc, *this, dialog_class, picture, gems));
+}
+
+// The unlock and reward boards save as they show, so the win their tap will record (the level
+// beaten, 3 stars) is recorded before them and is in that save.
+void level_screen::record_win(double stars) {
+    doc.profile.level_beaten[def_.number] = true;
+    doc.profile.level_stars[def_.number] = stars;
 }
 
 void level_screen::finish_level(double stars) {
     halt();
-    doc.profile.level_beaten[def_.number] = true;
-    doc.profile.level_stars[def_.number] = stars;
+    record_win(stars);
     add_child(std::make_shared<level_done_mc>(doc, *this));
 }
 
 void level_screen::add_level_done() {
     if (def_.branch == end_branch::quest) return;
-    if (end_watch_running()) doc.clock.cancel(watch_);
+    if (end_watch_running()) doc.battle_clock.cancel(watch_);
     ended_ = true;
     finish_level(full_stars);
 }
@@ -287,8 +332,12 @@ void level_screen::decrease_life() {
 }
 
 void level_screen::game_over() {
+    if (def_.branch != end_branch::quest) {
+        doc.play_settings.losses[def_.number] += 1;
+        doc.save_play_settings();
+    }
     doc.play(profile::sound::loss);
-    doc.clock.cancel(clock_);
+    doc.battle_clock.cancel(clock_);
     halt();
     ended_ = true;
     add_child(std::make_shared<game_over_screen>(doc, *this));
@@ -301,7 +350,6 @@ void level_screen::add_experience(double amount) {
     if (def_.tutorials && doc.profile.experience > exp_tutorial_after && !doc.profile.exp_tutorial_shown) {
         doc.profile.exp_tutorial_shown = true;
         add_child(std::make_shared<tutorial_02>(doc, *this));
-        halt();
     }
     using kind = profile::player_profile::battle_kind;
     if (doc.profile.level_up_check(quest ? kind::quest : kind::campaign)) {
@@ -316,6 +364,10 @@ void level_screen::experience_anim() {
 
 void level_screen::update_screen() {
     child("lives_mc")->goto_variant(profile::clamped_index(lives, 1, 3));
+    show_balances();
+}
+
+void level_screen::show_balances() {
     auto hud = child("hud_mc");
     hud->child("money_txt")->text = profile::num(money);
     hud->child("exp_txt")->text = doc.profile.experience_text();
@@ -353,21 +405,26 @@ void level_screen::set_character_depths() {
     raise(bar_.get());
     raise(child("lives_mc").get());
     raise(child("hud_mc").get());
+    raise(progress_.get());
+    raise(child("speed_btn").get());
 }
 
 // ---- input and removal ----
 
 bool level_screen::key_down(engine::key k) {
     if (k != engine::key::back) return false;
+    // Over the pause board's settings the back key closes them, back to the pause.
+    for (const auto& c : children())
+        if (c->cls == "pause_screen" && shell::settings_board::close_over(*c)) return true;
     pause();
     return true;
 }
 
 void level_screen::pause() {
     // Once the battle is over there is nothing to pause, and one pause dialog is enough. Over a
-    // tutorial or the money shop the pause comes on top; its Continue sets the battle running.
+    // tutorial or the money shop the pause comes on top, and its Continue gives the battle back
+    // to the hold beneath.
     if (!ended_ && !showing<pause_screen>()) {
-        halt();
         add_child(std::make_shared<pause_screen>(doc, *this));
     }
 }
@@ -379,14 +436,33 @@ void level_screen::window_hidden() {
     if (!showing<shell::dialog>()) pause();
 }
 
+void level_screen::selection_changed() {
+    if (preview_) preview_->selection_changed();
+}
+
+void level_screen::pointer_on_cell(field_cell& cell) {
+    if (preview_) preview_->pointer_on(cell);
+}
+
+void level_screen::toggle_speed() {
+    doc.set_battle_speed(doc.battle_speed() == 2 ? 1 : 2);
+    child("speed_btn")->goto_variant(doc.battle_speed());
+}
+
 void level_screen::add_btn_click() {
-    halt();
     add_child(std::make_shared<buy_screen_coins>(doc, *this));
 }
 
+// Off the stage the top bar is not seen: it stops watching the balances.
+void level_screen::removed_from_stage() {
+    shell::screen::removed_from_stage();
+    doc.profile.gems.forget(this);
+    doc.profile.experience.forget(this);
+}
+
 void level_screen::remove_me() {
-    doc.clock.cancel(clock_);
-    doc.clock.cancel(watch_);
+    doc.battle_clock.cancel(clock_);
+    doc.battle_clock.cancel(watch_);
     shell::screen::remove_me();
 }
 

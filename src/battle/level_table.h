@@ -37,6 +37,7 @@ struct level_def {
     int unlocks;         // the soldier type an unlock branch hands out
     double reward_gems;  // what a reward branch pays
     bool tutorials;      // level 1 teaches: tutorial_04 on the third second, tutorial_02 at 15 experience
+    int last_zombies;    // how many of its zombies the progress bar flags and the banner announces
 };
 
 // The campaign levels 1..10 (index 0 unused).

@@ -1,6 +1,7 @@
 #include "battle/slot_bar.h"
 
 #include "battle/card_veil.h"
+#include "battle/level_screen.h"
 #include "battle/soldier_slot.h"
 #include "contract/battle_screen.h"
 #include "layout/layout.h"
@@ -43,8 +44,8 @@ battle_screen* slot_bar::battle() const {
 
 void slot_bar::added_to_stage() {
     update_slots();
-    if (!doc.clock.active(tick_))
-        tick_ = doc.clock.on_tick_while([this] { on_tick(); }, [this] { return has_work(); }, weak_from_this());
+    if (!doc.battle_clock.active(tick_))
+        tick_ = doc.battle_clock.on_tick_while([this] { on_tick(); }, [this] { return has_work(); }, weak_from_this());
 }
 
 void slot_bar::show_page(int p) {
@@ -70,6 +71,7 @@ void slot_bar::update_slots() {
     if (b) show_prices(b->money);
     int sel = b ? profile::clamped_index(b->sel_soldier, 0, 7) : 0;
     if (sel != 0) cards_[sel]->goto_variant(2);
+    if (auto* battle = dynamic_cast<level_screen*>(b)) battle->selection_changed();
 }
 
 void slot_bar::show_prices(double money) {

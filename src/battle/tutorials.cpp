@@ -11,18 +11,20 @@ constexpr double tutorial_rest_y = 50;
 
 battle_tutorial::battle_tutorial(shell::game_root& d, std::string cls, level_screen& b,
                                  std::vector<std::string> pages)
-    : shell::paged_tutorial(d, std::move(cls), std::move(pages), tutorial_rest_y), battle(b) {}
+    : shell::paged_tutorial(d, std::move(cls), std::move(pages), tutorial_rest_y), battle(b) {
+    battle.hold(this);
+}
 
 void battle_tutorial::finished() {
-    battle.resume_unless_ended();
+    battle.let_go(this);
 }
 
 tutorial_04::tutorial_04(shell::game_root& d, level_screen& b)
     : battle_tutorial(
           d, "tutorial_04", b,
-          {"Zombies take the middle lane,\nthe third from the top.\n\nFirst earn coins: tap the\nmoney sack "
+          {"Zombies take the middle lane,\nthe third from the top.\n\nFirst earn coins: tap the\nmoney maker's "
            "card (50) at the top.",
-           "Now tap a free patch of grass\nto plant a money tree there.\n\nIt drops coins: slide your "
+           "Now tap a free patch of grass\nto put the money maker there.\n\nIt drops coins: slide your "
            "finger\nover them to collect them.",
            "Once you have 100 coins, tap\nthe rifleman card, then a free\npatch on the middle lane.",
            "Soldiers shoot at the zombies\nin their own lane; each zombie\nthat gets past costs a "

@@ -11,10 +11,10 @@ zombie_counter::zombie_counter(shell::game_root& d) : engine::item("level_info_m
 }
 
 void zombie_counter::added_to_stage() {
-    if (doc.clock.active(timer_)) return;
+    if (doc.battle_clock.active(timer_)) return;
     if (auto* b = dynamic_cast<battle_screen*>(parent())) amount = b->zombies_amount;
     // It counts every second, but wakes the game only when the count it would show has changed.
-    timer_ = doc.clock.every_while(
+    timer_ = doc.battle_clock.every_while(
         1000, [this] { on_tick(); }, [this] { return child("info_txt")->text != count_text(); },
         weak_from_this());
     on_tick();

@@ -4,6 +4,7 @@
 
 #include "contract/unit_api.h"
 #include "engine/item.h"
+#include "profile/told_number.h"
 
 namespace battle {
 
@@ -42,7 +43,8 @@ public:
     void halt() { running_ = false; }
     void resume() { running_ = true; }
 
-    double money = 0;
+    // The battle money; the top bar watches it.
+    profile::told_number money = 0;
     double lives = 3;
     double sel_soldier = 0;
     double zombies_amount = 0;

@@ -9,8 +9,48 @@
 
 namespace engine {
 
+animation_list::~animation_list() {
+    for (item* it : items_) it->animation_root_ = nullptr;  // some may outlive the list
+}
+
+void animation_list::advance() {
+    for (item* at : items_)
+        if (at->pic.playing && at->pic.frames > 1) at->pic.frame = (at->pic.frame + 1) % at->pic.frames;
+}
+
+// A picture nobody can see (hidden, or faded out, itself or an item above it) changes nothing on
+// screen: it asks for no display ticks of its own, and plays on whenever they come for another.
+bool animation_list::animating() const {
+    auto seen = [](const item* at) {
+        for (const item* i = at; i; i = i->parent()) {
+            if (!i->visible || i->opacity <= 0) return false;
+        }
+        return true;
+    };
+    return std::any_of(items_.begin(), items_.end(),
+                       [&](const item* at) { return at->pic.playing && at->pic.frames > 1 && seen(at); });
+}
+
+bool animation_list::lists(const item& it) const {
+    return it.animation_root_ == this;
+}
+
+void animation_list::join(item& it) {
+    it.animation_root_ = this;
+    it.animation_index_ = items_.size();
+    items_.push_back(&it);
+}
+
+void animation_list::leave(item& it) {
+    item* last = items_.back();
+    items_[it.animation_index_] = last;
+    last->animation_index_ = it.animation_index_;
+    items_.pop_back();
+    it.animation_root_ = nullptr;
+}
+
 item::~item() {
-    if (animation_root_) animation_root_->track_animation(*this, false);
+    if (animation_root_) animation_root_->leave(*this);
     for (auto& c : children_) {
         c->parent_ = nullptr;
         ++c->parent_changes_;
@@ -172,9 +212,15 @@ void item::notify_added() {
     told_on_stage_ = true;
     auto keep = shared_from_this();
     if (pic.frames > 1 && !animation_root_) {
-        item* root = this;
-        while (root->parent_) root = root->parent_;
-        root->track_animation(*this, true);
+        // The nearest list above, unless a real-time item stands between: then the stage's.
+        animation_list* list = nullptr;
+        bool real_time = false;
+        for (item* at = this; at; at = at->parent_) {
+            real_time = real_time || at->plays_in_real_time;
+            if (at->own_animations && (!real_time || !at->parent_)) list = at->own_animations;
+            if (list) break;
+        }
+        if (list) list->join(*this);
     }
     added_to_stage();
     auto snapshot = children_;
@@ -186,7 +232,7 @@ void item::notify_removed() {
     if (!told_on_stage_) return;
     told_on_stage_ = false;
     auto keep = shared_from_this();
-    if (animation_root_) animation_root_->track_animation(*this, false);
+    if (animation_root_) animation_root_->leave(*this);
     removed_from_stage();
     auto snapshot = children_;
     for (auto& c : snapshot)

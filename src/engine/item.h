@@ -37,6 +37,28 @@ struct rect {
 };
 
 class stage;
+class item;
+
+// The pictures with frames to play that advance together, one frame per display tick of one
+// clock: the stage's list, or the list of a part of the display that runs on a clock of its own.
+class animation_list {
+public:
+    animation_list() = default;
+    animation_list(const animation_list&) = delete;
+    animation_list& operator=(const animation_list&) = delete;
+    ~animation_list();
+    // Advances by one frame every playing picture listed.
+    void advance();
+    // Whether any listed picture is playing, so that the display ticks are wanted.
+    bool animating() const;
+    bool lists(const item& it) const;
+
+private:
+    friend class item;
+    void join(item& it);
+    void leave(item& it);
+    std::vector<item*> items_;
+};
 
 // A node of the display list. A parent owns its children; the parent pointer is a plain back
 // reference. x and y place the item's origin in its parent; the box (box_x, box_y, w, h) is
@@ -75,6 +97,11 @@ public:
     double flash = 0;
     std::function<void()> on_tap;
     std::function<void()> on_pointer_enter;
+    // A press that lands on this item (or inside it) and slides at least swipe_distance sideways
+    // before it is released is a swipe, given the sideways distance (negative: to the left), and
+    // taps nothing.
+    std::function<void(double)> on_swipe;
+    static constexpr double swipe_distance = 60;
 
     const std::vector<std::shared_ptr<item>>& children() const { return children_; }
     item* parent() const { return parent_; }
@@ -112,6 +139,14 @@ public:
     // Sets the picture variant and restarts its animation.
     void goto_variant(int variant);
 
+    // Set on an item whose descendants' pictures play on a clock of its own (a battle): they are
+    // listed here instead of on the stage, unless they stand under an item that plays in real
+    // time (a dialog over the battle), whose pictures stay with the stage's.
+    animation_list* own_animations = nullptr;
+    bool plays_in_real_time = false;
+    // Whether its picture is on a list of animations that some clock advances.
+    bool animation_listed() const { return animation_root_ != nullptr; }
+
     // Writes the item's own fields (beyond the display list's) into its object of a dump.
     virtual void dump_fields(json_writer&) const {}
 
@@ -120,8 +155,6 @@ protected:
     virtual void added_to_stage() {}
     virtual void removed_from_stage() {}
     void mark_root() { root_ = true; }
-    // On the root: an item with an animation joins (true) or leaves (false) the stage.
-    virtual void track_animation(item&, bool) {}
 
 private:
     void notify_added();
@@ -134,8 +167,9 @@ private:
     bool root_ = false;
     bool told_on_stage_ = false;  // added_to_stage ran and removed_from_stage has not yet
     friend class stage;
-    item* animation_root_ = nullptr;   // the root that lists this item's animation
-    std::size_t animation_index_ = 0;  // its place in that list
+    friend class animation_list;
+    animation_list* animation_root_ = nullptr;  // the list that holds this item's animation
+    std::size_t animation_index_ = 0;           // its place in that list
 };
 
 // What a look-up of a part that is not there does. The default writes one line for each class

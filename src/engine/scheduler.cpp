@@ -62,7 +62,31 @@ scheduler::id scheduler::on_tick_while(callback fn, std::function<bool()> wanted
     return key;
 }
 
+void scheduler::feed(scheduler& other, int rate) {
+    fed_ = &other;
+    feed_rate_ = std::max(1, rate);
+    base_ = now_;
+    fed_base_ = other.now();
+}
+
+void scheduler::set_feed_rate(int rate) {
+    if (!fed_) return;
+    fed_->advance(fed_time_at(now_) - fed_->now());
+    feed(*fed_, rate);
+}
+
+std::int64_t scheduler::fed_time_at(std::int64_t t) const {
+    return fed_base_ + feed_rate_ * (t - base_);
+}
+
+std::int64_t scheduler::time_for_fed(std::int64_t t) const {
+    if (t == never_due) return never_due;
+    std::int64_t after = std::max<std::int64_t>(0, t - fed_base_);
+    return base_ + (after + feed_rate_ - 1) / feed_rate_;
+}
+
 bool scheduler::idle() const {
+    if (fed_ && !fed_->idle()) return false;
     for (const auto& e : tickers_)
         if (!e->cancelled && e->wanted_now()) return false;
     return true;
@@ -131,12 +155,27 @@ std::int64_t scheduler::next_tick_due() const {
 }
 
 std::int64_t scheduler::next_due() {
+    // The fed clock's ticks come with this clock's own, which idle() counts them in: a battle at
+    // double speed takes two of its ticks a frame, not twice the frames. While the ticks come, its
+    // timers due before the next one wait for it (advance() still runs them at their own times,
+    // in order); only a still clock wakes for them.
     std::int64_t due = idle() ? never_due : next_tick_due();
+    if (fed_ && due == never_due) due = time_for_fed(fed_->next_timer_due());
+    return std::min(due, next_timer_due());
+}
+
+std::int64_t scheduler::next_timer_due() {
     const entry* first = earliest_timer();
-    if (first && !first->background && !first->owned && !first->wanted) return std::min(first->due, due);
+    if (first && !first->background && !first->owned && !first->wanted) return first->due;
+    std::int64_t due = never_due;
     for (const auto& q : timers_)
         if (!q.e->cancelled && q.e->wanted_now()) due = std::min(due, q.e->due);
     return due;
+}
+
+std::int64_t scheduler::next_event_due() {
+    const entry* first = earliest_timer();
+    return std::min(first ? first->due : never_due, next_tick_due());
 }
 
 void scheduler::advance(std::int64_t ms) {
@@ -146,7 +185,13 @@ void scheduler::advance(std::int64_t ms) {
         std::int64_t tick_due = next_tick_due();
         bool timer_first = first && first->due <= tick_due;
         std::int64_t due = timer_first ? first->due : tick_due;
-        if (due > target) break;
+        std::int64_t fed_due = fed_ ? time_for_fed(fed_->next_event_due()) : never_due;
+        if (std::min(due, fed_due) > target) break;
+        if (fed_due <= due) {
+            now_ = fed_due;
+            fed_->advance(fed_time_at(now_) - fed_->now());
+            continue;
+        }
         now_ = due;
         ++dispatching_;
         if (timer_first) {
@@ -173,6 +218,7 @@ void scheduler::advance(std::int64_t ms) {
         if (!dispatching_) sweep();
     }
     now_ = target;
+    if (fed_) fed_->advance(fed_time_at(now_) - fed_->now());
 }
 
 }  // namespace engine

@@ -54,6 +54,20 @@ public:
     std::int64_t next_due();
     static constexpr std::int64_t never_due = INT64_MAX;
 
+    // Another clock that this one feeds: every millisecond of this clock is `rate` of the other's,
+    // so a battle at double speed gets twice the time while menus and dialogs keep real time. The
+    // other clock fires everything at its own times and in its own order, however the time reaches
+    // it; this clock wakes for its timers and counts its ticks in idle(), so that they come with
+    // this clock's own (two to a frame at double speed). At equal times the other clock goes
+    // first, as a battle's ticks went before the ticks of the dialogs put over it.
+    void feed(scheduler& other, int rate);
+    void stop_feeding() { fed_ = nullptr; }
+    // A new rate for the clock fed from now on; what has passed stays as it was.
+    void set_feed_rate(int rate);
+    int feed_rate() const { return feed_rate_; }
+    // When the next timer or display tick falls, wanted or not: what advance() would run next.
+    std::int64_t next_event_due();
+
 private:
     struct entry {
         id key;
@@ -80,6 +94,17 @@ private:
     void drop(entry& e);
     entry* earliest_timer();
     void queue(std::shared_ptr<entry> e);
+
+    // When the next timer that shows something falls due, never_due when none does.
+    std::int64_t next_timer_due();
+    // The fed clock's time at this clock's time t: fed_base_ + rate * (t - base_).
+    std::int64_t fed_time_at(std::int64_t t) const;
+    // This clock's first time at which the fed clock has reached its time t.
+    std::int64_t time_for_fed(std::int64_t t) const;
+
+    scheduler* fed_ = nullptr;
+    int feed_rate_ = 1;
+    std::int64_t base_ = 0, fed_base_ = 0;
 
     std::int64_t now_ = 0;
     std::int64_t ticks_ = 0;

@@ -1,19 +1,19 @@
 #include "engine/stage.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
 stage::stage() : item("stage") {
     mark_root();
+    own_animations = &animations_;
     w = 800;
     h = 480;
     takes_taps = false;
 }
 
-stage::~stage() {
-    for (item* it : animated_) it->animation_root_ = nullptr;  // some may outlive the stage
-}
+stage::~stage() = default;
 
 std::shared_ptr<stage> stage::create() {
     return std::make_shared<stage>();
@@ -135,6 +135,14 @@ void stage::pointer_down(double px, double py) {
             if (at->shows_press) press_look_ = at->shared_from_this();
             break;
         }
+    swiped_.reset();
+    for (auto at = target.get(); at && at != this; at = at->parent())
+        if (at->on_swipe) {
+            swiped_ = at->shared_from_this();
+            break;
+        }
+    press_x_ = px;
+    press_y_ = py;
     show_press(true);
     pointer_move(px, py);
 }
@@ -159,7 +167,14 @@ void stage::pointer_up(double px, double py) {
     auto target = hit(px, py);
     auto pressed = pressed_.lock();
     pressed_.reset();
-    if (target && target == pressed) {
+    auto swiped = swiped_.lock();
+    swiped_.reset();
+    const double dx = px - press_x_, dy = py - press_y_;
+    if (swiped && pressed && swiped->on_stage() && std::abs(dx) >= item::swipe_distance &&
+        std::abs(dx) > 2 * std::abs(dy)) {
+        auto fn = swiped->on_swipe;
+        fn(dx);
+    } else if (target && target == pressed) {
         auto chain = chain_at(px, py);
         for (auto& it : chain)
             if (it->on_tap) {
@@ -170,38 +185,6 @@ void stage::pointer_up(double px, double py) {
     auto snapshot = tap_listeners_;
     for (auto& s : snapshot)
         if (!s->removed) s->fn();
-}
-
-void stage::advance_animations() {
-    for (item* at : animated_)
-        if (at->pic.playing && at->pic.frames > 1) at->pic.frame = (at->pic.frame + 1) % at->pic.frames;
-}
-
-// A picture nobody can see (hidden, or faded out, itself or an item above it) changes nothing on
-// screen: it asks for no display ticks of its own, and plays on whenever they come for another.
-bool stage::animating() const {
-    auto seen = [](const item* at) {
-        for (const item* i = at; i; i = i->parent()) {
-            if (!i->visible || i->opacity <= 0) return false;
-        }
-        return true;
-    };
-    return std::any_of(animated_.begin(), animated_.end(),
-                       [&](const item* at) { return at->pic.playing && at->pic.frames > 1 && seen(at); });
-}
-
-void stage::track_animation(item& it, bool joins) {
-    if (joins) {
-        it.animation_root_ = this;
-        it.animation_index_ = animated_.size();
-        animated_.push_back(&it);
-    } else {
-        item* last = animated_.back();
-        animated_[it.animation_index_] = last;
-        last->animation_index_ = it.animation_index_;
-        animated_.pop_back();
-        it.animation_root_ = nullptr;
-    }
 }
 
 }  // namespace engine

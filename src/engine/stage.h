@@ -52,16 +52,13 @@ public:
     // The item a tap at this point would reach, or null: the front-most under it by the boxes;
     // unless that is no button's, then the front-most by the buttons' touch areas.
     std::shared_ptr<item> hit(double px, double py);
-    // Advances by one frame every playing picture on the stage.
-    void advance_animations();
-    // Whether any picture that can be seen on the stage is playing, so that the display ticks are
-    // wanted.
-    bool animating() const;
+    // Advances by one frame every playing picture on the stage's own clock.
+    void advance_animations() { animations_.advance(); }
+    // Whether any picture that can be seen on the stage's clock is playing, so that the display
+    // ticks are wanted.
+    bool animating() const { return animations_.animating(); }
     // Whether advance_animations reaches this item.
-    bool animates(const item& it) const { return it.animation_root_ == this; }
-
-protected:
-    void track_animation(item& it, bool joins) override;
+    bool animates(const item& it) const { return animations_.lists(it); }
 
 private:
     template <class F>
@@ -85,8 +82,10 @@ private:
 
     std::weak_ptr<item> pressed_;
     std::weak_ptr<item> press_look_;  // the item marked pressed, if any
+    std::weak_ptr<item> swiped_;      // the item a slide of the held press would swipe, if any
+    double press_x_ = 0, press_y_ = 0;
     std::vector<std::weak_ptr<item>> under_pointer_;
-    std::vector<item*> animated_;  // every item on the stage whose picture has frames to play
+    animation_list animations_;  // every item on the stage's clock whose picture has frames to play
 };
 
 }  // namespace engine

@@ -53,6 +53,8 @@ constexpr double army_row_y[3] = {40, 132, 224};
 // Quest cards: four to a page of the list, stacked down the board from first_y.
 constexpr int quests_per_page = 4;
 constexpr double quest_card_x = 130, quest_card_first_y = 70, quest_card_step = 88;
+// Lines of numbers on a field guide page (label_1 .. label_8 beside value_1 .. value_8).
+constexpr int guide_rows = 8;
 // The class of quest q's card: quest_01 .. quest_20.
 std::string_view quest_card_class(int q);
 

@@ -18,6 +18,11 @@ const std::vector<picture_decl>& all_pictures() {
             // The sound switches of the main menu and the pause board: 1 on, 2 off (struck out).
             {"btn_music", 52, 52, 2},
             {"btn_effects", 52, 52, 2},
+            // The settings' own button (a gear), and its two switches beside the sound ones:
+            // relaxed mode (a shield) and full screen (four corners); 1 on, 2 off.
+            {"btn_settings", 52, 52},
+            {"btn_relaxed_switch", 52, 52, 2},
+            {"btn_full_screen", 52, 52, 2},
             {"level_select_bg", 800, 480},
             {"hud_gems", 130, 44},
             {"hud_plus", 40, 40},
@@ -30,6 +35,15 @@ const std::vector<picture_decl>& all_pictures() {
             {"marker_new", 74, 30},
             {"marker_new_zombie", 110, 30},
             {"level_icon", 112, 112, 5},
+            // What a level sends, over its icon: the zombie kinds (1 walkers, 2 armoured, 3 both)
+            // times the lanes (1 the middle, 2 the middle three, 3 all five): variant (k-1)*3 + l.
+            {"level_sends", 112, 24, 9},
+            // The book button of the main menu and the level select that opens the field guide.
+            {"btn_guide", 60, 60},
+            // The field guide's book: the picture's frame on the left, eight wells for the numbers.
+            {"panel_field_guide", 640, 450},
+            // A soldier not yet unlocked or a zombie not yet met: a dark outline with "?".
+            {"guide_unknown", 110, 160},
             // dialogs and popups
             {"dim", 800, 480},
             {"panel_level_locked", 480, 450, 2},
@@ -43,8 +57,9 @@ const std::vector<picture_decl>& all_pictures() {
             {"btn_keep", 150, 60},
             {"btn_confirm_delete", 150, 60},
             {"save_notice_banner", 580, 64},
-            // Shown over the stage while the window stands upright: a phone turning on its side.
-            {"turn_phone", 400, 420},
+            // Shown over the stage while the window stands upright: 1 a phone turning on its side
+            // (on a touch screen), 2 a desktop window made wider.
+            {"turn_phone", 400, 420, 2},
         };
         add_battle_pictures(all);
         add_unit_pictures(all);

@@ -13,6 +13,10 @@ public:
     // Gives the keyboard back to the game's window, so the next key press reaches the game.
     virtual void focus_window() = 0;
     virtual void log(const std::string& line) = 0;
+    // A desktop window can fill the screen; a phone or a browser page has no such switch.
+    virtual bool can_go_full_screen() const { return false; }
+    virtual bool full_screen() const { return false; }
+    virtual void set_full_screen(bool) {}
 };
 
 }  // namespace platform

@@ -35,6 +35,12 @@ public:
     // False while the save could not be read yet (another program holds the file): get() then
     // knows nothing of it. Each call tries to read it again, and does not wait.
     virtual bool readable() { return true; }
+    // True while staged values wait for a file another program holds: a commit may still write
+    // them once it is free, so the game tries again for a while before it ends.
+    virtual bool save_waiting() const { return false; }
+    // False after a clear() that could not reach the device yet (another program holds the
+    // file): the delete is finished as soon as it can be, at the latest when the game next starts.
+    virtual bool cleared() const { return true; }
 };
 
 }  // namespace platform

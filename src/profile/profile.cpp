@@ -109,9 +109,9 @@ std::vector<player_profile::field> player_profile::saved_fields() {
     f.push_back({"reward_shown_lvl7", &reward_shown_lvl7});
     f.push_back({"new_soldier", &new_soldier});
     f.push_back({"new_zombie", &new_zombie});
-    f.push_back({"gems", &gems});
+    f.push_back({"gems", gems.storage()});
     f.push_back({"gem_exp_needed", &gem_exp_needed});
-    f.push_back({"experience", &experience});
+    f.push_back({"experience", experience.storage()});
     f.push_back({"exp_tutorial_shown", &exp_tutorial_shown});
     f.push_back({"unlocked_zombies", &unlocked_zombies});
     f.push_back({"zombie_02_shown", &zombie_02_shown});

@@ -6,6 +6,8 @@
 #include <variant>
 #include <vector>
 
+#include "profile/told_number.h"
+
 namespace profile {
 
 constexpr double unset = std::numeric_limits<double>::quiet_NaN();
@@ -38,9 +40,9 @@ struct fixed_tables {
 // Everything the game remembers about the player, as plain public fields.
 struct player_profile : fixed_tables {
     double player_level = 1;
-    double experience = 0;
+    told_number experience = 0;  // the battle's top bar watches these two
     double gem_exp_needed = 90;
-    double gems = 0;
+    told_number gems = 0;
     double premium_cash = 0;  // kestle_money
     double energy = 123;
     double unlocked_soldiers = 1;

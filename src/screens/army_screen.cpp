@@ -46,6 +46,12 @@ const upgrade_price& next_price(int type, attribute a, double level) {
     return profile::fixed_tables::prices(type, a)[profile::clamped_index(level, 0, max_level) + 1];
 }
 
+// Whether a soldier has this row at all: a bomb has no health to raise nor damage of its own, and
+// its price list says so by refusing the very first step.
+bool has_row(int type, attribute a) {
+    return profile::fixed_tables::prices(type, a)[1].k != upgrade_price::kind::not_available;
+}
+
 }  // namespace
 
 army_screen::army_screen(shell::game_root& d) : menu_screen(d, "army_screen") {
@@ -98,6 +104,12 @@ void army_screen::update_screen() {
         page().child(price_names[i])->text = price.text() + (in_gems ? " gems" : "");
         // A step that no balance could pay (N/A, or the top reached) shows its plus at rest.
         page().child(plus_names[i])->opacity = in_gems ? 1 : idle_plus_opacity;
+        // A row the soldier does not have is left out, as the page's picture leaves it out.
+        const bool has = has_row(type, attributes[i]);
+        for (const char* part : {bar_names[i], price_names[i], plus_names[i]}) {
+            page().child(part)->visible = has;
+            page().child(part)->takes_taps = has;
+        }
     }
     show_affordable();
     update_arrows();

@@ -2,6 +2,7 @@
 
 #include "clocks/energy_clock.h"
 #include "layout/layout.h"
+#include "screens/field_guide.h"
 #include "screens/shop_dialogs.h"
 #include "shell/game_root.h"
 
@@ -16,11 +17,16 @@ level_select::level_select(shell::game_root& d) : shell::screen(d, "level_select
     shell::bind(*this, "quests_btn", [this] { quests_click(); });
     shell::bind(*this, "gems_btn", [this] { gems_click(); });
     shell::bind(*this, "get_gems_btn", [this] { gems_click(); });
+    shell::bind(*this, "guide_btn", [this] { guide_click(); });
     for (int n = 1; n <= profile::level_count; ++n)
         shell::bind(*this, "icon_" + std::to_string(n), [this, n] { icon_click(n); });
     // The markers are drawn over the corner of the army button and must not swallow its taps.
     child("new_soldier_mc")->takes_taps = false;
     child("new_zombie_mc")->takes_taps = false;
+    // The stars under a level are the lives its best win kept: said once there are stars to see.
+    bool any_won = false;
+    for (int n = 1; n <= profile::level_count; ++n) any_won = any_won || doc.profile.level_beaten[n];
+    child("stars_txt")->text = any_won ? "A level's stars: the lives you kept winning it" : "";
 }
 
 void level_select::added_to_stage() {
@@ -61,7 +67,19 @@ void level_select::update_screen() {
         auto lvl = icon->child("lvl_txt");
         if (picture == 4) lvl->text = "Lv. " + num(doc.profile.level_lvl[n]);
         lvl->visible = picture == 4;  // the requirement plate is drawn only on open icons
+        show_sends(*icon->child("sends_mc"), n);
     }
+}
+
+// Which zombie kinds the level sends and on which lanes, from the level's own table.
+void level_select::show_sends(engine::item& strip, int n) {
+    auto sends = doc.screens.facts().sends;
+    strip.visible = sends != nullptr;
+    if (!sends) return;
+    auto s = sends(n);
+    int kinds = s.kinds[1] && s.kinds[2] ? 3 : s.kinds[2] ? 2 : 1;
+    int lanes = s.lanes[0] ? 3 : s.lanes[1] ? 2 : 1;
+    strip.goto_variant((kinds - 1) * 3 + lanes);
 }
 
 void level_select::icon_click(int n) {
@@ -75,6 +93,7 @@ void level_select::icon_click(int n) {
         add_child(popup);
     } else {
         doc.profile.energy -= 2;
+        doc.save_file.save();  // paid is paid, even if the battle is never finished
         doc.screens.add_level(n, this);
     }
 }
@@ -100,8 +119,8 @@ void level_select::gems_click() {
 }
 
 bool level_select::key_down(engine::key) {
-    doc.save_file.save();
-    doc.exit_game();
+    if (close_field_guide(*this)) return true;  // the guide takes the key and closes
+    doc.end_game();
     return true;
 }
 
@@ -125,6 +144,11 @@ void level_locked::activate_buy_func() {
         holder_.add_child(std::make_shared<buy_screen_refill>(doc));
         close();
     });
+}
+
+void level_select::guide_click() {
+    doc.play(profile::sound::click);
+    if (!optional_child("field_guide")) add_child(std::make_shared<field_guide>(doc));
 }
 
 }  // namespace screens

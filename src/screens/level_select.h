@@ -11,16 +11,19 @@ public:
     explicit level_select(shell::game_root& doc);
 
     void update_screen();
+    void show_sends(engine::item& strip, int n);
     void update_energy_info();
     void icon_click(int n);
     void back_click();
     void army_click();
     void quests_click();
     void gems_click();
+    void guide_click();
 
 protected:
     void added_to_stage() override;
     bool key_down(engine::key k) override;
+    bool saves_when_game_ends() const override { return true; }
 };
 
 // The level select's welcome panel; a tap anywhere removes it.

@@ -2,10 +2,12 @@
 
 #include "clocks/energy_clock.h"
 #include "layout/layout.h"
+#include "screens/field_guide.h"
 #include "screens/info_popups.h"
 #include "shell/dialog.h"
 #include "shell/game_root.h"
 #include "shell/save_notice.h"
+#include "shell/settings_board.h"
 #include "shell/sound_switch_buttons.h"
 
 namespace screens {
@@ -17,7 +19,9 @@ main_menu::main_menu(shell::game_root& d) : shell::screen(d, "main_menu") {
     shell::bind(*this, "delete_btn", [this] { ask_to_delete(); });
     shell::bind(*this, "rate_btn", [this] { rate_click(); });
     shell::bind(*this, "fb_btn", [this] { fb_click(); });
+    shell::bind(*this, "guide_btn", [this] { guide_click(); });
     shell::bind_sound_switches(*this, doc);
+    shell::bind(*this, "settings_btn", [this] { shell::settings_board::open_over(*this, *this, doc); });
 }
 
 void main_menu::added_to_stage() {
@@ -79,6 +83,10 @@ void main_menu::delete_click() {
     doc.play(profile::sound::click);
     doc.save_file.erase();
     child("delete_btn")->goto_variant(2);
+    if (!doc.device.save.cleared()) {
+        if (auto shown = optional_child("save_notice")) shown->remove_from_parent();
+        add_child(std::make_shared<shell::save_notice>(doc, shell::delete_later_words));
+    }
     if (counting_) return;  // a second press must not make the exit come sooner
     counting_ = true;
     doc.clock.on_tick(
@@ -99,13 +107,16 @@ void main_menu::fb_click() {
     add_child(std::make_shared<facebook_popup>(doc));
 }
 
-bool main_menu::key_down(engine::key) {
+bool main_menu::key_down(engine::key k) {
+    if (close_field_guide(*this)) return true;  // the guide takes the key and closes
+    // Over the settings the back key closes them; any other key still ends the game.
+    if (k == engine::key::back && shell::settings_board::close_over(*this)) return true;
     // While the menu asks whether to delete, a key means no: it closes the question, nothing more.
     if (auto asking = optional_child("delete_confirm")) {
         asking->remove_from_parent();
         return true;
     }
-    doc.exit_game();
+    doc.end_game();
     return true;
 }
 
@@ -120,6 +131,11 @@ delete_confirm::delete_confirm(shell::game_root& d, std::function<void()> confir
         close();
         go_on();
     });
+}
+
+void main_menu::guide_click() {
+    doc.play(profile::sound::click);
+    if (!optional_child("field_guide")) add_child(std::make_shared<field_guide>(doc));
 }
 
 }  // namespace screens

@@ -18,6 +18,7 @@ public:
     void delete_click();
     void rate_click();
     void fb_click();
+    void guide_click();
 
 protected:
     void added_to_stage() override;

@@ -14,8 +14,7 @@ void menu_screen::added_to_stage() {
 }
 
 bool menu_screen::key_down(engine::key) {
-    doc.save_file.save();
-    doc.exit_game();
+    doc.end_game();
     return true;
 }
 

@@ -13,6 +13,7 @@ public:
 protected:
     void added_to_stage() override;
     bool key_down(engine::key k) override;
+    bool saves_when_game_ends() const override { return true; }
 };
 
 }  // namespace screens

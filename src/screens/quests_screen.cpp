@@ -51,6 +51,7 @@ void quest_card::press() {
     if (!(doc.profile.energy + 1 > cost)) return doc.screens.add_quest_deny(holder_, 1);
     if (n > 1 && !doc.profile.quest_beaten[n - 1]) return doc.screens.add_quest_deny(holder_, 2);
     doc.profile.energy -= cost;
+    doc.save_file.save();  // paid is paid, even if the battle is never finished
     doc.screens.add_level_quest(battle, &holder_);
 }
 

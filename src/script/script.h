@@ -57,12 +57,19 @@ struct window_shown {
 struct still {
     std::int64_t ms;
 };
+// The player closes the window: the game ends as it does then.
+struct window_closed {};
+// How fast battles run: 1, or 2 as the battle's x2 button sets it.
+struct speed {
+    int times;
+};
 struct quit {};
 }  // namespace step
 
 using script_step = std::variant<step::wait, step::tap_at, step::tap_item, step::slide, step::key,
                                  step::focus, step::clock, step::shot, step::dump, step::set, step::quest,
-                                 step::window, step::window_shown, step::still, step::quit>;
+                                 step::window, step::window_shown, step::window_closed, step::speed,
+                                 step::still, step::quit>;
 
 struct script_line {
     int number = 0;

@@ -85,6 +85,10 @@ public:
         h_.resize(w.w, w.h);
         return {};
     }
+    std::string operator()(const step::speed& s) {
+        h_.doc.set_battle_speed(s.times);
+        return {};
+    }
     std::string operator()(const step::window_shown& w) {
         if (h_.show_window)
             h_.show_window(w.shown);
@@ -110,6 +114,13 @@ public:
         if (!h_.stopped()) h_.clock.advance(end - h_.clock.now());
         h_.log("still " + std::to_string(s.ms) + " ms: " + std::to_string(wakes) + " wake-ups, " +
                std::to_string(ticks) + " display ticks, " + std::to_string(frames) + " frames");
+        return {};
+    }
+    std::string operator()(const step::window_closed&) {
+        if (h_.close_window)
+            h_.close_window();
+        else
+            h_.doc.end_game();
         return {};
     }
     std::string operator()(const step::quit&) { return {}; }

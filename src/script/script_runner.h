@@ -45,6 +45,8 @@ struct script_host {
     std::function<bool()> draw_frame = [] { return false; };
     // The longest the window's loop rests without a wake-up.
     std::int64_t longest_rest_ms = 1000;
+    // Asks the window to close as its close button does.
+    std::function<void()> close_window = {};
 };
 
 // Runs the lines on virtual time, as fast as possible. Returns 0 when the script ran out or the

@@ -25,6 +25,7 @@
 #include "script/script.h"
 #include "script/script_clock.h"
 #include "sdl/game.h"
+#include "sdl/opening_store.h"
 #include "sdl/renderer_choice.h"
 #include "sdl/web.h"
 #include "shell/game_root.h"
@@ -216,11 +217,44 @@ std::optional<int> open_window(game& g, std::future<renderer::prepared>& ahead, 
     return std::nullopt;
 }
 
+#ifndef __EMSCRIPTEN__
+// The save being read on a worker while the window opens: a big save costs its reading time once,
+// not on top of the window's. Its log lines wait to come in their usual place.
+struct save_opening {
+    std::string folder;
+    bool held_elsewhere = false;
+    // Why the lock could not be taken, when it was refused for another reason than a second copy:
+    // this copy then only reads too, since another copy may be writing the save.
+    std::string refused_why;
+    bool read_only() const { return held_elsewhere || !refused_why.empty(); }
+    std::shared_ptr<held_log> log;
+    std::future<std::unique_ptr<platform::store>> store;
+};
+
+// The lock is taken before the save is opened, so that only the copy that holds it repairs a
+// damaged file.
+save_opening start_opening_save(game& g) {
+    save_opening s;
+    s.folder = g.opt.store_dir.empty() ? default_store_dir() : g.opt.store_dir;
+    g.save_lock = std::make_unique<store_lock>(s.folder);
+    s.held_elsewhere = g.save_lock->status() == store_lock::state::held_elsewhere;
+    if (g.save_lock->status() == store_lock::state::refused) s.refused_why = g.save_lock->why();
+    const auto access = s.read_only() ? sqlite_store::access::read_only : sqlite_store::access::read_write;
+    s.log = std::make_shared<held_log>(*g.dev);
+    s.store = std::async(std::launch::async, [folder = s.folder, access, log = s.log] {
+        return std::unique_ptr<platform::store>(std::make_unique<sqlite_store>(
+            folder, [log](const std::string& line) { (*log)(line); }, access));
+    });
+    return s;
+}
+#else
+struct save_opening {};
+#endif
+
 // What the game gets of the device: its log, audio, the save and the switches' file, the local
 // clock (the script's in script mode) and the random source.
-void open_device(game& g, bool scripted, const std::string& chosen) {
+void open_device(game& g, bool scripted, const std::string& chosen, [[maybe_unused]] save_opening& opening) {
     const options& o = g.opt;
-    g.dev = std::make_unique<system_device>(!scripted);
     auto log = [dev = g.dev.get()](const std::string& line) { dev->log(line); };
     if (!g.headless) log("Renderer: " + chosen);
     g.sound = std::make_unique<mixer_audio>(log);
@@ -228,19 +262,25 @@ void open_device(game& g, bool scripted, const std::string& chosen) {
     g.save = std::make_unique<web::kept_store>(std::make_unique<sqlite_store>(web::save_folder, log));
     g.switches = std::make_unique<web::kept_switches>(std::make_unique<switches_file>(web::save_folder, log));
 #else
-    const std::string store_dir = o.store_dir.empty() ? default_store_dir() : o.store_dir;
-    // Taken before the save is opened, so that only the copy that holds it repairs a damaged file.
-    g.save_lock = std::make_unique<store_lock>(store_dir);
-    auto access = sqlite_store::access::read_write;
-    if (g.save_lock->status() == store_lock::state::held_elsewhere) {
-        access = sqlite_store::access::read_only;
-        log("Another copy of the game holds the save in " + store_dir +
+    if (opening.held_elsewhere)
+        log("Another copy of the game holds the save in " + opening.folder +
             ": this one plays without saving, for its whole run.");
+    else if (!opening.refused_why.empty())
+        log("The save in " + opening.folder + " cannot be locked: " + opening.refused_why +
+            "; this copy plays without saving, for its whole run.");
+    // A scripted run waits for the save here, so that a script meets the same game, and the same
+    // log, on every run. A player's first frame does not wait for it.
+    if (scripted) {
+        while (opening.store.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready)
+            end_if_stopped();
+        g.save = opening.store.get();
+    } else {
+        g.save = std::make_unique<opening_store>(std::move(opening.store), !opening.read_only());
     }
-    g.save = std::make_unique<sqlite_store>(store_dir, log, access);
+    opening.log->release();
     // A copy that only reads the save leaves the switches' file alone too.
-    g.switches = std::make_unique<switches_file>(
-        store_dir, log, [writes = access == sqlite_store::access::read_write] { return writes; });
+    g.switches = std::make_unique<switches_file>(opening.folder, log,
+                                                 [writes = !opening.read_only()] { return writes; });
 #endif
     if (scripted) {
         auto c = std::make_unique<script_clock>([gp = &g] { return gp->clock.now(); });
@@ -272,6 +312,12 @@ int start(int argc, char** argv, const shell::screen_makers& screens) {
 #ifndef __EMSCRIPTEN__
     auto sounds = std::async(std::launch::async, synthesise_all);
 #endif
+    g->dev = std::make_unique<system_device>(!scripted);
+#ifndef __EMSCRIPTEN__
+    save_opening opening = start_opening_save(*g);
+#else
+    save_opening opening;
+#endif
     // The words in pictures are drawn in the game's own font, from here on.
     g->words = std::make_unique<picture_font>(g->font);
     // Opening the window takes a while; the first screen's pictures are drawn meanwhile, for the
@@ -288,7 +334,7 @@ int start(int argc, char** argv, const shell::screen_makers& screens) {
     std::string chosen;
     if (auto status = open_window(*g, ahead, chosen)) return *status;
     end_if_stopped();
-    open_device(*g, scripted, chosen);
+    open_device(*g, scripted, chosen, opening);
 #ifndef __EMSCRIPTEN__
     if (scripted) {
         while (sounds.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready) end_if_stopped();
@@ -310,14 +356,19 @@ int start(int argc, char** argv, const shell::screen_makers& screens) {
     running->last_frame = SDL_GetTicks64();
     web::run_frames({[running](bool held) { return running->frame(nullptr, held); },
                      // Sounds are still being made one a frame: no rest until they are all there.
-                     [running] { return running->sound->loaded() ? running->rest_ms(UINT64_MAX) : 0; }});
+                     [running] { return running->sound->loaded() ? running->rest_ms(UINT64_MAX) : 0; },
+                     [running] { running->doc->save_before_end(); }});
     return 0;
 #else
     end_if_stopped();
     int status = scripted ? g->run_script(lines) : g->main_loop();
-    if (!stop_signal()) return status;
+    if (!stop_signal()) {
+        g->finish_saving();
+        return status;
+    }
     // Saved what a key would save; the sounds still being made are not waited for.
     status = g->end_by_signal();
+    g->finish_saving();
     std::cerr.flush();
     std::_Exit(status);
 #endif

@@ -79,6 +79,8 @@ void game::handle(const SDL_Event& e, bool& stalled) {
     }
     switch (e.type) {
         case SDL_QUIT:
+            // A closed window ends the game as a key press on the shown screen would.
+            if (!dev->exit_requested) doc->end_game();
             dev->exit_requested = true;
             break;
         case SDL_MOUSEBUTTONDOWN:
@@ -296,14 +298,36 @@ int game::run_script(const std::vector<script::script_line>& lines) {
         SDL_Event e;
         while (!stopped() && SDL_PollEvent(&e)) handle(e, stalled);
     };
+    host.close_window = [this] {
+        SDL_Event quit{};
+        quit.type = SDL_QUIT;
+        SDL_PushEvent(&quit);
+        bool stalled = false;
+        SDL_Event e;
+        while (!stopped() && SDL_PollEvent(&e)) handle(e, stalled);
+    };
     if (opt.live)
         host.play_live = [this](std::int64_t ms) { main_loop(SDL_GetTicks64() + static_cast<Uint64>(ms)); };
     return script::run_script(lines, host);
 }
 
 int game::end_by_signal() {
-    if (!dev->exit_requested) stage->key_down(engine::key::other);
+    if (!dev->exit_requested) doc->end_game();
     return 128 + stop_signal();
+}
+
+void game::finish_saving() {
+    static constexpr Uint64 last_wait_ms = 4000, between_tries_ms = 100;
+    if (!save->save_waiting()) return;
+    const Uint64 until = SDL_GetTicks64() + last_wait_ms;
+    while (save->save_waiting() && SDL_GetTicks64() < until) {
+        SDL_Delay(between_tries_ms);
+        doc->save_file.save();
+    }
+    if (save->save_waiting())
+        std::cerr << "lane-defence: the save file is still held by another program; this progress was "
+                     "not kept: "
+                  << doc->save_file.progress() << '\n';
 }
 
 }  // namespace sdl

@@ -40,10 +40,12 @@ struct game {
     bool window_stale = true;   // the window lost its picture (exposed, resized): present again
     bool shown_turned = false;  // the last presented frame showed the notice to turn the window
     std::unique_ptr<mixer_audio> sound;
+    // Before the save, which logs through it until its very end (a Delete finishing as the game
+    // ends among it).
+    std::unique_ptr<system_device> dev;
     std::unique_ptr<store::store_lock> save_lock;
     std::unique_ptr<platform::store> save;
     std::unique_ptr<platform::switches_file> switches;
-    std::unique_ptr<system_device> dev;
     std::unique_ptr<platform::local_clock> local;
     script::script_clock* scripted_clock = nullptr;
     std::unique_ptr<seeded_random> rng;
@@ -119,8 +121,11 @@ struct game {
     int run_script(const std::vector<script::script_line>& lines);
 
     // A stop signal ends the game as a key press on the shown screen would: the menus that save
-    // on a key save first, a battle leaves its progress unsaved as a key leaves it there.
+    // on a key save first; a battle's outcome and the energy it cost are saved already.
     int end_by_signal();
+    // A save still waiting for a file another program holds is tried again for a few seconds
+    // before the game ends; progress that still cannot be written is named, not lost in silence.
+    void finish_saving();
 };
 
 }  // namespace sdl

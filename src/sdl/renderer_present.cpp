@@ -110,7 +110,8 @@ void renderer::draw_turn_notice(int ow, int oh) {
     SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(r_, 8, 10, 22, 200);
     SDL_RenderFillRect(r_, nullptr);
-    held_variant* held = rasterise(*decl, 1);
+    // A touch screen is a phone to turn; without one it is a desktop window to widen.
+    held_variant* held = rasterise(*decl, SDL_GetNumTouchDevices() > 0 ? 1 : 2);
     if (held->drawings.empty() || !held->drawings[0]) return;
     SDL_Texture* tex = held->drawings[0];
     const double s = std::min(ow * 0.92 / decl->w, oh * 0.8 / decl->h);

@@ -43,10 +43,48 @@ void system_device::focus_window() {
     if (tapped && SDL_GetKeyboardFocus() != tapped) SDL_SetWindowInputFocus(tapped);
 }
 
+bool system_device::can_go_full_screen() const {
+#ifdef __EMSCRIPTEN__
+    return false;
+#else
+    return true;
+#endif
+}
+
+// The window the player is using: the one under the pointer, else the one with the keyboard.
+static SDL_Window* players_window() {
+    SDL_Window* w = SDL_GetMouseFocus();
+    return w ? w : SDL_GetKeyboardFocus();
+}
+
+bool system_device::full_screen() const {
+    SDL_Window* w = players_window();
+    return w && (SDL_GetWindowFlags(w) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+}
+
+void system_device::set_full_screen(bool on) {
+    if (SDL_Window* w = players_window()) SDL_SetWindowFullscreen(w, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
 void system_device::log(const std::string& line) {
     // A log nobody reads any more (a closed pipe) fails quietly; a later line tries again.
     std::cerr.clear();
     std::cerr << line << std::endl;
+}
+
+void held_log::operator()(const std::string& line) {
+    std::lock_guard<std::mutex> hold(mutex_);
+    if (released_)
+        dev_.log(line);
+    else
+        held_.push_back(line);
+}
+
+void held_log::release() {
+    std::lock_guard<std::mutex> hold(mutex_);
+    for (const auto& line : held_) dev_.log(line);
+    held_.clear();
+    released_ = true;
 }
 
 platform::local_time system_clock::now() const {

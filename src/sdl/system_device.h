@@ -1,8 +1,10 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <mutex>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "platform/clock.h"
 #include "platform/device.h"
@@ -19,11 +21,29 @@ public:
     void open_web_page(const std::string& address) override;
     void focus_window() override;
     void log(const std::string& line) override;
+    bool can_go_full_screen() const override;
+    bool full_screen() const override;
+    void set_full_screen(bool on) override;
 
     bool exit_requested = false;
 
 private:
     bool open_pages_;
+};
+
+// A log for a worker that starts before its lines may be written: they are held until release(),
+// so that they come in their usual place among the main thread's, then written as they come.
+class held_log {
+public:
+    explicit held_log(platform::device& dev) : dev_(dev) {}
+    void operator()(const std::string& line);
+    void release();
+
+private:
+    platform::device& dev_;
+    std::mutex mutex_;
+    std::vector<std::string> held_;
+    bool released_ = false;
 };
 
 // The device's local clock.

@@ -326,6 +326,13 @@ bool is_gesture(const SDL_Event& e) {
     }
 }
 
+// The page hidden or unloaded may never come back: the game saves as a closed window does, and
+// the save is written back at once.
+void leave() {
+    if (loop.hooks.leaving) loop.hooks.leaving();
+    if (saves.unwritten) write_back();
+}
+
 // A hidden page gets no display frames: the game is told it is hidden by a frame run on a timer,
 // so that it has done what it does on leaving (music off, a battle paused) before it is shown again.
 void on_hidden_timer(void*) {
@@ -336,6 +343,7 @@ void on_hidden_timer(void*) {
         return;
     }
     run_frame();
+    leave();
 }
 
 // Every event SDL receives from the page passes here first, inside the page's own handler. A tap
@@ -345,6 +353,14 @@ void on_hidden_timer(void*) {
 // next display frame.
 int on_event(void*, SDL_Event* e) {
     const bool hidden = e->type == SDL_WINDOWEVENT && e->window.event == SDL_WINDOWEVENT_HIDDEN;
+    if (hidden && loop.running && !loop.in_frame && !holding()) {
+        // Inside the page's own handler, since an unloading page runs no later timer: the game
+        // sees the page hidden (music off, a battle paused), then saves as a closed window does.
+        SDL_PeepEvents(e, 1, SDL_ADDEVENT, 0, 0);
+        run_frame();
+        leave();
+        return 0;
+    }
     if (hidden && saves.unwritten) write_back();
     // SDL marks the end of each poll with an event of its own: that is no news, and waking for it
     // would ask for a display frame after every frame.

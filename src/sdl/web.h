@@ -32,6 +32,8 @@ public:
     bool commit() override;
     void clear() override;
     bool readable() override { return inner_->readable(); }
+    bool save_waiting() const override { return inner_->save_waiting(); }
+    bool cleared() const override { return inner_->cleared(); }
 
 private:
     std::unique_ptr<platform::store> inner_;
@@ -55,6 +57,8 @@ struct frame_hooks {
     std::function<bool(bool held)> frame;
     // Milliseconds until the game has something to do again; 0 asks for the next frame.
     std::function<std::int64_t()> rest_ms;
+    // The page is hidden or unloaded, and may never come back: saves as a closed window does.
+    std::function<void()> leaving;
 };
 
 // Hands the frames to the browser and returns: from now on the browser calls them, on its display

@@ -40,8 +40,9 @@ engine::scheduler::id slide_panel_in(engine::scheduler& clock, engine::item& pan
 
 dialog::dialog(game_root& d, std::string cls) : engine::item(cls), doc(d) {
     layout::populate(*this, cls);
-    name = cls;           // so a script path such as level_locked/mc/ok_btn finds it
-    shows_press = false;  // a dialog that takes a tap anywhere is a page, not a button
+    name = cls;                 // so a script path such as level_locked/mc/ok_btn finds it
+    shows_press = false;        // a dialog that takes a tap anywhere is a page, not a button
+    plays_in_real_time = true;  // over a battle at double speed, too
 }
 
 void dialog::slide_in(double stop_y) {

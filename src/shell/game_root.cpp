@@ -3,6 +3,7 @@
 #include "shell/save_notice.h"
 
 namespace {
+constexpr const char* speed_setting = "speed";  // "speed 1" or "speed 2" in the settings file
 // How long the notice that this copy keeps nothing stands over the first main menu: 8 s.
 constexpr int read_only_notice_ticks = 240;
 }  // namespace
@@ -21,10 +22,29 @@ game_root::game_root(platform::services& services, engine::scheduler& scheduler,
       switches_(services.switches ? services.switches->load() : platform::sound_switches{}),
       screens(*this, makers) {
     theme.set_heard(switches_.music);
+    if (services.switches) {
+        const auto kept = services.switches->load_settings();
+        play_settings = read_play_settings(kept);
+        // The speed the player last chose; anything but 2 is 1.
+        clock.feed(battle_clock, kept.number(speed_setting) == 2 ? 2 : 1);
+    } else {
+        clock.feed(battle_clock, 1);
+    }
 }
 
 game_root::~game_root() {
+    clock.stop_feeding();
     if (threshold_clock_) threshold_clock_->remove_from_parent();
+}
+
+void game_root::set_battle_speed(int speed) {
+    speed = speed == 2 ? 2 : 1;
+    if (speed == battle_speed()) return;
+    clock.set_feed_rate(speed);
+    if (!device.switches) return;
+    auto all = device.switches->load_settings();
+    all.set_number(speed_setting, speed);
+    device.switches->save_settings(all);
 }
 
 void game_root::start() {
@@ -56,8 +76,24 @@ void game_root::set_effects(bool on) {
     if (device.switches) device.switches->save(switches_);
 }
 
+void game_root::save_play_settings() {
+    if (!device.switches) return;
+    auto file = device.switches->load_settings();
+    write_play_settings(play_settings, file);
+    device.switches->save_settings(file);
+}
+
 void game_root::exit_game() {
     device.dev.exit_game();
+}
+
+void game_root::end_game() {
+    save_before_end();
+    exit_game();
+}
+
+void game_root::save_before_end() {
+    if (auto* shown = screens.shown_screen(); shown && shown->saves_when_game_ends()) save_file.save();
 }
 
 bool game_root::key_down(engine::key k) {

@@ -8,6 +8,7 @@
 #include "profile/profile.h"
 #include "profile/sounds.h"
 #include "shell/main_theme.h"
+#include "shell/play_settings.h"
 #include "shell/save_file.h"
 #include "shell/screen.h"
 #include "shell/screen_makers.h"
@@ -34,6 +35,9 @@ public:
     // The device, time and display the game runs on.
     platform::services& device;
     engine::scheduler& clock;
+    // The clock battles and their units run on, fed by `clock` at the battle speed: menus, the
+    // dialogs over a battle and the clocks of energy and experience keep real time.
+    engine::scheduler battle_clock;
     engine::stage& stage;
     const settings config;
 
@@ -53,10 +57,23 @@ public:
     const platform::sound_switches& sound_switches() const { return switches_; }
     void set_music(bool on);
     void set_effects(bool on);
+    // Relaxed mode and what the game counts to offer it.
+    shell::play_settings play_settings;
+    void save_play_settings();
+
+    // How fast battles run: 1, or 2 for twice the time on the battle clock; kept in the settings
+    // file beside the sound switches.
+    int battle_speed() const { return clock.feed_rate(); }
+    void set_battle_speed(int speed);
 
     // Keys go to the window again, so the next back key reaches the shown screen.
     void focus() { device.dev.focus_window(); }
     void exit_game();
+    // Saves what ending the game on the shown screen saves, then ends it: the one way out for a
+    // key press, a closed window and a stop signal.
+    void end_game();
+    // The save alone, for a page the browser hides or unloads, which may never come back.
+    void save_before_end();
 
     // Window handlers: the theme stops when the window loses focus or hears the back key outside
     // battles, and starts again on focus or a tap.

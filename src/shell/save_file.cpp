@@ -87,10 +87,26 @@ void save_file::load() {
     if (!whole_in(p.premium_cash, 999)) p.premium_cash = 0;
 }
 
+std::string save_file::progress() const {
+    const auto& p = profile_;
+    auto won = [](const auto& beaten, int count) {
+        std::string list;
+        for (int n = 1; n <= count; ++n)
+            if (beaten[n]) list += (list.empty() ? "" : " ") + std::to_string(n);
+        return list.empty() ? std::string("none") : list;
+    };
+    return "player level " + profile::num(p.player_level) + ", experience " + profile::num(p.experience) +
+           ", gems " + profile::num(p.gems) + ", energy " + profile::num(p.energy) + ", cash " +
+           profile::num(p.premium_cash) + ", soldiers " + profile::num(p.unlocked_soldiers) +
+           ", levels won: " + won(p.level_beaten, profile::level_count) +
+           ", quests won: " + won(p.quest_beaten, profile::quest_count);
+}
+
 void save_file::erase() {
-    log("Game deleted.");
     device_.save.set("thereIsSave", stored_value::of_flag(false));
     device_.save.clear();
+    // Said only once the rows are gone; a file held elsewhere is deleted later, and the store says so.
+    if (device_.save.cleared()) log("Game deleted.");
     profile_.energy = 100;
 }
 

@@ -24,6 +24,8 @@ public:
     // The rating button's own write: game_rated alone is written and committed, whatever else
     // the profile holds unsaved. False when the store already says the game was rated.
     bool record_rating();
+    // The progress a save holds, in a player's words, for the line that says it was not kept.
+    std::string progress() const;
 
 private:
     void log(const std::string& line) { device_.dev.log(line); }

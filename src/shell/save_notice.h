@@ -14,6 +14,8 @@ inline constexpr const char* read_only_words =
     "The game is open in another window: progress made here will not be kept.";
 inline constexpr const char* nothing_deleted_words =
     "Nothing is deleted here: the save belongs to the game open in another window.";
+inline constexpr const char* delete_later_words =
+    "Another program is using the save: it is deleted when the game starts next.";
 inline constexpr const char* waiting_words = "Waiting for the save: another program is using it.";
 
 // A banner at the top of a screen that says something about the save. It takes no taps, so the

@@ -22,6 +22,9 @@ public:
     virtual void dump_extra(engine::json_writer&) {}
     // Lets a script set one of the screen's own numbers by name; false when it has none such.
     virtual bool set_field(const std::string&, double) { return false; }
+    // Whether the game, ended while this screen is shown, saves first (a key press, a closed
+    // window, a stop signal, a page left in the browser all alike).
+    virtual bool saves_when_game_ends() const { return false; }
 
 protected:
     // Puts key_down on the window's key handlers; it hears keys only while the screen is shown.

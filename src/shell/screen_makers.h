@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "engine/item.h"
+#include "shell/field_facts.h"
 #include "profile/quest_table.h"
 #include "shell/screen.h"
 
@@ -20,6 +21,8 @@ struct screen_makers {
     std::shared_ptr<screen> (*quest)(game_root&, const profile::quest_battle& card);
     std::shared_ptr<engine::item> (*quest_deny)(game_root&, int num);
     std::shared_ptr<engine::item> (*threshold_clock)(game_root&);
+    // The field guide's pages and what each level sends, for the menus.
+    field_facts facts = {};
 };
 
 }  // namespace shell

@@ -33,6 +33,7 @@ public:
     void obj_to_remove(screen* old);
 
     screen* shown_screen() const { return shown_.get(); }
+    const field_facts& facts() const { return make_.facts; }
     // The threshold clock (the written code_holder), made once for the whole run.
     std::shared_ptr<engine::item> make_threshold_clock() const;
 

@@ -1,6 +1,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <optional>
 #include <system_error>
 
 #include "store/sqlite_common.h"
@@ -18,8 +19,10 @@ void sqlite_store::carry_over(const std::string& what_happened) {
     db_.reset();
     const fs::path carry = with_suffix(file_, carry_suffix);
     std::string failure;
-    remove_with_journal(carry);
-    db_ = open_database(carry, failure);
+    if (make_new_file(carry))
+        db_ = open_database(carry, failure);
+    else
+        failure = "no new file could be made beside it";
     bool written = db_ && set_pragmas() && write(write_mode::new_file);
     if (db_ && !written) {
         failure = sqlite3_errmsg(db_.get());
@@ -55,19 +58,46 @@ void sqlite_store::carry_over(const std::string& what_happened) {
          " and carried into a new save file, the damaged one is kept as " + aside.string() + ".");
 }
 
-// A carry-over cut short leaves its new file beside the save. Whole, it holds every value the damaged
-// save had readable and takes its place now; otherwise the damaged save is still where it was and the
-// half-made file goes.
+// Makes `p` anew and empty, with exclusive creation and never through a link, so that SQLite opens
+// a file of ours; whatever stands at its name or its journal's is set aside first, kept as it is.
+bool sqlite_store::make_new_file(const fs::path& p) {
+    for (const fs::path& old : {with_suffix(p, "-journal"), p}) {
+        if (!taken_even_as_link(old)) continue;
+        const fs::path aside = set_aside_as_stray(old);
+        if (aside.empty()) return false;
+        note("Save file " + file_.string() + ": " + old.string() +
+             " was not made by this run; set aside as " + aside.string() + ".");
+    }
+    int fd = ::open(p.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    ::close(fd);
+    return true;
+}
+
+// A carry-over cut short leaves its new file beside the save. It is finished only when the save
+// itself is damaged (or gone): whole, it holds every value the damaged save had readable and takes
+// its place now. A new file beside a healthy save, a half-made one, or anything but a plain file at
+// its name is set aside, kept as it is, never deleted or put in the save's place.
 void sqlite_store::finish_carry_over() {
     const fs::path carry = with_suffix(file_, carry_suffix);
     std::error_code ec;
-    if (!fs::exists(carry, ec)) return;
-    bool save_there = taken(file_);
-    std::string failure;
+    const fs::file_type type = fs::symlink_status(carry, ec).type();
+    if (type == fs::file_type::not_found) return;
+    const bool save_there = taken(file_);
+    std::optional<bool> save_damaged = save_there ? is_damaged(file_) : true;
+    if (!save_damaged) return;  // the save cannot be looked at now: the next start sees to it
     bool whole = false;
-    if (auto db = open_database(carry, failure)) whole = holds_healthy_table(db.get());
-    if (save_there && !whole) {
-        remove_with_journal(carry);
+    std::string failure;
+    if (type == fs::file_type::regular && *save_damaged)
+        if (auto db = open_database(carry, failure)) whole = holds_healthy_table(db.get());
+    if ((save_there && !whole) || type != fs::file_type::regular) {
+        const fs::path kept = set_aside_as_stray(carry);
+        if (!kept.empty())
+            note("Save file " + file_.string() + ": " + carry.string() + " is no finished repair of it (" +
+                 (type != fs::file_type::regular ? "it is not a plain file"
+                  : *save_damaged                ? "it is not whole"
+                                                 : "the save is not damaged") +
+                 "); set aside as " + kept.string() + ".");
         return;
     }
     fs::path aside;
@@ -78,6 +108,20 @@ void sqlite_store::finish_carry_over() {
     sync_folder();
     note("Save file " + file_.string() + ": a repair cut short was finished" +
          (aside.empty() ? std::string(".") : ", the damaged file is kept as " + aside.string() + "."));
+}
+
+// The save holds the game's table as this code declares it and passes SQLite's quick check; a file
+// that is busy, or cannot be opened, cannot be told.
+std::optional<bool> sqlite_store::is_damaged(const fs::path& file) {
+    std::string failure;
+    auto db = open_database(file, failure);
+    if (!db) return std::nullopt;
+    statement s;
+    int rc = prepare(db.get(), "PRAGMA quick_check", s);
+    if (rc == SQLITE_OK) rc = sqlite3_step(s.get());
+    if (is_busy(rc)) return std::nullopt;
+    s.reset();
+    return !holds_healthy_table(db.get());
 }
 
 fs::path sqlite_store::set_aside() {

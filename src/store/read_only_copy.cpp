@@ -11,6 +11,11 @@ namespace fs = std::filesystem;
 void sqlite_store::open_to_read() {
     std::error_code ec;
     if (!fs::exists(file_, ec)) return;
+    if (!plain_or_missing(file_)) {
+        note("Save file " + file_.string() +
+             " is not a plain file (a pipe or a folder); it is left as it is.");
+        return;
+    }
     std::string why;
     outcome result = connect(true, why);
     if (result == outcome::unusable && busy_) {

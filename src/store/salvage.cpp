@@ -3,40 +3,26 @@
 // length and page number comes from the file and is checked before it is used.
 #include "store/salvage.h"
 
+#include <cmath>
 #include <cstring>
 #include <fstream>
 #include <iterator>
 #include <limits>
+#include <map>
 #include <optional>
 #include <vector>
+
+#include "store/salvage_records.h"
 
 namespace store {
 
 namespace fs = std::filesystem;
 using platform::stored_value;
 
-stored_value stored_value_of(const column& kind, const column& value) {
-    const stored_value other{stored_value::kind::other, false, 0};
-    if (kind.t != column::type::text) return other;
-    if (kind.text == "flag") {
-        if (value.t != column::type::integer || (value.integer != 0 && value.integer != 1)) return other;
-        return stored_value::of_flag(value.integer == 1);
-    }
-    if (kind.text == "number") {
-        if (value.t == column::type::null)
-            return stored_value::of_number(std::numeric_limits<double>::quiet_NaN());
-        if (value.t == column::type::real) return stored_value::of_number(value.real);
-        if (value.t == column::type::integer)
-            return stored_value::of_number(static_cast<double>(value.integer));
-    }
-    return other;
-}
-
 namespace {
 
 constexpr char file_magic[] = "SQLite format 3";
 constexpr std::size_t file_header_size = 100;
-constexpr std::size_t max_columns = 64;
 
 // Page types of the b-trees.
 constexpr unsigned char index_interior = 2, table_interior = 5, index_leaf = 10, table_leaf = 13;
@@ -54,82 +40,6 @@ std::uint32_t read_u16(const unsigned char* p) {
 std::uint32_t read_u32(const unsigned char* p) {
     return static_cast<std::uint32_t>(p[0]) << 24 | static_cast<std::uint32_t>(p[1]) << 16 |
            static_cast<std::uint32_t>(p[2]) << 8 | p[3];
-}
-
-// SQLite's variable-length integer at p, not reading past end. Returns the bytes it takes, 0 when
-// it runs off the end.
-int read_varint(const unsigned char* p, const unsigned char* end, std::uint64_t& out) {
-    std::uint64_t v = 0;
-    for (int i = 0; i < 9; ++i) {
-        if (p + i >= end) return 0;
-        if (i == 8) {
-            out = v << 8 | p[i];
-            return 9;
-        }
-        v = v << 7 | (p[i] & 0x7f);
-        if ((p[i] & 0x80) == 0) {
-            out = v;
-            return i + 1;
-        }
-    }
-    return 0;
-}
-
-// The columns of one record; texts point into `payload`, which must outlive them.
-bool decode_record(std::string_view payload, std::vector<column>& out) {
-    out.clear();
-    const auto* p = reinterpret_cast<const unsigned char*>(payload.data());
-    const auto* end = p + payload.size();
-    std::uint64_t header_size = 0;
-    int used = read_varint(p, end, header_size);
-    if (used == 0 || header_size < static_cast<std::uint64_t>(used) || header_size > payload.size())
-        return false;
-    const unsigned char* type_at = p + used;
-    const unsigned char* header_end = p + header_size;
-    const unsigned char* body = header_end;
-    while (type_at < header_end) {
-        std::uint64_t serial = 0;
-        int n = read_varint(type_at, header_end, serial);
-        if (n == 0 || out.size() == max_columns) return false;
-        type_at += n;
-        column c;
-        std::uint64_t size = 0;
-        if (serial == 0) {
-            c.t = column::type::null;
-        } else if (serial <= 6 || serial == 8 || serial == 9) {
-            static constexpr int int_sizes[] = {0, 1, 2, 3, 4, 6, 8};
-            c.t = column::type::integer;
-            size = serial <= 6 ? int_sizes[serial] : 0;
-            if (size > static_cast<std::uint64_t>(end - body)) return false;
-            if (serial >= 8) {
-                c.integer = serial == 9;
-            } else {
-                // Big-endian two's complement, sign-extended from its first byte.
-                std::uint64_t v = body[0] & 0x80 ? ~std::uint64_t{0} : 0;
-                for (std::uint64_t i = 0; i < size; ++i) v = v << 8 | body[i];
-                c.integer = static_cast<std::int64_t>(v);
-            }
-        } else if (serial == 7) {
-            c.t = column::type::real;
-            size = 8;
-            if (size > static_cast<std::uint64_t>(end - body)) return false;
-            std::uint64_t bits = 0;
-            for (int i = 0; i < 8; ++i) bits = bits << 8 | body[i];
-            std::memcpy(&c.real, &bits, sizeof bits);
-        } else if (serial >= 12) {
-            c.t = serial % 2 == 0 ? column::type::blob : column::type::text;
-            size = (serial - 12) / 2;
-            if (size > static_cast<std::uint64_t>(end - body)) return false;
-            if (c.t == column::type::text)
-                c.text =
-                    std::string_view(reinterpret_cast<const char*>(body), static_cast<std::size_t>(size));
-        } else {
-            return false;  // 10 and 11 are reserved
-        }
-        body += size;
-        out.push_back(c);
-    }
-    return body == end;
 }
 
 // The file's pages, and the cells on them.
@@ -261,13 +171,17 @@ public:
         for (std::uint32_t root : other_roots) walk(root, [](const std::vector<column>&) {});
         mark_free_list(free_list_trunk);
 
-        // Pages no tree reaches: whatever on them has the shape of a row of values.
+        // Pages no tree reaches: whatever on them has the shape of a row of values. A page whose
+        // header or cell list is unreadable (a zeroed sector at its start, say) is scanned byte by
+        // byte for such rows; what the scan finds never stands over a row read from its cell.
         std::vector<std::uint32_t> children, overflow;
         std::vector<std::string> payloads;
         std::vector<column> row;
+        scan_results scanned;
         for (std::uint32_t n = 1; n <= pages_.page_count(); ++n) {
             if (owned_[n]) continue;
             unsigned char type = pages_.read(n, children, payloads, overflow);
+            if (type == 0) scan(n, entries_are_index, scanned);
             if (entries_are_index ? !is_index_page(type) : !is_table_page(type)) continue;
             for (const std::string& payload : payloads) {
                 if (!decode_record(payload, row) || row.size() != 3 || row[0].t != column::type::text ||
@@ -276,10 +190,55 @@ public:
                 found.emplace(std::string(row[0].text), value_of(row));
             }
         }
+        // Two scanned copies that disagree tell nothing: the value is unreadable.
+        for (auto& [key, copy] : scanned)
+            if (!copy.disagrees) found.emplace(key, copy.value);
         return found;
     }
 
 private:
+    struct scanned_copy {
+        stored_value value;
+        bool disagrees = false;
+    };
+    using scan_results = std::map<std::string, scanned_copy, std::less<>>;
+
+    // Every place on page n where a cell of the table's kind could start and a row of the game's
+    // shape follows, read whole within the page (a row that overflows the page is not found).
+    void scan(std::uint32_t n, bool index_cells, scan_results& out) const {
+        const unsigned char* p = pages_.page(n);
+        if (p == nullptr) return;
+        const unsigned char* end = p + usable_;
+        std::vector<column> row;
+        for (const unsigned char* at = p + (n == 1 ? file_header_size : 0); at < end; ++at) {
+            std::uint64_t size = 0, rowid = 0;
+            int used = read_varint(at, end, size);
+            if (used == 0) continue;
+            const unsigned char* record = at + used;
+            if (!index_cells) {
+                int rowid_bytes = read_varint(record, end, rowid);
+                if (rowid_bytes == 0) continue;
+                record += rowid_bytes;
+            }
+            if (size < 4 || size > static_cast<std::uint64_t>(end - record)) continue;
+            const std::string_view payload(reinterpret_cast<const char*>(record),
+                                           static_cast<std::size_t>(size));
+            if (!decode_record(payload, row) || !shaped_like_a_row(row)) continue;
+            const stored_value value = value_of(row);
+            auto [it, added] = out.try_emplace(std::string(row[0].text), scanned_copy{value});
+            if (!added && !same(it->second.value, value)) it->second.disagrees = true;
+            at = record + size - 1;  // past this row: no row starts inside another
+        }
+    }
+
+    static bool same(const stored_value& a, const stored_value& b) {
+        if (a.k != b.k) return false;
+        if (a.k == stored_value::kind::flag) return a.flag == b.flag;
+        if (a.k == stored_value::kind::number)
+            return a.number == b.number || (std::isnan(a.number) && std::isnan(b.number));
+        return true;
+    }
+
     static stored_value value_of(const std::vector<column>& row) {
         const column none;
         return stored_value_of(row.size() > 1 ? row[1] : none, row.size() > 2 ? row[2] : none);

@@ -41,4 +41,15 @@ bool taken(const fs::path& p) {
     return fs::exists(p, ec) || ec;
 }
 
+bool plain_or_missing(const fs::path& p) {
+    std::error_code ec;
+    if (fs::symlink_status(p, ec).type() == fs::file_type::not_found) return true;
+    return fs::status(p, ec).type() == fs::file_type::regular;
+}
+
+bool taken_even_as_link(const fs::path& p) {
+    std::error_code ec;
+    return fs::symlink_status(p, ec).type() != fs::file_type::not_found;
+}
+
 }  // namespace store

@@ -24,6 +24,11 @@ inline constexpr const char* played_suffixes[] = {"-journal", "-wal"};
 // A damaged save's values are written into this file beside it before it takes the save's place;
 // while it exists, a carry-over is under way or was cut short.
 inline constexpr const char* carry_suffix = ".carry";
+// Beside the save while a Delete waits for a file another program holds: the next start finishes it
+// before it reads anything.
+inline constexpr const char* delete_suffix = ".delete";
+// How long the end of a run waits for such a file before it leaves the delete to the next start.
+inline constexpr int delete_wait_ms = 3000;
 // The folder beside the save where a journal or WAL found with it is tried on copies.
 inline constexpr const char* check_suffix = ".check";
 // A copy of the game that only reads may find the file in the few milliseconds of a commit.
@@ -53,5 +58,11 @@ std::filesystem::path with_suffix(const std::filesystem::path& p, const std::str
 
 // A name that cannot be looked at counts as taken, so that nothing is ever renamed over it.
 bool taken(const std::filesystem::path& p);
+// SQLite opens whatever is at the save's name, and waits forever on a pipe: only a plain file, or
+// a link to one, is a save.
+bool plain_or_missing(const std::filesystem::path& p);
+
+// Whether anything stands at the name itself, a dangling link included.
+bool taken_even_as_link(const std::filesystem::path& p);
 
 }  // namespace store

@@ -35,7 +35,9 @@ sqlite_store::sqlite_store(const fs::path& folder, log_function log, access how)
     }
 }
 
-sqlite_store::~sqlite_store() = default;
+sqlite_store::~sqlite_store() {
+    finish_delete_before_exit();
+}
 
 void sqlite_store::open(const fs::path& folder) {
     std::error_code ec;
@@ -49,8 +51,15 @@ void sqlite_store::open(const fs::path& folder) {
              "); progress is kept for this run only.");
         return;
     }
-    finish_carry_over();
+    if (!plain_or_missing(file_)) {
+        note("Save file " + file_.string() +
+             " is not a plain file (a link to nowhere, a pipe or a folder); progress is kept for this run "
+             "only.");
+        return;
+    }
+    // The journals first: the repair's look at the save must not play another file's journal.
     check_strays();
+    finish_carry_over();
     bool existed = fs::exists(file_, ec);
     if (ec) {
         note("Save file " + file_.string() + " cannot be used (" + ec.message() +
@@ -58,8 +67,24 @@ void sqlite_store::open(const fs::path& folder) {
         return;
     }
 
+    // A delete the last run could not finish is finished before anything is read.
+    std::error_code mark_ec;
+    delete_marked_ =
+        fs::symlink_status(with_suffix(file_, delete_suffix), mark_ec).type() == fs::file_type::regular;
+    open_file(existed);
+    if (delete_marked_ && db_ && !waiting_) {
+        wipe_staged_ = true;
+        if (write_staged()) note("Save file " + file_.string() + ": the delete of the last run is finished.");
+    }
+}
+
+void sqlite_store::open_file(bool existed) {
     std::string why;
     outcome result = connect(existed, why);
+    if (delete_marked_) {
+        values_.clear();
+        wipe_staged_ = true;
+    }
     if (result == outcome::unusable && busy_) {
         wait_for_file();
         return;

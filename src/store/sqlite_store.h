@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <unordered_set>
+#include <vector>
 
 #include "platform/store.h"
 #include "store/salvage.h"
@@ -40,6 +41,8 @@ public:
     void clear() override;
     bool writable() const override { return !read_only_; }
     bool readable() override;
+    bool save_waiting() const override;
+    bool cleared() const override { return !wipe_staged_; }
 
 private:
     struct closer {
@@ -54,6 +57,7 @@ private:
     using database = std::unique_ptr<sqlite3, closer>;
 
     void open(const std::filesystem::path& folder);
+    void open_file(bool existed);
     void open_to_read();
     void wait_for_file();
     outcome connect(bool existed, std::string& why);
@@ -76,7 +80,13 @@ private:
     bool table_in_place(bool declared_as_ours, std::string& damage, bool& bad_file);
     void carry_over(const std::string& what_happened);
     void finish_carry_over();
+    bool make_new_file(const std::filesystem::path& p);
+    static std::optional<bool> is_damaged(const std::filesystem::path& file);
     void check_strays();
+    std::optional<bool> journals_play_well(const std::vector<std::filesystem::path>& strays);
+    void set_aside_strays();
+    bool left_by_a_start_cut_short(const std::filesystem::path& folder) const;
+    static std::filesystem::path set_aside_as_stray(const std::filesystem::path& p);
     static bool holds_healthy_table(sqlite3* db);
     static database open_database(const std::filesystem::path& path, std::string& why,
                                   bool read_only = false);
@@ -90,6 +100,9 @@ private:
     bool write(write_mode mode);
     bool write_staged();
     bool exec(const char* sql);
+    void mark_delete();
+    void delete_done();
+    void finish_delete_before_exit() noexcept;
     void report_failure(const std::string& what);
     void note(const std::string& line) const noexcept;
 
@@ -109,6 +122,10 @@ private:
     std::unordered_set<std::string> staged_;
     // A clear() that could not reach the file yet; the next commit wipes the table first.
     bool wipe_staged_ = false;
+    // The last write found the file held by another program.
+    bool write_busy_ = false;
+    // A mark of a delete to finish stands beside the save.
+    bool delete_marked_ = false;
     bool failure_reported_ = false;
 };
 

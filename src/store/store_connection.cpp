@@ -25,6 +25,9 @@ sqlite_store::database sqlite_store::open_database(const fs::path& path, std::st
     sqlite3_db_config(raw, SQLITE_DBCONFIG_ENABLE_VIEW, 0, nullptr);
     sqlite3_db_config(raw, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
     sqlite3_db_config(raw, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+    // A wiped value is zeroed on its page, whatever the library was built with: the salvage of a
+    // damaged file reads every page, freed ones among them, and Delete must stay done.
+    sqlite3_exec(raw, "PRAGMA secure_delete=ON", nullptr, nullptr, nullptr);
     return db;
 }
 

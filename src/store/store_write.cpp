@@ -104,22 +104,31 @@ void sqlite_store::clear() {
             wipe_staged_ = false;
             return;
         }
-        if (!db_ || !readable()) return;
-        if (write_staged()) failure_reported_ = false;
+        if (db_ && readable() && write_staged()) failure_reported_ = false;
+        // The file is held elsewhere: the delete is marked beside the save, so that it is done
+        // whenever the game next gets to the file, even after a kill.
+        if (wipe_staged_ && (db_ || waiting_)) mark_delete();
     } catch (const std::exception& e) {
         report_failure(e.what());
     }
 }
 
+bool sqlite_store::save_waiting() const {
+    return !read_only_ && (!staged_.empty() || wipe_staged_) && (waiting_ || write_busy_);
+}
+
 bool sqlite_store::write_staged() {
+    write_busy_ = false;
     if (write(wipe_staged_ ? write_mode::wipe_then_staged : write_mode::staged)) {
         staged_.clear();
+        if (wipe_staged_) delete_done();
         wipe_staged_ = false;
         return true;
     }
     // Read before ROLLBACK replaces them.
     std::string why = sqlite3_errmsg(db_.get());
     int rc = sqlite3_extended_errcode(db_.get());
+    write_busy_ = is_busy(rc);
     if (sqlite3_get_autocommit(db_.get()) == 0) exec("ROLLBACK");
     if (is_damage(rc)) {
         // The file's damage showed only now: what this run holds is the save, and it moves into a

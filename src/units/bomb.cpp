@@ -10,7 +10,7 @@ namespace units {
 
 namespace {
 
-constexpr int fuse_ticks = 60;
+constexpr int fuse_ticks = bomb_fuse_ticks;
 constexpr double swell = 1.003;
 
 // The layout draws the blast area; the bomb's own range_mc takes its place so that it fades.

@@ -14,11 +14,11 @@ namespace {
 constexpr int decision_ticks = 30;
 // Steps in tenths of a unit: the position is counted, not summed, so that 1,525 steps of 0.6
 // from 900 stand exactly on -15 instead of a hair past it.
-constexpr long walk_step_tenths = 6, slowed_step_tenths = 3;
+constexpr long walk_step_tenths = zombie_step_tenths, slowed_step_tenths = zombie_slowed_step_tenths;
 constexpr double left_edge = -15;
-constexpr double strike_damage = 10;
+constexpr double strike_damage = zombie_strike_damage;
 constexpr double reach_past = 15;  // a zombie this far past a soldier has left it behind
-constexpr double slowed_ticks_per_hit = 100;
+constexpr double slowed_ticks_per_hit = zombie_slowed_ticks_per_hit;
 constexpr int gem_frame = 9;                 // the dying animation leaves the gem at its 10th picture
 constexpr double bite_x = 16, bite_y = -40;  // on the soldier's chest, where the blow lands
 

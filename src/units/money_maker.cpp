@@ -2,14 +2,15 @@
 
 #include "contract/battle_screen.h"
 #include "units/pickup.h"
+#include "units/unit_tables.h"
 
 namespace units {
 
 namespace {
 
 constexpr int period_ms = 1000;
-constexpr double shine_starts = 11, drop_after = 16, shine_seconds = 6;
-constexpr double drop_money = 40;
+constexpr double shine_starts = 11, drop_after = money_maker_drop_after, shine_seconds = 6;
+constexpr double drop_money = money_maker_drop;
 constexpr double dimmed = 0.7;
 
 }  // namespace

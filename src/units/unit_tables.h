@@ -85,4 +85,17 @@ inline constexpr std::array<double, upgrade_levels + 1> blast_growth = {0, 0, 0,
 
 constexpr int shooter_period_ms = 700;
 
+// How zombies walk and strike: a step every display tick (in tenths of a unit, so that the walk
+// is counted, not summed), half a step while slowed, and a blow each time the walk cycle's picture
+// comes round to its first frame while the zombie attacks.
+constexpr long zombie_step_tenths = 6, zombie_slowed_step_tenths = 3;
+constexpr double zombie_strike_damage = 10;
+constexpr double zombie_slowed_ticks_per_hit = 100;
+
+// A bomb goes off this many display ticks after it is placed.
+constexpr int bomb_fuse_ticks = 60;
+// The money maker drops this much battle money on every running second past drop_after.
+constexpr double money_maker_drop = 40;
+constexpr double money_maker_drop_after = 16;
+
 }  // namespace units

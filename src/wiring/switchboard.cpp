@@ -7,6 +7,7 @@
 #include "screens/main_menu.h"
 #include "screens/quests_screen.h"
 #include "units/factory.h"
+#include "wiring/field_facts.h"
 
 namespace wiring {
 
@@ -37,6 +38,7 @@ const shell::screen_makers& switchboard() {
         .threshold_clock = [](shell::game_root& doc) -> std::shared_ptr<engine::item> {
             return std::make_shared<clocks::threshold_clock>(doc);
         },
+        .facts = field_facts(),
     };
     return makers;
 }

@@ -200,29 +200,43 @@ TEST_F(battle_fixture, the_first_battles_how_to_asks_only_for_what_the_money_all
     EXPECT_EQ(b->soldiers_array[1]->y, 310) << "the middle lane";
 }
 
-TEST_F(battle_fixture, the_hud_shows_money_experience_and_gems_once_per_running_second) {
+// The coins, XP and gems show their new value the moment they change, halted or not; the rest of
+// the top (the lives, the XP a level needs) follows the running seconds.
+TEST_F(battle_fixture, the_hud_shows_each_balance_as_it_changes_and_the_rest_once_per_running_second) {
     open_level(5);
     auto hud = b->child("hud_mc");
-    EXPECT_EQ(hud->child("money_txt")->text, "150");
-    doc.profile.experience = 12;
-    doc.profile.gems = 7;
-    b->money = 40;
-    b->lives = 2;
-    seconds(1);
-    EXPECT_EQ(hud->child("money_txt")->text, "40");
-    EXPECT_EQ(hud->child("exp_txt")->text, "12/90");
-    EXPECT_EQ(hud->child("gems_txt")->text, "7");
-    EXPECT_EQ(b->child("lives_mc")->pic.variant, 2);
+    auto text = [&](const char* name) { return hud->child(name)->text; };
+    EXPECT_EQ(text("money_txt"), "150");
+    for (bool running : {true, false}) {
+        SCOPED_TRACE(running);
+        if (running)
+            b->resume();
+        else
+            b->halt();
+        b->money -= 110;
+        EXPECT_EQ(text("money_txt"), "40");
+        doc.profile.experience += 12;
+        EXPECT_EQ(text("exp_txt"), "12/90");
+        doc.profile.gems = 7;
+        EXPECT_EQ(text("gems_txt"), "7");
+        b->money = 150;
+        doc.profile.experience = 0;
+        doc.profile.gems = 0;
+        EXPECT_EQ(text("gems_txt"), "0");
+    }
 
-    b->halt();
-    b->money = 10;
-    doc.profile.gem_exp_needed = 112.5;
-    seconds(3);
-    EXPECT_EQ(hud->child("money_txt")->text, "40");
     b->resume();
+    b->lives = 2;
+    doc.profile.gem_exp_needed = 112.5;
+    EXPECT_EQ(b->child("lives_mc")->pic.variant, 3);
     seconds(1);
-    EXPECT_EQ(hud->child("money_txt")->text, "10");
-    EXPECT_EQ(hud->child("exp_txt")->text, "12/112.5");
+    EXPECT_EQ(b->child("lives_mc")->pic.variant, 2);
+    EXPECT_EQ(text("exp_txt"), "0/112.5");
+
+    // A battle that has left watches nothing.
+    b->remove_me();
+    doc.profile.gems = 9;
+    EXPECT_EQ(text("gems_txt"), "0");
 }
 
 TEST_F(battle_fixture, the_zombie_counter_counts_every_zombie_sent_even_while_halted) {

@@ -39,8 +39,17 @@ TEST_P(end_branches, a_win_pays_records_and_shows_its_dialogs) {
     ASSERT_NE(first, nullptr);
     EXPECT_FALSE(b->running());
     EXPECT_EQ(doc.profile.gems, 10 + c.gems_paid);
+    // The first board saved the outcome as it showed: the gems, and the win its tap records.
+    auto disk = [&](const std::string& key) { return h.fake.save.disk[key]; };
+    const std::string level = std::to_string(c.level);
+    EXPECT_EQ(h.fake.dev.lines, strings{"Game saved."});
+    EXPECT_TRUE(disk("level_" + level + "_beaten").is_true());
+    EXPECT_EQ(disk("gems").number, 10 + c.gems_paid);
+    EXPECT_EQ(disk("reward_shown_lvl5").is_true(), c.lvl5_after);
+    EXPECT_EQ(disk("reward_shown_lvl7").is_true(), c.lvl7_after);
     if (std::string(c.dialog) != "level_done_mc") {
-        EXPECT_FALSE(doc.profile.level_beaten[c.level]);  // recorded only once the dialog is tapped
+        EXPECT_EQ(disk("level_" + level + "_stars").number, 3);
+        EXPECT_EQ(disk("unlocked_soldiers").number, c.unlocked_after);
         tap_dialog(c.dialog);
         EXPECT_EQ(dialog(c.dialog), nullptr);
     }
@@ -147,6 +156,7 @@ TEST_F(battle_fixture, the_last_life_loses_the_battle_and_hides_the_zombies_left
     EXPECT_EQ(b->lives, 0);
     EXPECT_EQ(walker->opacity, 0);
     EXPECT_NE(dialog("game_over_screen"), nullptr);
+    EXPECT_EQ(h.fake.dev.lines, strings{"Game saved."});  // what the lost battle earned is kept
     EXPECT_EQ(sounds("lossSound"), 1);
     EXPECT_FALSE(b->running());
     EXPECT_FALSE(b->clock_running());
@@ -207,7 +217,9 @@ TEST_F(battle_fixture, a_quest_win_pays_its_reward_as_quest_experience_and_marks
     EXPECT_EQ(b->money, 150);
     EXPECT_EQ(b->quest_num, 20);
     win();
-    EXPECT_EQ(h.fake.dev.lines, strings{"Quest completed!"});
+    EXPECT_EQ(h.fake.dev.lines, (strings{"Quest completed!", "Game saved."}));
+    EXPECT_TRUE(h.fake.save.disk["quest_20_beaten"].is_true());
+    EXPECT_EQ(h.fake.save.disk["experience"].number, 9910);
     EXPECT_EQ(doc.profile.experience, 9910);
     EXPECT_EQ(doc.profile.gem_exp_needed, 135);
     EXPECT_EQ(doc.profile.player_level, 2);
@@ -269,3 +281,21 @@ TEST_F(battle_fixture, the_level_done_buttons_restart_go_on_or_leave) {
 }
 
 }  // namespace
+
+// Gems lying on the field are credited in the halted battle's next second, after the board has
+// saved: the board saves once more then, and only when they brought something.
+TEST_F(battle_fixture, a_board_saves_again_for_the_gems_credited_after_it_showed) {
+    for (double late_gems : {0.0, 7.0}) {
+        doc.profile.unlocked_soldiers = 6;
+        doc.profile.gems = 10;
+        h.fake.dev.lines.clear();
+        open_level(4);
+        win();
+        ASSERT_NE(dialog("level_done_mc"), nullptr);
+        doc.profile.gems += late_gems;  // what a pickup credits on the halted battle
+        seconds(2);
+        EXPECT_EQ(h.fake.save.disk["gems"].number, 10 + late_gems);
+        EXPECT_EQ(h.fake.dev.lines, strings(late_gems > 0 ? 2 : 1, "Game saved.")) << late_gems;
+        b->remove_me();
+    }
+}

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "battle/battle_dialogs.h"
 #include "battle_fixture.h"
 #include "support/harness_extras.h"
@@ -60,37 +62,69 @@ TEST_F(money_dialog, short_cash_puts_the_notice_over_it_and_the_battle_stays_hal
     EXPECT_EQ(doc.profile.premium_cash, 19);
 }
 
-// The back key is honoured over a dialog that already halts the battle: the pause comes on top,
-// and its Continue sets the battle running with the halting dialog still beneath.
-TEST_F(money_dialog, the_back_key_over_it_brings_the_pause_on_top_whose_continue_runs_the_battle) {
-    auto shop = open_shop();
-    auto focus = h.fake.dev.focus_requests;
-    h.stage->key_down(engine::key::back);
-    auto pause = dialog("pause_screen");
-    ASSERT_NE(pause, nullptr);
-    ticks(1);
-    EXPECT_EQ(b->children().back(), pause);
-    EXPECT_FALSE(b->running());
-    tap(pause->find("mc/cont_btn"));
-    EXPECT_EQ(h.fake.dev.focus_requests, focus + 1);
-    EXPECT_TRUE(b->running());
-    EXPECT_EQ(dialog("buy_screen_coins"), shop);
-}
-
-TEST_F(battle_fixture, the_back_key_over_the_first_battles_tutorial_opens_the_pause_on_top) {
-    open_level(1);
-    seconds(3);
-    auto tut = dialog("tutorial_04");
-    ASSERT_NE(tut, nullptr);
-    h.stage->key_down(engine::key::back);
-    auto pause = dialog("pause_screen");
-    ASSERT_NE(pause, nullptr);
-    ticks(1);
-    EXPECT_EQ(b->children().back(), pause);
-    tap(pause->find("mc/cont_btn"));
-    EXPECT_TRUE(b->running());
-    EXPECT_EQ(dialog("pause_screen"), nullptr);
-    EXPECT_EQ(dialog("tutorial_04"), tut);  // still open, the battle running beneath it
+// The back key is honoured over whatever already holds the battle: the pause comes on top, and
+// its Continue gives the battle back to that hold, which alone sets it running when it closes.
+TEST_F(money_dialog, continue_returns_the_battle_to_the_hold_it_found) {
+    struct beneath {
+        const char* what;
+        std::function<std::shared_ptr<engine::item>()> open;  // the hold, or none
+        std::function<void(const std::shared_ptr<engine::item>&)> close;
+    };
+    auto turn_pages = [this](const std::shared_ptr<engine::item>&) { dismiss("tutorial_04"); };
+    auto shop_ok = [this](const std::shared_ptr<engine::item>& shop) { tap(shop->find("mc/ok_btn")); };
+    const beneath cases[] = {
+        {"nothing", [this] { open_level(2); return std::shared_ptr<engine::item>(); }, nullptr},
+        {"the first battle's tutorial",
+         [this] {
+             open_level(1);
+             seconds(3);
+             return dialog("tutorial_04");
+         },
+         turn_pages},
+        {"the money shop", [this] { return open_shop(); }, shop_ok},
+        {"the money shop's cash notice",
+         [this] {
+             doc.profile.premium_cash = 0;
+             auto shop = open_shop();
+             tap(shop->find("mc/refil_btn"));
+             ticks(10);
+             return shop;
+         },
+         [this](const std::shared_ptr<engine::item>& shop) {
+             tap(shop->find("cash_menu/mc/ok_btn"));
+             EXPECT_FALSE(b->running());  // the shop still holds it
+             tap(shop->find("mc/ok_btn"));
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (b) b->remove_from_parent();
+        auto hold = c.open();
+        ASSERT_EQ(hold == nullptr, c.close == nullptr);
+        h.stage->key_down(engine::key::back);
+        auto pause = dialog("pause_screen");
+        ASSERT_NE(pause, nullptr);
+        ticks(1);
+        EXPECT_EQ(b->children().back(), pause);
+        auto focus = h.fake.dev.focus_requests;
+        tap(pause->find("mc/cont_btn"));
+        EXPECT_EQ(h.fake.dev.focus_requests, focus + 1);
+        EXPECT_EQ(dialog("pause_screen"), nullptr);
+        if (!hold) {
+            EXPECT_TRUE(b->running());
+            continue;
+        }
+        EXPECT_FALSE(b->running());
+        EXPECT_EQ(hold->parent(), b.get());  // still open beneath
+        // Nothing moves under the hold: no zombie comes, however long it stays up.
+        auto spawned = spawns.size();
+        seconds(60);
+        EXPECT_EQ(spawns.size(), spawned);
+        EXPECT_FALSE(b->running());
+        c.close(hold);
+        EXPECT_TRUE(b->running());
+        EXPECT_EQ(hold->parent(), nullptr);
+    }
 }
 
 TEST_F(battle_fixture, the_pause_buttons_give_the_keyboard_focus_back) {

@@ -113,6 +113,8 @@ protected:
     }
 };
 
+// The progress bar and the speed button come last: a zombie walking in at the right edge passes
+// under the button rather than over it.
 TEST_F(drawing_order, lanes_go_from_top_to_bottom_then_pickups_then_the_bar_lives_and_hud) {
     open_level(2);
     auto s5 = soldier_at(470);
@@ -137,7 +139,9 @@ TEST_F(drawing_order, lanes_go_from_top_to_bottom_then_pickups_then_the_bar_live
                                                  pickup.get(),
                                                  b->slot_bar_item(),
                                                  b->child("lives_mc").get(),
-                                                 b->child("hud_mc").get()};
+                                                 b->child("hud_mc").get(),
+                                                 b->child("progress_mc").get(),
+                                                 b->child("speed_btn").get()};
     EXPECT_EQ(tail(expected.size()), expected);
     EXPECT_LT(index_of(off_lane.get()), index_of(z1.get()));  // a unit off every lane stays put
 }
@@ -148,9 +152,10 @@ TEST_F(drawing_order, level_7_draws_the_soldiers_of_a_lane_under_its_zombies) {
     auto s = soldier_at(390);
     auto z2 = zombie_at(230);
     b->set_character_depths();
-    EXPECT_EQ(tail(6),
+    EXPECT_EQ(tail(8),
               (std::vector<const engine::item*>{z2.get(), s.get(), z.get(), b->slot_bar_item(),
-                                                b->child("lives_mc").get(), b->child("hud_mc").get()}));
+                                                b->child("lives_mc").get(), b->child("hud_mc").get(),
+                                                b->child("progress_mc").get(), b->child("speed_btn").get()}));
 }
 
 TEST_F(drawing_order, each_spawn_sorts_the_new_zombie_into_its_band) {

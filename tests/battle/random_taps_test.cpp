@@ -54,12 +54,13 @@ struct masher {
     }
 };
 
-// Every item on the stage whose picture can play is on the stage's list of animations: the list
-// is kept as items join and leave, so a frame count set after joining would go unplayed.
-bool all_animations_listed(const engine::stage& st, const engine::item& at) {
-    if (at.pic.frames > 1 && !st.animates(at)) return false;
+// Every item on the stage whose picture can play is on a list of animations (the stage's, or the
+// battle's for what plays on the battle clock): the lists are kept as items join and leave, so a
+// frame count set after joining would go unplayed.
+bool all_animations_listed(const engine::item& at) {
+    if (at.pic.frames > 1 && !at.animation_listed()) return false;
     for (auto& c : at.children())
-        if (!all_animations_listed(st, *c)) return false;
+        if (!all_animations_listed(*c)) return false;
     return true;
 }
 
@@ -90,7 +91,7 @@ TEST(random_taps, never_break_a_battle_or_the_profile) {
                 ++in_battle;
                 zombies_seen = std::max(zombies_seen, static_cast<int>(b->zombies_array.size()));
             }
-            ASSERT_TRUE(all_animations_listed(*m.h.stage, *m.h.stage)) << "seed " << seed << " step " << step;
+            ASSERT_TRUE(all_animations_listed(*m.h.stage)) << "seed " << seed << " step " << step;
             ASSERT_GE(doc.profile.gems, gems_before);
             gems_before = doc.profile.gems;
         }

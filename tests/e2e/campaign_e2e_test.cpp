@@ -72,7 +72,7 @@ TEST(campaign_e2e, winning_quest_1_opens_quest_2) {
     EXPECT_TRUE(has(w, "\"class\":\"level_done_mc\""));
     EXPECT_TRUE(has(r.log, "Quest completed!"));
     EXPECT_TRUE(stored(dir.path, "quest_1_beaten").is_true());
-    EXPECT_EQ(stored(dir.path, "energy").number, 9);
+    EXPECT_EQ(stored(dir.path, "energy").number, 8);  // quest 2's energy is saved as it starts
 
     auto l = read_text(list);
     EXPECT_TRUE(has(l, "\"name\":\"quest_01\",\"class\":\"quest_01\",\"variant\":2"));

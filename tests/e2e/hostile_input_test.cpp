@@ -68,7 +68,9 @@ TEST(hostile_input, a_stop_signal_ends_a_run_promptly_saving_what_a_key_would_sa
     } cases[] = {
         {"main menu", "wait 1\n", SIGTERM, -1},
         {"level select", to_level_select + "set gems 77\n", SIGINT, 77},
-        {"battle", to_level_select + "quest 1\nset gems 55\n", SIGTERM, 0},
+        // Mid-battle nothing new is saved; the board of the battle lost has saved what it earned.
+        {"battle", to_level_select + "quest 1\nwait 1000\nset gems 55\nkey back\n", SIGTERM, 0},
+        {"battle lost", to_level_select + "quest 1\nset gems 55\nwait 400000\n", SIGTERM, 55},
         // The terminal the game was started from closes: an upgrade bought there is kept.
         {"army screen", to_level_select + "tap army_btn\nwait 300\nset gems 66\n", SIGHUP, 66},
     };

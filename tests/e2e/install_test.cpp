@@ -200,6 +200,10 @@ TEST_F(installed_game, puts_every_file_in_its_standard_place) {
 }
 
 TEST_F(installed_game, plays_from_its_own_data_even_read_only_and_honours_another_data_dir) {
+    // Copied while it can still be: a copy of a read-only folder is read-only, and only root
+    // writes into one.
+    auto copy = dir.path / "copied data";
+    fs::copy(data, copy, fs::copy_options::recursive);
     fs::permissions(data, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
                     fs::perm_options::remove);
     fs::permissions(data / "fonts", fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
@@ -215,8 +219,6 @@ TEST_F(installed_game, plays_from_its_own_data_even_read_only_and_honours_anothe
     EXPECT_EQ(elsewhere.status, 2);
     EXPECT_NE(elsewhere.log.find("font"), std::string::npos) << elsewhere.log;
 
-    auto copy = dir.path / "copied data";
-    fs::copy(data, copy, fs::copy_options::recursive);
     auto copied = play("--data-dir " + quoted(copy));
     EXPECT_EQ(copied.status, 0) << copied.log;
     fs::permissions(data, fs::perms::owner_write, fs::perm_options::add);

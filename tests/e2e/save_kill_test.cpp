@@ -8,11 +8,13 @@
 #include <chrono>
 #include <cmath>
 #include <random>
+#include <sstream>
 #include <thread>
 
 #include "store/sqlite_store.h"
 #include "support/game_harness.h"
 #include "support/run_game.h"
+#include "support/script_checks.h"
 
 namespace {
 
@@ -115,4 +117,69 @@ TEST(save_kill, a_save_killed_at_any_moment_leaves_exactly_the_old_save_or_the_n
     EXPECT_GT(new_ones, 0) << "no kill caught a save between its commit and its report";
     for (const auto& entry : fs::directory_iterator(dir.path))
         EXPECT_EQ(entry.path().filename().string().find("damaged"), std::string::npos) << entry.path();
+}
+
+// The real game killed at random moments from the last stretch of a won battle of level 1 to the
+// level select after it: whatever the moment, the store opens without repair and holds the save
+// from before the battle (with the energy it cost) or the whole outcome, never a part of it; and
+// once the first board was up, the outcome. The script leaves a mark every five seconds of the
+// battle and after each board; each kill comes just after a mark drawn at random.
+TEST(save_kill, a_kill_between_a_battle_and_the_next_screen_keeps_the_whole_outcome_or_none) {
+    using namespace script_checks;
+    constexpr int kills = 20;
+    std::mt19937 gen(23);
+    // Five seconds of the battle pass in a few milliseconds: the kill follows its mark closely.
+    std::uniform_int_distribution<int> delay_us(0, 300);
+    int before_the_win = 0, after_the_win = 0;
+    for (int round = 0; round < kills; ++round) {
+        temp_dir dir;
+        auto mark = [&](int k) { return dir.path / ("mark_" + std::to_string(k) + ".json"); };
+        // Every wait of the battle in steps of five seconds, each followed by a mark.
+        std::string script = into_level_1;
+        int marks = 0;
+        std::istringstream lines(hold_lane_3 + "wait 20000\n");
+        for (std::string line; std::getline(lines, line);) {
+            if (!line.starts_with("wait ")) {
+                script += line + "\n";
+                continue;
+            }
+            for (int left = std::stoi(line.substr(5)); left > 0; left -= 5000)
+                script += "wait " + std::to_string(std::min(left, 5000)) + "\ndump " +
+                          mark(marks++).string() + "\n";
+        }
+        const int battle_marks = marks;
+        script += "tap unlocked_mc/dim\nwait 500\ndump " + mark(marks).string() + "\n";
+        script += "tap level_done_mc/mc/menu_btn\ndump " + mark(marks + 1).string() + "\nwait 86400000\n";
+        marks += 2;
+        pid_t game = start_game(dir.path, script, "run", {"--seed", "3"});
+        // The last two minutes of the battle, and the boards.
+        const int k = std::uniform_int_distribution<int>(marks - 24, marks - 1)(gen);
+        const auto until = std::chrono::steady_clock::now() + slow_machine_limit;
+        while (!fs::exists(mark(k)) && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::microseconds(100));
+        ASSERT_TRUE(fs::exists(mark(k))) << read_text(dir.path / "run.log");
+        std::this_thread::sleep_for(std::chrono::microseconds(delay_us(gen)));
+        kill(game, SIGKILL);
+        wait_for(game, slow_machine_limit);
+        const bool board_was_up =
+            has(read_text(mark(k - 1)), "\"class\":\"unlocked_mc\"") || k > battle_marks;
+
+        std::vector<std::string> log;
+        store::sqlite_store store(dir.path / "store", [&](const std::string& line) { log.push_back(line); });
+        ASSERT_TRUE(log.empty()) << "round " << round << ": " << log.front();
+        EXPECT_EQ(store.get("energy").number, 8) << "round " << round << ": the energy the level cost";
+        if (store.get("level_1_beaten").is_true()) {
+            ++after_the_win;
+            EXPECT_EQ(store.get("level_1_stars").number, 3) << "round " << round;
+            EXPECT_EQ(store.get("unlocked_soldiers").number, 2) << "round " << round;
+            EXPECT_GT(store.get("experience").number, 0) << "round " << round;
+        } else {
+            ++before_the_win;
+            EXPECT_FALSE(board_was_up) << "round " << round << ": the board was up, its save is not";
+            EXPECT_EQ(store.get("unlocked_soldiers").number, 1) << "round " << round;
+            EXPECT_EQ(store.get("experience").number, 0) << "round " << round;
+        }
+    }
+    EXPECT_GT(before_the_win, 0) << "no kill landed in the battle";
+    EXPECT_GT(after_the_win, 0) << "no kill landed after the win";
 }

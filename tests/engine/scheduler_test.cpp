@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -95,6 +96,51 @@ TEST_F(scheduler_fixture, the_next_due_time_is_the_earliest_live_timer_or_the_ne
 
 // Many timers of odd periods, some cancelled on the way, fire in the order of a plain reading of
 // the rule: earliest due first, the older timer first at the same millisecond.
+// A clock fed by another sees the same events in the same order at any rate and however the time
+// comes; the feeding clock wakes for it at the matching real time and counts it in its idleness.
+TEST_F(scheduler_fixture, a_fed_clock_runs_the_same_events_at_any_rate) {
+    auto run = [](int rate, std::vector<std::int64_t> steps) {
+        scheduler host, fed;
+        std::vector<std::string> seen;
+        host.feed(fed, rate);
+        fed.every(700, [&] { seen.push_back("shot@" + std::to_string(fed.now())); });
+        fed.every(1000, [&] { seen.push_back("second@" + std::to_string(fed.now())); });
+        fed.on_tick([&] {
+            if (fed.ticks() % 10 == 0)
+                seen.push_back("tick" + std::to_string(fed.ticks()) + "@" + std::to_string(fed.now()));
+        });
+        std::int64_t real = 0;
+        for (auto s : steps) {
+            host.advance(s);
+            real += s;
+        }
+        EXPECT_EQ(fed.now(), real * rate);
+        return seen;
+    };
+    auto at_x1 = run(1, {3000});
+    EXPECT_EQ(run(2, {1500}), at_x1);
+    EXPECT_EQ(run(2, std::vector<std::int64_t>(1500, 1)), at_x1);
+    EXPECT_EQ(run(2, {17, 983, 1, 499}), at_x1);
+    EXPECT_NE(std::find(at_x1.begin(), at_x1.end(), "shot@2800"), at_x1.end());
+
+    scheduler host, fed;
+    host.feed(fed, 2);
+    host.every(1000, [] {});
+    fed.every(700, [] {});
+    EXPECT_EQ(host.next_due(), 350);  // 700 ms of battle after 350 ms at double speed
+    EXPECT_TRUE(host.idle());
+    auto tick = fed.on_tick([] {});
+    EXPECT_FALSE(host.idle());
+    EXPECT_EQ(host.next_due(), 33);  // the fed clock's ticks come with the host's: two a frame
+    fed.cancel(tick);
+    host.advance(100);
+    host.set_feed_rate(1);  // back to real time: what passed at double speed stays
+    EXPECT_EQ(fed.now(), 200);
+    host.advance(100);
+    EXPECT_EQ(fed.now(), 300);
+    EXPECT_EQ(host.next_due(), 600);  // the fed timer at 700, now 400 ms away at x1
+}
+
 TEST_F(scheduler_fixture, many_timers_keep_due_then_age_order) {
     struct expected_timer {
         int period;

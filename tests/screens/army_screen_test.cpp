@@ -159,6 +159,12 @@ TEST_F(army_screen_test, the_bomb_range_climbs_from_three_to_max) {
     EXPECT_LT(plus(1), 1);  // steps no balance could pay stand at rest
     EXPECT_EQ(plus(2), 1);
     EXPECT_LT(plus(3), 1);
+    // The bomb has no health nor damage of its own: those rows are left out, the blast's stays.
+    auto row_shown = [&](int i) { return h.find("mc/plus_" + std::to_string(i))->visible; };
+    EXPECT_EQ((std::vector<bool>{row_shown(1), row_shown(2), row_shown(3)}), (std::vector<bool>{false, true, false}));
+    h.tap("mc/arrow_left");
+    EXPECT_TRUE(row_shown(1) && row_shown(3)) << "the rifleman has all three";
+    h.tap("mc/arrow_right");
     h.tap("mc/plus_2");
     EXPECT_EQ(price(2), "500 gems");
     h.tap("mc/plus_2");

@@ -43,6 +43,12 @@ INSTANTIATE_TEST_SUITE_P(
     menus, still_screens,
     ::testing::Values(still_screen{"sponsor_pages", [](game_harness& h) { h.start(); }, 0},
                       still_screen{"main_menu", [](game_harness& h) { extras::to_main_menu(h); }, 0},
+                      still_screen{"field_guide",
+                                   [](game_harness& h) {
+                                       extras::to_main_menu(h);
+                                       h.tap("guide_btn");
+                                   },
+                                   0},
                       // Its energy countdown, once a second.
                       still_screen{"level_select", [](game_harness& h) { extras::to_level_select(h); }, 10},
                       still_screen{"army_screen",

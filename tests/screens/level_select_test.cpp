@@ -113,14 +113,14 @@ TEST_F(level_select_test, the_refresh_ends_with_the_screen) {
     EXPECT_EQ(old->find("money_txt")->text, "0");
 }
 
-TEST_F(level_select_test, an_open_level_takes_2_energy_and_starts_unsaved) {
+TEST_F(level_select_test, an_open_level_takes_2_energy_and_saves_them_before_it_starts) {
     auto before = mark();
     h.tap("icon_1");
     EXPECT_EQ(doc.profile.energy, 8);
     EXPECT_EQ(h.screen_class(), "level_1_screen");
     EXPECT_EQ(doc.profile.cur_level, 1);
     EXPECT_EQ(extras::sounds_since(h, before), (strings{"clicksound", "LevelStartSound", "levelSound"}));
-    EXPECT_EQ(extras::on_disk(h, "energy").number, 10);  // reaches the store with the next save
+    EXPECT_EQ(extras::on_disk(h, "energy").number, 8);  // a game ended in the battle has paid
 
     extras::press_key(h, key::back);  // a battle is left through its pause dialog
     h.tap("pause_screen/mc/menu_btn");

@@ -127,7 +127,8 @@ TEST_F(quests_screen_test, a_press_tests_energy_first_then_the_order) {
             EXPECT_TRUE(std::isnan(doc.profile.energy)) << c.what;
         else
             EXPECT_EQ(doc.profile.energy, c.energy_after) << c.what;
-        EXPECT_EQ(h.fake.save.commits, commits) << c.what;  // the energy paid is saved later
+        // The energy paid is saved before the quest starts; a refusal takes nothing.
+        EXPECT_EQ(h.fake.save.commits, commits + (c.deny ? 0 : 1)) << c.what;
         if (c.deny) {
             ASSERT_NE(deny(), nullptr) << c.what;
             EXPECT_EQ(dynamic_cast<screens::quest_deny*>(deny())->num, c.deny) << c.what;

@@ -106,6 +106,11 @@ INSTANTIATE_TEST_SUITE_P(
                                 h.tap("delete_btn");
                             }},
                       place{"level_select", [](game_harness& h) { extras::to_level_select(h); }},
+                      place{"field_guide",
+                            [](game_harness& h) {
+                                extras::to_level_select(h);
+                                h.tap("guide_btn");
+                            }},
                       place{"level_locked",
                             [](game_harness& h) {
                                 extras::to_level_select(h);
@@ -158,6 +163,11 @@ INSTANTIATE_TEST_SUITE_P(
                                 h.doc->screens.add_level_quest(profile::quest_battle_of(1),
                                                                h.doc->screens.shown_screen());
                             }},
+                      place{"settings",
+                            [](game_harness& h) {
+                                extras::to_main_menu(h);
+                                h.tap("settings_btn");
+                            }},
                       place{"battle_money",
                             [](game_harness& h) {
                                 extras::to_level_select(h);
@@ -166,5 +176,34 @@ INSTANTIATE_TEST_SUITE_P(
                                 h.tap("add_btn");
                             }}),
     [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+// The battle's top row (the slot bar's page button, the pause and the quest battles' "+") keeps
+// each touch square to its own button: a tap between two of them is never a tap on both.
+TEST(battle_top_row, no_two_buttons_share_a_touch_square) {
+    for (bool quest : {false, true}) {
+        SCOPED_TRACE(quest ? "quest battle" : "campaign battle");
+        game_harness h;
+        extras::to_level_select(h);
+        if (quest)
+            h.doc->screens.add_level_quest(profile::quest_battle_of(1), h.doc->screens.shown_screen());
+        else
+            h.doc->screens.add_level(2, h.doc->screens.shown_screen());
+        std::vector<std::shared_ptr<engine::item>> row;
+        for (const char* name : {"some_mc/next_btn", "pause_btn", "add_btn"})
+            if (auto b = h.screen().find(name)) row.push_back(b);
+        ASSERT_EQ(row.size(), quest ? 3u : 2u);
+        for (std::size_t i = 0; i < row.size(); ++i)
+            for (std::size_t j = i + 1; j < row.size(); ++j) {
+                auto a = touch_area(*row[i]), b = touch_area(*row[j]);
+                const double across = std::min(a.x + a.w, b.x + b.w) - std::max(a.x, b.x);
+                const double down = std::min(a.y + a.h, b.y + b.h) - std::max(a.y, b.y);
+                EXPECT_FALSE(across > 0 && down > 0) << row[i]->name << " and " << row[j]->name;
+            }
+    }
+}
 
 }  // namespace

@@ -118,7 +118,7 @@ TEST(every_screen, each_screen_and_dialog_opens_with_every_part_it_names) {
         "level_7_screen", "level_8_screen", "level_9_screen", "level_10_screen",
         // the menus' dialogs and tutorials
         "sponsor_mc", "facebook_popup", "tutorial_05", "level_locked", "buy_screen_gems", "buy_screen_refill",
-        "cash_menu", "tutorial_03", "quest_deny", "tutorial_01",
+        "cash_menu", "tutorial_03", "quest_deny", "tutorial_01", "field_guide",
         // the battles' dialogs and tutorials
         "pause_screen", "buy_screen_coins", "tutorial_04", "tutorial_02", "unlocked_mc", "reward_mc",
         "reward_mc2", "reward_mc3", "level_done_mc", "game_over_screen",

@@ -17,8 +17,11 @@
 
 #include "battle/battle_dialogs.h"
 #include "battle/level_screen.h"
+#include "battle/loss_tips.h"
 #include "battle/tutorials.h"
 #include "screens/army_screen.h"
+#include "screens/field_guide.h"
+#include "shell/settings_board.h"
 #include "shell/tutorial.h"
 #include "support/harness_extras.h"
 
@@ -191,6 +194,21 @@ TEST_F(texts_fit, every_text_of_every_screen_and_dialog_fits_its_box) {
     settle();
     check("level select with its welcome");
     extras::close_tutorial(h);
+    // The field guide, every page known and with upgrades bought, then every page an outline.
+    for (double known : {6.0, 1.0}) {
+        doc.profile.unlocked_soldiers = known;
+        doc.profile.unlocked_zombies = known > 1 ? 2 : 1;
+        for (auto& level : {&doc.profile.soldier_health, &doc.profile.soldier_range, &doc.profile.soldier_damage})
+            level->fill(known > 1 ? 4 : 1);
+        h.tap("guide_btn");
+        settle();
+        auto& guide = dynamic_cast<screens::field_guide&>(*h.screen().child("field_guide"));
+        for (int p = 1; p <= guide.pages(); ++p) {
+            guide.show_page(p);
+            check("field guide, page " + std::to_string(p));
+        }
+        extras::press_key(h, engine::key::back);
+    }
     doc.profile.gems = 9999;
     h.tap("gems_btn");
     settle();
@@ -263,15 +281,37 @@ TEST_F(texts_fit, every_text_of_every_screen_and_dialog_fits_its_box) {
     battle().money = 9999;
     h.advance(1000);
     check("battle");
+    battle().find("progress_mc/banner_mc")->visible = true;
+    check("battle, the last zombies' banner");
+    battle().find("progress_mc/banner_mc")->visible = false;
     over_battle<battle::tutorial_02>("XP how-to");
     over_battle<battle::pause_screen>("pause");
+    {
+        auto settings = std::make_shared<shell::settings_board>(doc);
+        battle().add_child(settings);
+        settle();
+        check("settings");
+        settings->remove_from_parent();
+    }
     doc.profile.premium_cash = 9999;
     over_battle<battle::buy_screen_coins>("coin shop");
     for (int type = 2; type <= 6; ++type) over_battle<battle::unlocked_mc>("unlock", type);
     over_battle<battle::reward_mc>("reward", "reward_mc", 1, 350.0);
     over_battle<battle::reward_mc>("reward", "reward_mc3", 3, 500.0);
     over_battle<battle::level_done_mc>("level done");
-    over_battle<battle::game_over_screen>("game over");
+    {
+        auto& b = battle();
+        auto over = std::make_shared<battle::game_over_screen>(doc, b);
+        b.add_child(over);
+        settle();
+        for (int why = 0; why < battle::loss_reasons; ++why) {
+            over->find("mc/tip_txt")->text = battle::loss_tip(static_cast<battle::loss_reason>(why));
+            check("game over, tip " + std::to_string(why));
+        }
+        over->find("mc/relaxed_btn")->visible = true;
+        check("game over with the relaxed offer");
+        over->remove_from_parent();
+    }
 
     std::string all;
     for (const auto& [what, why] : faults) all += "\n  " + what + "\n    " + why;

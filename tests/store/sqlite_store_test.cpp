@@ -869,7 +869,12 @@ TEST_F(sqlite_store_test, a_carry_over_cut_short_is_finished_by_the_next_start) 
         log.clear();
         auto s = open();
         expect_values(*s, save.written, save.readable, "after the new carry-over");
-        ASSERT_EQ(log.size(), 1u);
+        // The half-made file is set aside, not deleted: the game cannot tell it made it.
+        ASSERT_EQ(log.size(), 2u);
+        EXPECT_NE(log.front().find("set aside as " + with_suffix_of(carry, ".stray-1").string()),
+                  std::string::npos)
+            << log.front();
+        EXPECT_TRUE(fs::exists(with_suffix_of(carry, ".stray-1")));
         EXPECT_TRUE(read_bytes(aside(1)) == damaged);
         EXPECT_FALSE(fs::exists(carry));
     }

@@ -24,9 +24,16 @@ public:
         std::string templ = (std::filesystem::temp_directory_path() / "lane-XXXXXX").string();
         path = mkdtemp(templ.data());
     }
+    // Removes everything, also what a failed test left read-only: without root, a folder must be
+    // its owner's to write before what it holds can go.
     ~temp_dir() {
-        std::error_code ec;
-        std::filesystem::remove_all(path, ec);
+        namespace fs = std::filesystem;
+        std::error_code ec, entry_ec;
+        fs::permissions(path, fs::perms::owner_all, fs::perm_options::add, ec);
+        for (fs::recursive_directory_iterator it(path, ec), end; !ec && it != end; it.increment(ec))
+            if (!it->is_symlink(entry_ec) && it->is_directory(entry_ec))
+                fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, entry_ec);
+        fs::remove_all(path, ec);
     }
     std::filesystem::path path;
 };

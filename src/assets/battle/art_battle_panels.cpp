@@ -406,10 +406,10 @@ void draw_panel_level_done(cairo_t* cr, const picture_box& b) {
 }
 
 void draw_panel_game_over(cairo_t* cr, const picture_box& b) {
-    result_board(cr, {6, 100, b.w - 12, 270}, 82, palette::red, {26, 138, b.w - 52, 212});
-    earned_row(cr, b.w / 2, 222);
-    pointing_hand(cr, b.w / 2 - 140, 296, 30);
-    draw_text(cr, "Tap anywhere to go back", b.w / 2 + 18, 310, ink_text(19));
+    result_board(cr, {6, 60, b.w - 12, 368}, 42, palette::red, {26, 92, b.w - 52, 316});
+    earned_row(cr, b.w / 2, 166);
+    pointing_hand(cr, b.w / 2 - 140, 364, 30);
+    draw_text(cr, "Tap anywhere to go back", b.w / 2 + 18, 378, ink_text(19));
 }
 
 void draw_panel_unlocked(cairo_t* cr, const picture_box& b) {
@@ -456,6 +456,14 @@ void draw_btn_gold(cairo_t* cr, const picture_box& b) {
 
 void draw_btn_restart(cairo_t* cr, const picture_box& b) {
     labelled_button(cr, b, palette::orange, icon_restart, 40, "", 0);
+}
+
+void draw_btn_replay(cairo_t* cr, const picture_box& b) {
+    labelled_button(cr, b, palette::orange, icon_restart, 30, "Replay", 24);
+}
+
+void draw_btn_relaxed(cairo_t* cr, const picture_box& b) {
+    labelled_button(cr, b, palette::sky_blue, icon_shield, 28, "Try relaxed mode", 22);
 }
 
 void draw_btn_next_level(cairo_t* cr, const picture_box& b) {

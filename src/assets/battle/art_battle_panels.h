@@ -32,6 +32,8 @@ void draw_btn_continue(cairo_t* cr, const picture_box& b);
 void draw_btn_menu(cairo_t* cr, const picture_box& b);
 void draw_btn_gold(cairo_t* cr, const picture_box& b);
 void draw_btn_restart(cairo_t* cr, const picture_box& b);
+void draw_btn_replay(cairo_t* cr, const picture_box& b);
+void draw_btn_relaxed(cairo_t* cr, const picture_box& b);
 void draw_btn_next_level(cairo_t* cr, const picture_box& b);
 void draw_btn_tutorial_next(cairo_t* cr, const picture_box& b);
 void draw_tutorial_02_panel(cairo_t* cr, const picture_box& b);

@@ -168,13 +168,37 @@ void soldier_card(cairo_t* cr, const picture_box& b, Portrait&& portrait) {
     if (chosen) sparkle(cr, b.w - 9, 9, 5);
 }
 
+// The sniper's card tells itself from the rifleman's at a glance: a dusk-purple sky and a
+// crosshair badge in its corner, not only its price.
+void sniper_marks(cairo_t* cr, const rect& w) {
+    cairo_rectangle(cr, w.x, w.y, w.w, w.h - 7);
+    set_colour(cr, palette::purple, 0.45);
+    cairo_fill(cr);
+}
+
+void crosshair_badge(cairo_t* cr, double cx, double cy, double r) {
+    circle(cr, cx, cy, r);
+    fill_solid(cr, palette::purple);
+    stroke_ink(cr, 1.6);
+    circle(cr, cx, cy, r * 0.55);
+    cairo_move_to(cr, cx - r * 0.85, cy);
+    cairo_line_to(cr, cx + r * 0.85, cy);
+    cairo_move_to(cr, cx, cy - r * 0.85);
+    cairo_line_to(cr, cx, cy + r * 0.85);
+    set_colour(cr, palette::white);
+    cairo_set_line_width(cr, 1.8);
+    cairo_stroke(cr);
+}
+
 void soldier_portrait(cairo_t* cr, const picture_box& b, int type) {
     soldier_card(cr, b, [&](const rect& w) {
+        if (type == 3) sniper_marks(cr, w);
         if (type == 2 || type == 5)
             soldier_standing(cr, type, w.x + w.w / 2 - 1, w.y + w.h - 1, 1.05);
         else
             soldier_standing(cr, type, w.x + w.w / 2 - 4, w.y + 70, 1.12);
     });
+    if (type == 3) crosshair_badge(cr, b.w - 15, 15, 9);
 }
 
 void hourglass(cairo_t* cr, double cx, double cy, double s, double alpha) {

@@ -146,13 +146,14 @@ void drill_track(cairo_t* cr, double w, double h) {
 
 // ---- the page ----
 
-void row_band(cairo_t* cr, int i) {
+// Row i of the upgrades; a bomb's range is the size of its blast.
+void row_band(cairo_t* cr, int i, bool bomb) {
     const double y = row_y[i];
     parchment_well(cr, {316, y - 4, 346, 88}, 14, {0.14, 0.45, 0.3, 0.6});
     static constexpr icon_fn icons[] = {icon_health, icon_range, icon_damage};
     static constexpr std::string_view words[] = {"Health", "Range", "Damage"};
     icons[i](cr, 344, y + 12, 24);
-    draw_text(cr, words[i], 362, y + 12, ink_text(20, align::left));
+    draw_text(cr, bomb && i == 1 ? "Blast size" : words[i], 362, y + 12, ink_text(20, align::left));
 }
 
 // A sunny patch of the training ground behind the soldier in the portrait.
@@ -296,7 +297,10 @@ void draw_army_page(cairo_t* cr, const picture_box& b) {
     const int type = std::clamp(b.variant, 1, 6);
     card(cr, {34, 6, b.w - 68, b.h - 14});
     portrait(cr, type);
-    for (int i = 0; i < 3; ++i) row_band(cr, i);
+    // A bomb has no health or damage to raise: its page shows the blast alone.
+    const bool bomb = type == 2 || type == 5;
+    for (int i = 0; i < 3; ++i)
+        if (!bomb || i == 1) row_band(cr, i, bomb);
     cairo_move_to(cr, 76, 328);
     cairo_line_to(cr, b.w - 76, 328);
     set_colour(cr, darker(palette::parchment, 0.3), 0.7);

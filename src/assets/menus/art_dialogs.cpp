@@ -238,10 +238,54 @@ void phone(cairo_t* cr, double cx, double cy, double h, double turn, double alph
 
 }  // namespace
 
+namespace {
+
+// A desktop window outline, w by h, centred on (cx, cy): a title bar over a grass view.
+void window_outline(cairo_t* cr, double cx, double cy, double w, double h, double alpha) {
+    rounded_rect(cr, cx - w / 2, cy - h / 2, w, h, 6);
+    set_colour(cr, hex(0x2a2f45), alpha);
+    cairo_fill_preserve(cr);
+    set_colour(cr, palette::ink, alpha);
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+    rounded_rect(cr, cx - w / 2 + 5, cy - h / 2 + 16, w - 10, h - 21, 3);
+    set_colour(cr, palette::grass, alpha);
+    cairo_fill(cr);
+    for (int i = 0; i < 3; ++i) {
+        circle(cr, cx + w / 2 - 12 - i * 11, cy - h / 2 + 8, 3);
+        set_colour(cr, palette::white, 0.7 * alpha);
+        cairo_fill(cr);
+    }
+}
+
+}  // namespace
+
+// Variant 1 on a phone: turn it on its side. Variant 2 on a desktop: make the window wider.
 void draw_turn_phone(cairo_t* cr, const picture_box& b) {
+    const bool window = b.variant == 2;
     result_board(cr, {6, 24, b.w - 12, b.h - 30}, 8, palette::red, {24, 64, b.w - 48, b.h - 88});
-    draw_text(cr, "Turn your phone", b.w / 2, 30, {.size = 24});
+    draw_text(cr, window ? "Widen the window" : "Turn your phone", b.w / 2, 30, {.size = 24});
     const double cx = b.w / 2, cy = 190;
+    if (window) {
+        window_outline(cr, cx - 70, cy, 80, 150, 0.35);
+        window_outline(cr, cx + 50, cy + 10, 170, 100, 1);
+        // The widening: a gold arrow along the wide window's foot.
+        cairo_move_to(cr, cx - 20, cy + 72);
+        cairo_line_to(cr, cx + 110, cy + 72);
+        set_colour(cr, palette::gold);
+        cairo_set_line_width(cr, 7);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        cairo_stroke(cr);
+        cairo_move_to(cr, cx + 130, cy + 72);
+        cairo_line_to(cr, cx + 110, cy + 61);
+        cairo_line_to(cr, cx + 110, cy + 83);
+        cairo_close_path(cr);
+        fill_solid(cr, palette::gold);
+        stroke_ink(cr, 2);
+        draw_paragraph(cr, "Make it wider to play.\nThe game waits for you.", cx, 330, b.w - 80,
+                       ink_text(20), 28);
+        return;
+    }
     phone(cr, cx - 40, cy, 120, 0, 0.35);
     phone(cr, cx + 20, cy + 10, 120, pi / 2, 1);
     // The turn: an arc from the upright phone to the one on its side.

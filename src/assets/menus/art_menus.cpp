@@ -1,5 +1,9 @@
 #include "assets/menus/art_menus.h"
 
+#include <cairo.h>
+
+#include <cmath>
+
 #include "assets/kit/art_icons.h"
 #include "assets/kit/art_text.h"
 #include "assets/kit/art_widgets.h"
@@ -78,6 +82,58 @@ void sound_switch(cairo_t* cr, const picture_box& b, icon_fn icon) {
 }
 
 }  // namespace
+
+namespace {
+
+// A gear: eight teeth round a ring, centred on (cx, cy), s across.
+void icon_gear(cairo_t* cr, double cx, double cy, double s) {
+    const double outer = s * 0.5, inner = s * 0.36, hole = s * 0.15;
+    constexpr int teeth = 8;
+    constexpr double pi = 3.14159265358979323846;
+    for (int i = 0; i < teeth * 2; ++i) {
+        const double a0 = i * pi / teeth, a1 = (i + 1) * pi / teeth;
+        const double r = i % 2 ? inner : outer;
+        if (i == 0) cairo_move_to(cr, cx + r * std::cos(a0), cy + r * std::sin(a0));
+        cairo_arc(cr, cx, cy, r, a0, a1);
+    }
+    cairo_close_path(cr);
+    cairo_new_sub_path(cr);
+    cairo_arc_negative(cr, cx, cy, hole, 2 * pi, 0);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    fill_solid(cr, palette::white);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+}
+
+// Four corners pointing out: the window filling the screen.
+void icon_full_screen(cairo_t* cr, double cx, double cy, double s) {
+    const double h = s * 0.42, l = s * 0.22;
+    for (int sx : {-1, 1})
+        for (int sy : {-1, 1}) {
+            cairo_move_to(cr, cx + sx * h, cy + sy * (h - l));
+            cairo_line_to(cr, cx + sx * h, cy + sy * h);
+            cairo_line_to(cr, cx + sx * (h - l), cy + sy * h);
+        }
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    set_colour(cr, palette::white);
+    cairo_set_line_width(cr, s * 0.12);
+    cairo_stroke(cr);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+}
+
+}  // namespace
+
+void draw_btn_settings(cairo_t* cr, const picture_box& b) {
+    icon_button(cr, {2, 2, b.w - 4, b.h - 7}, palette::sky_blue, false, icon_gear, b.w * 0.62, 1);
+}
+
+void draw_btn_relaxed_switch(cairo_t* cr, const picture_box& b) {
+    sound_switch(cr, b, icon_shield);
+}
+
+void draw_btn_full_screen(cairo_t* cr, const picture_box& b) {
+    sound_switch(cr, b, icon_full_screen);
+}
 
 void draw_btn_music(cairo_t* cr, const picture_box& b) {
     sound_switch(cr, b, icon_music);

@@ -4,11 +4,14 @@
 
 #include <string_view>
 
+#include "assets/battle/art_battle_pace.h"
 #include "assets/battle/art_battle_panels.h"
 #include "assets/battle/art_battlefield.h"
+#include "assets/battle/art_hints.h"
 #include "assets/menus/art_army.h"
 #include "assets/menus/art_backgrounds.h"
 #include "assets/menus/art_dialogs.h"
+#include "assets/menus/art_field_guide.h"
 #include "assets/menus/art_menus.h"
 #include "assets/menus/art_quests.h"
 #include "assets/menus/art_shops.h"
@@ -34,6 +37,9 @@ constexpr art_entry drawings[] = {
     {"btn_fb", draw_btn_fb},
     {"btn_music", draw_btn_music},
     {"btn_effects", draw_btn_effects},
+    {"btn_settings", draw_btn_settings},
+    {"btn_relaxed_switch", draw_btn_relaxed_switch},
+    {"btn_full_screen", draw_btn_full_screen},
     {"level_select_bg", draw_level_select_bg},
     {"hud_gems", draw_hud_gems},
     {"hud_plus", draw_hud_plus},
@@ -73,10 +79,24 @@ constexpr art_entry drawings[] = {
     {"card_cover", draw_card_cover},
     {"cover_gauge", draw_cover_gauge},
     {"error_mark", draw_error_mark},
+    {"hint_card", draw_hint_card},
+    {"hint_cell", draw_hint_cell},
+    {"hint_bar", draw_hint_bar},
+    {"cell_free", draw_cell_free},
+    {"reach_band", draw_reach_band},
     {"battle_hud", draw_battle_hud},
     {"lives", draw_lives},
     {"btn_add_money", draw_btn_add_money},
     {"btn_pause", draw_btn_pause},
+    {"btn_speed", draw_btn_speed},
+    {"progress_bar", draw_progress_bar},
+    {"progress_fill", draw_progress_fill},
+    {"progress_flag", draw_progress_flag},
+    {"last_zombies_banner", draw_last_zombies_banner},
+    {"panel_field_guide", draw_panel_field_guide},
+    {"btn_guide", draw_btn_guide},
+    {"guide_unknown", draw_guide_unknown},
+    {"level_sends", draw_level_sends},
     {"panel_battle", draw_panel_battle},
     {"panel_level_done", draw_panel_level_done},
     {"panel_game_over", draw_panel_game_over},
@@ -88,6 +108,8 @@ constexpr art_entry drawings[] = {
     {"btn_menu_wide", draw_btn_menu},
     {"btn_gold", draw_btn_gold},
     {"btn_restart", draw_btn_restart},
+    {"btn_replay", draw_btn_replay},
+    {"btn_relaxed", draw_btn_relaxed},
     {"btn_next_level", draw_btn_next_level},
     {"tutorial_02_panel", draw_tutorial_02_panel},
     {"tutorial_04_panel", draw_tutorial_04_panel},

@@ -1,0 +1,37 @@
+#pragma once
+#include <future>
+#include <memory>
+#include <string>
+
+#include "platform/store.h"
+
+namespace sdl {
+
+// The save store while a worker still opens it (a big save takes a while to read): until then the
+// store knows nothing of the save and says it cannot be read yet, as for a file another program
+// holds, so the first frame need not wait for it; a write waits for it. Once it is open, all goes
+// to it.
+class opening_store : public platform::store {
+public:
+    opening_store(std::future<std::unique_ptr<platform::store>> opening, bool writable);
+
+    platform::stored_value get(const std::string& key) const override;
+    void set(const std::string& key, const platform::stored_value& v) override { open()->set(key, v); }
+    bool commit() override { return open()->commit(); }
+    void clear() override { open()->clear(); }
+    bool writable() const override { return writable_; }
+    bool readable() override;
+    bool save_waiting() const override;
+    // A clear() has opened the store already.
+    bool cleared() const override { return open()->cleared(); }
+
+private:
+    platform::store* open_by_now() const;
+    platform::store* open() const;
+
+    mutable std::future<std::unique_ptr<platform::store>> opening_;
+    mutable std::unique_ptr<platform::store> store_;
+    const bool writable_;
+};
+
+}  // namespace sdl

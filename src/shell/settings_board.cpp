@@ -1,0 +1,73 @@
+#include "shell/settings_board.h"
+
+#include "layout/layout.h"
+#include "shell/game_root.h"
+#include "shell/sound_switch_buttons.h"
+
+namespace shell {
+
+namespace {
+constexpr const char* board_class = "settings_mc";
+
+void show_switch(engine::item& button, bool on) {
+    const int v = on ? 1 : 2;
+    if (button.pic.variant != v) button.goto_variant(v);
+}
+}  // namespace
+
+settings_board::settings_board(shell::game_root& d) : dialog(d, board_class) {
+    mc().child("title_txt")->text = "Settings";
+    mc().child("music_txt")->text = "Music";
+    mc().child("effects_txt")->text = "Sound effects";
+    mc().child("relaxed_txt")->text = "Relaxed mode: more coins to\nstart, weaker zombies, and\nmore time between them";
+    mc().child("full_screen_txt")->text = "Full screen";
+    bind_sound_switches(mc(), doc);
+    shell::bind(*this, "mc/relaxed_btn", [this] {
+        doc.play_settings.relaxed = !doc.play_settings.relaxed;
+        doc.save_play_settings();
+        show_switches();
+        doc.play(profile::sound::click);
+    });
+    // Full screen is a desktop window's: elsewhere its row is left out.
+    const bool desktop = doc.device.dev.can_go_full_screen();
+    for (const char* part : {"mc/full_screen_btn", "mc/full_screen_txt"}) descendant(part)->visible = desktop;
+    if (desktop)
+        shell::bind(*this, "mc/full_screen_btn", [this] {
+            doc.device.dev.set_full_screen(!doc.device.dev.full_screen());
+            show_switches();
+            doc.play(profile::sound::click);
+        });
+    else
+        descendant("mc/full_screen_btn")->takes_taps = false;
+    shell::bind(*this, "mc/ok_btn", [this] {
+        doc.play(profile::sound::click);
+        close();
+    });
+    show_switches();
+}
+
+void settings_board::added_to_stage() {
+    if (first_showing()) slide_in(layout::panel_rest_y);
+}
+
+void settings_board::show_switches() {
+    show_switch(*mc().child("relaxed_btn"), doc.play_settings.relaxed);
+    show_switch(*mc().child("full_screen_btn"), doc.device.dev.full_screen());
+}
+
+void settings_board::open_over(engine::item& holder, engine::item& switches, shell::game_root& doc) {
+    if (holder.optional_child(board_class)) return;
+    doc.play(profile::sound::click);
+    auto board = std::make_shared<settings_board>(doc);
+    board->on_closed = [&switches, &doc] { bind_sound_switches(switches, doc); };
+    holder.add_child(board);
+}
+
+bool settings_board::close_over(engine::item& holder) {
+    auto board = std::dynamic_pointer_cast<settings_board>(holder.optional_child(board_class));
+    if (!board) return false;
+    board->close();
+    return true;
+}
+
+}  // namespace shell

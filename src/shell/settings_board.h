@@ -1,0 +1,28 @@
+#pragma once
+#include <memory>
+
+#include "shell/dialog.h"
+
+namespace shell {
+
+// The settings in one place: music, sound effects, relaxed mode and, on a desktop, full screen,
+// each a switch beside its name; OK or the back key closes it. Opened from the main menu and the
+// pause board, whose own sound switches it sets right again as it closes.
+class settings_board : public dialog {  // settings_mc
+public:
+    explicit settings_board(shell::game_root& doc);
+
+    // Opens the board over `holder`; `switches`, which holds the holder's own music and effects
+    // buttons, shows them again once the board closes.
+    static void open_over(engine::item& holder, engine::item& switches, shell::game_root& doc);
+    // Closes the board open over `holder`, if there is one: the back key's first use there.
+    static bool close_over(engine::item& holder);
+
+protected:
+    void added_to_stage() override;
+
+private:
+    void show_switches();
+};
+
+}  // namespace shell
