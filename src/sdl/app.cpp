@@ -239,7 +239,9 @@ save_opening start_opening_save(game& g) {
     g.save_lock = std::make_unique<store_lock>(s.folder);
     s.held_elsewhere = g.save_lock->status() == store_lock::state::held_elsewhere;
     if (g.save_lock->status() == store_lock::state::refused) s.refused_why = g.save_lock->why();
-    const auto access = s.read_only() ? sqlite_store::access::read_only : sqlite_store::access::read_write;
+    const auto access = !s.refused_why.empty() ? sqlite_store::access::read_only_unlocked
+                        : s.held_elsewhere     ? sqlite_store::access::read_only
+                                               : sqlite_store::access::read_write;
     s.log = std::make_shared<held_log>(*g.dev);
     s.store = std::async(std::launch::async, [folder = s.folder, access, log = s.log] {
         return std::unique_ptr<platform::store>(std::make_unique<sqlite_store>(
@@ -275,7 +277,8 @@ void open_device(game& g, bool scripted, const std::string& chosen, [[maybe_unus
             end_if_stopped();
         g.save = opening.store.get();
     } else {
-        g.save = std::make_unique<opening_store>(std::move(opening.store), !opening.read_only());
+        g.save = std::make_unique<opening_store>(std::move(opening.store),
+                                                 opening_store::access{!opening.read_only(), !opening.refused_why.empty()});
     }
     opening.log->release();
     // A copy that only reads the save leaves the switches' file alone too.
