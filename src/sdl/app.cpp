@@ -171,9 +171,11 @@ bool find_usable_font(game& g) {
     return true;
 }
 
-// SDL, the window and what draws in it, which takes over the pictures drawn `ahead`. The name
-// of the renderer chosen goes to `chosen`. A status when one of them cannot be had.
-std::optional<int> open_window(game& g, std::future<renderer::prepared>& ahead, std::string& chosen) {
+// SDL, the window and what draws in it, which takes over the pictures drawn `ahead` and the window
+// `icon` drawn meanwhile. The name of the renderer chosen goes to `chosen`. A status when one of
+// them cannot be had.
+std::optional<int> open_window(game& g, std::future<renderer::prepared>& ahead, std::future<window_icon>& icon,
+                               std::string& chosen) {
     options& o = g.opt;
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -201,9 +203,10 @@ std::optional<int> open_window(game& g, std::future<renderer::prepared>& ahead, 
     }
     end_if_stopped();
     SDL_SetWindowMinimumSize(g.window, 320, 192);
-#ifndef __EMSCRIPTEN__
-    set_window_icon(g.window);
-#endif
+    if (icon.valid()) {
+        auto drawn = icon.get();
+        set_window_icon(g.window, drawn);
+    }
     g.sdl_renderer = create_renderer(g.window, chosen);
     if (!g.sdl_renderer) {
         std::cerr << "lane-defence: cannot draw: " << SDL_GetError() << '\n';
@@ -312,8 +315,10 @@ int start(int argc, char** argv, const shell::screen_makers& screens) {
     end_if_stopped();
     if (!find_usable_font(*g)) return 2;
 
+    std::future<window_icon> icon;
 #ifndef __EMSCRIPTEN__
     auto sounds = std::async(std::launch::async, synthesise_all);
+    icon = std::async(std::launch::async, draw_window_icon);
 #endif
     g->dev = std::make_unique<system_device>(!scripted);
 #ifndef __EMSCRIPTEN__
@@ -335,7 +340,7 @@ int start(int argc, char** argv, const shell::screen_makers& screens) {
 
     end_if_stopped();
     std::string chosen;
-    if (auto status = open_window(*g, ahead, chosen)) return *status;
+    if (auto status = open_window(*g, ahead, icon, chosen)) return *status;
     end_if_stopped();
     open_device(*g, scripted, chosen, opening);
 #ifndef __EMSCRIPTEN__
