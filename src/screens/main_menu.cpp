@@ -78,9 +78,9 @@ void main_menu::ask_to_delete() {
     // cannot tell whether one does, so it wipes nothing either.
     if (!doc.save_file.writable()) {
         if (auto shown = optional_child("save_notice")) shown->remove_from_parent();
-        add_child(std::make_shared<shell::save_notice>(
-            doc, doc.save_file.lock_refused() ? shell::nothing_deleted_unlocked_words : shell::nothing_deleted_words,
-            150));
+        const char* words = doc.save_file.lock_refused() ? shell::nothing_deleted_unlocked_words
+                                                         : shell::nothing_deleted_words;
+        add_child(std::make_shared<shell::save_notice>(doc, words, 150));
         return;
     }
     if (optional_child("delete_confirm")) return;

@@ -174,8 +174,8 @@ bool find_usable_font(game& g) {
 // SDL, the window and what draws in it, which takes over the pictures drawn `ahead` and the window
 // `icon` drawn meanwhile. The name of the renderer chosen goes to `chosen`. A status when one of
 // them cannot be had.
-std::optional<int> open_window(game& g, std::future<renderer::prepared>& ahead, std::future<window_icon>& icon,
-                               std::string& chosen) {
+std::optional<int> open_window(game& g, std::future<renderer::prepared>& ahead,
+                               std::future<window_icon>& icon, std::string& chosen) {
     options& o = g.opt;
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -280,8 +280,9 @@ void open_device(game& g, bool scripted, const std::string& chosen, [[maybe_unus
             end_if_stopped();
         g.save = opening.store.get();
     } else {
-        g.save = std::make_unique<opening_store>(std::move(opening.store),
-                                                 opening_store::access{!opening.read_only(), !opening.refused_why.empty()});
+        g.save = std::make_unique<opening_store>(
+            std::move(opening.store),
+            opening_store::access{!opening.read_only(), !opening.refused_why.empty()});
     }
     opening.log->release();
     // A copy that only reads the save leaves the switches' file alone too.

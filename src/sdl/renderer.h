@@ -20,7 +20,7 @@ namespace sdl {
 
 // The game's icon for the window, drawn by the same art that renders the desktop icons
 // (assets::draw_app_icon): px by px straight-alpha ARGB pixels. It is drawn on a worker while the
-// window opens, which is no longer kept from its first frame by it.
+// window opens, so that the first frame does not wait for it.
 struct window_icon {
     int px = 0;
     std::vector<std::uint32_t> pixels;

@@ -154,7 +154,8 @@ TEST(save_life, a_copy_whose_lock_is_refused_says_so_on_screen_and_writes_nothin
     ASSERT_EQ(::mkfifo((folder / "aca.sqlite.lock").c_str(), 0644), 0);
     const auto before = folder_contents(folder);
     const fs::path shown = dir.path / "shown.json";
-    auto r = run_script(dir.path, "wait 100\ndump " + shown.string() + "\n" + through_play + "set gems 77\nkey other\n");
+    auto r = run_script(
+        dir.path, "wait 100\ndump " + shown.string() + "\n" + through_play + "set gems 77\nkey other\n");
     ASSERT_EQ(r.status, 0) << r.log;
     EXPECT_EQ(count_of(r.log, "cannot be locked"), 1u) << r.log;
     EXPECT_EQ(count_of(r.log, "Game saved."), 0u) << r.log;

@@ -207,7 +207,8 @@ TEST_F(texts_fit, every_text_of_every_screen_and_dialog_fits_its_box) {
     for (double known : {6.0, 1.0}) {
         doc.profile.unlocked_soldiers = known;
         doc.profile.unlocked_zombies = known > 1 ? 2 : 1;
-        for (auto& level : {&doc.profile.soldier_health, &doc.profile.soldier_range, &doc.profile.soldier_damage})
+        for (auto& level :
+             {&doc.profile.soldier_health, &doc.profile.soldier_range, &doc.profile.soldier_damage})
             level->fill(known > 1 ? 4 : 1);
         h.tap("guide_btn");
         settle();
