@@ -59,7 +59,7 @@ std::map<std::string_view, node> declare() {
             {pic("play_btn", "btn_play", 280, 250), pic("delete_btn", "btn_delete", 20, 412),
              pic("fb_btn", "btn_fb", 566, 412), pic("rate_btn", "btn_rate", 630, 412),
              pic("music_btn", "btn_music", 436, 412), pic("effects_btn", "btn_effects", 496, 412),
-             pic("settings_btn", "btn_settings", 376, 412), pic("guide_btn", "btn_guide", 316, 408)});
+             pic("settings_btn", "btn_settings", 376, 412), pic("guide_btn", "btn_guide", 308, 408)});
 
     node ls = pic("", "level_select_bg", 0, 0,
                   {pic("back_btn", "btn_back", 10, 4), pic("lvl_bg", "hud_level", 84, 10),
@@ -67,7 +67,7 @@ std::map<std::string_view, node> declare() {
                    txt("exp_txt", 232, 10, 108, 44, 16), pic("energy_bg", "hud_energy", 350, 10),
                    txt("energy_txt", 390, 10, 96, 44, 19), txt("info_txt", 350, 56, 140, 22, 15),
                    pic("gems_btn", "hud_gems", 596, 10), txt("money_txt", 636, 10, 88, 44, 19),
-                   pic("get_gems_btn", "hud_plus", 734, 12), txt("stars_txt", 150, 104, 500, 28, 16)});
+                   pic("get_gems_btn", "hud_plus", 734, 12), txt("stars_txt", 150, 80, 500, 24, 16)});
     for (int n = 1; n <= 10; ++n) ls.children.push_back(level_icon(n));
     for (auto&& extra :
          {pic("army_btn", "btn_army", 200, 406), pic("quests_btn", "btn_quests", 430, 406),
