@@ -23,6 +23,10 @@ set_target_properties(PkgConfig::CAIRO PROPERTIES
 # follows the same setting.
 set(CMAKE_CXX_FLAGS_RELEASE "-Os -DNDEBUG")
 set(CMAKE_C_FLAGS_RELEASE "-Os -DNDEBUG")
+# The game's own code is compiled for link-time optimisation: the link sees all of it at once and
+# drops or merges what no caller reaches (about 20 KB of the gzipped download). Only the game's code:
+# Emscripten's own libraries would have to be built again in their link-time form.
+add_compile_options(-flto)
 
 # The save store reports its failures with exceptions, which emcc leaves out unless asked.
 add_compile_options(-fexceptions)

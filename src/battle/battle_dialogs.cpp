@@ -37,6 +37,11 @@ int campaign_level_number(double cur_level) {
     return whole && cur_level >= 1 && cur_level <= profile::level_count ? static_cast<int>(cur_level) : 0;
 }
 
+bool under_another(const engine::item& it) {
+    const auto* p = it.parent();
+    return p && p->children().back().get() != &it;
+}
+
 // A pickup lying on a halted battle is credited within its next second.
 constexpr int pickups_credited_ms = 1000;
 
@@ -47,8 +52,7 @@ void show_only_if(engine::item& button, bool shown) {
 }
 
 void keep_on_top(engine::item& it) {
-    auto* p = it.parent();
-    if (p && p->children().back().get() != &it) p->set_child_index(&it, p->children().size());
+    if (under_another(it)) it.parent()->set_child_index(&it, it.parent()->children().size());
 }
 
 }  // namespace
@@ -128,7 +132,9 @@ pause_screen::pause_screen(shell::game_root& d, level_screen& b)
 }
 
 void pause_screen::shown() {
-    doc.clock.on_tick([this] { keep_on_top(*this); }, weak_from_this());
+    // Looked at on every tick, but wanting one only once something has been put above it.
+    doc.clock.on_tick_while([this] { keep_on_top(*this); }, [this] { return under_another(*this); },
+                            weak_from_this());
 }
 
 // ---- game over ----

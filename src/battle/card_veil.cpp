@@ -38,8 +38,16 @@ slot_bar* card_veil::bar() const {
 void card_veil::added_to_stage() {
     if (auto* b = bar()) b->cover_obj = std::static_pointer_cast<card_veil>(shared_from_this());
     if (!doc.battle_clock.active(timer_))
-        timer_ = doc.battle_clock.every(
-            1000, [this] { on_tick(); }, weak_from_this());
+        timer_ = doc.battle_clock.every_while(
+            1000, [this] { on_tick(); }, [this] { return has_work(); }, weak_from_this());
+}
+
+// While the battle is halted the cover neither grows nor moves, unless the bar's page has turned.
+bool card_veil::has_work() const {
+    auto* b = bar();
+    if (!b) return false;
+    auto* fight = b->battle();
+    return (fight && fight->running()) || x != (b->page() == 1 ? b->card7_x() : out_of_sight_x);
 }
 
 void card_veil::on_tick() {

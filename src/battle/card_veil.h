@@ -21,6 +21,7 @@ public:
     static constexpr double gauge_start = 20;  // the gauge picture's own height
 
     void on_tick();  // onTick
+    bool has_work() const;
     engine::item& gauge() { return *child("mc"); }
 
 protected:

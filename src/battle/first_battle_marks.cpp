@@ -39,7 +39,20 @@ void first_battle_marks::added_to_stage() {
     // The cells are marked the moment a rifleman is affordable; a followed mark goes on the
     // display tick after.
     battle_.money.watch(this, [this] { show_cells(); });
-    tick_ = doc.clock.on_tick([this] { on_tick(); }, weak_from_this());
+    // Looked at on every tick, but wanting one only when a tick would change a mark: a halted
+    // battle, or a player who has not yet placed the marked soldiers, costs no frames for them.
+    tick_ = doc.clock.on_tick_while([this] { on_tick(); }, [this] { return has_work(); }, weak_from_this());
+}
+
+bool first_battle_marks::has_work() const {
+    if (card_mark_ && money_maker_placed()) return true;
+    if (!cells_shown_) return battle_.money + 1 > doc.profile.soldier_price[rifleman];
+    bool any_left = false;
+    for (const auto& m : cell_marks_) {
+        if (m && cell_taken(*m->parent())) return true;
+        any_left = any_left || m;
+    }
+    return !any_left;  // the last marks went: the tick after takes the hint away
 }
 
 void first_battle_marks::removed_from_stage() {

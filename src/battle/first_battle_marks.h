@@ -32,6 +32,7 @@ protected:
 
 private:
     void on_tick();
+    bool has_work() const;
     void show_cells();
     bool money_maker_placed() const;
     bool cell_taken(const engine::item& cell) const;

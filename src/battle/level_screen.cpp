@@ -139,8 +139,9 @@ void level_screen::added_to_stage() {
     listen_for_keys();
     listen_for_hiding();
     doc.play(profile::sound::battle_shown);
-    clock_ = doc.battle_clock.every(
-        1000, [this] { on_second(); }, weak_from_this());
+    // Its seconds keep falling while the battle is halted, but do nothing then: none wakes the game.
+    clock_ = doc.battle_clock.every_while(
+        1000, [this] { on_second(); }, [this] { return running(); }, weak_from_this());
     if (first_battle_marks::wanted(doc, *this)) add_child(std::make_shared<first_battle_marks>(doc, *this));
     update_screen();
 }
@@ -212,7 +213,11 @@ void level_screen::spawn_zombie() {
 // ---- the end ----
 
 void level_screen::start_end_watch() {
-    watch_ = doc.battle_clock.on_tick([this] { last_enemy_on_stage(); }, weak_from_this());
+    // Run on every tick, halted or not; it wants one only when it would end the battle: no zombie
+    // left on the screen while lives remain.
+    watch_ = doc.battle_clock.on_tick_while([this] { last_enemy_on_stage(); },
+                                            [this] { return !any_zombie_on_screen() && lives > 0; },
+                                            weak_from_this());
 }
 
 bool level_screen::any_zombie_on_screen() const {

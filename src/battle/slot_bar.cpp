@@ -45,7 +45,7 @@ battle_screen* slot_bar::battle() const {
 void slot_bar::added_to_stage() {
     update_slots();
     if (!doc.battle_clock.active(tick_))
-        tick_ = doc.battle_clock.on_tick([this] { on_tick(); }, weak_from_this());
+        tick_ = doc.battle_clock.on_tick_while([this] { on_tick(); }, [this] { return has_work(); }, weak_from_this());
 }
 
 void slot_bar::show_page(int p) {
@@ -75,6 +75,7 @@ void slot_bar::update_slots() {
 }
 
 void slot_bar::show_prices(double money) {
+    priced_for_ = money;
     for (int t = 1; t <= 7; ++t)
         if (page_of_card(t) == page_) cards_[t]->show_affordable(money);
 }
@@ -89,6 +90,14 @@ void slot_bar::next_click() {
         if (cover_on_bar()) cover_obj->x = card7_x_;
     }
     update_slots();
+}
+
+// A running battle keeps the bar at it on every tick; a halted one only once the bar is out of
+// its place at the back or its prices are behind the money.
+bool slot_bar::has_work() const {
+    auto* b = battle();
+    if (!b) return false;
+    return b->running() || b->screen_item().children().front().get() != this || b->money != priced_for_;
 }
 
 void slot_bar::on_tick() {

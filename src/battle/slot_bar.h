@@ -44,6 +44,7 @@ protected:
 private:
     // Each card of the page shown reads whether the battle money pays its price.
     void show_prices(double money);
+    bool has_work() const;
     void show_page(int p);
     bool cover_on_bar() const;
 
@@ -52,6 +53,7 @@ private:
     double card7_x_ = 0, card7_y_ = 0;
     int page_ = 1;
     engine::scheduler::id tick_ = 0;
+    double priced_for_ = -1;  // the money the prices were last shown for
     // The battle the bar stands on, looked up again only when the bar has moved: the look-up is a
     // cross-cast, and the bar asks every display tick.
     mutable std::uint64_t battle_seen_at_ = UINT64_MAX;

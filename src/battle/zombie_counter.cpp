@@ -13,17 +13,23 @@ zombie_counter::zombie_counter(shell::game_root& d) : engine::item("level_info_m
 void zombie_counter::added_to_stage() {
     if (doc.battle_clock.active(timer_)) return;
     if (auto* b = dynamic_cast<battle_screen*>(parent())) amount = b->zombies_amount;
-    timer_ = doc.battle_clock.every(
-        1000, [this] { on_tick(); }, weak_from_this());
+    // It counts every second, but wakes the game only when the count it would show has changed.
+    timer_ = doc.battle_clock.every_while(
+        1000, [this] { on_tick(); }, [this] { return child("info_txt")->text != count_text(); },
+        weak_from_this());
     on_tick();
 }
 
-void zombie_counter::on_tick() {
+std::string zombie_counter::count_text() const {
     auto* b = dynamic_cast<battle_screen*>(parent());
-    if (!b) return;
-    auto text = child("info_txt");
-    text->text = "Zombies: " + profile::num(static_cast<double>(b->zombies_array.size()) + 1) + "/" +
-                 profile::num(amount);
+    if (!b) return {};
+    return "Zombies: " + profile::num(static_cast<double>(b->zombies_array.size()) + 1) + "/" +
+           profile::num(amount);
+}
+
+void zombie_counter::on_tick() {
+    if (!dynamic_cast<battle_screen*>(parent())) return;
+    child("info_txt")->text = count_text();
 }
 
 }  // namespace battle

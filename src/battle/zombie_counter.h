@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "engine/item.h"
 #include "engine/scheduler.h"
 
@@ -16,6 +18,7 @@ public:
 
     double amount = 0;
     void on_tick();
+    std::string count_text() const;
 
 protected:
     void added_to_stage() override;

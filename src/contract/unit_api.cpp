@@ -39,8 +39,10 @@ std::function<void()> unit::unless_halted(std::function<void()> fn, std::functio
 }
 
 unit::job unit::every(int period_ms, when_halted h, std::function<void()> fn) {
-    if (h == when_halted::stands_still) fn = unless_halted(std::move(fn), nullptr);
-    return game.clock.every(period_ms, std::move(fn), weak_from_this());
+    if (h == when_halted::goes_on) return game.clock.every(period_ms, std::move(fn), weak_from_this());
+    // Its halted periods pass without a wake-up: they would do nothing.
+    return game.clock.every_while(period_ms, unless_halted(std::move(fn), nullptr), [this] { return !halted(); },
+                                  weak_from_this());
 }
 
 unit::job unit::every(int period_ms, std::function<void()> fn, std::function<void()> on_halted) {
@@ -48,8 +50,24 @@ unit::job unit::every(int period_ms, std::function<void()> fn, std::function<voi
 }
 
 unit::job unit::each_tick(when_halted h, std::function<void()> fn) {
-    if (h == when_halted::stands_still) fn = unless_halted(std::move(fn), nullptr);
-    return game.clock.on_tick(std::move(fn), weak_from_this());
+    if (h == when_halted::goes_on) return game.clock.on_tick(std::move(fn), weak_from_this());
+    // It runs on every tick all the same, but a halted battle needs no ticks for it.
+    return game.clock.on_tick_while(unless_halted(std::move(fn), nullptr), [this] { return !halted(); },
+                                    weak_from_this());
+}
+
+bool unit::halted() const {
+    auto* b = battle();
+    return b && !b->running();
+}
+
+void unit::loop_while_running(std::function<bool()> steady) {
+    auto behind = [this, steady = std::move(steady)] { return steady() && part("mc").pic.playing == halted(); };
+    game.clock.on_tick_while(
+        [this, behind] {
+            if (behind()) part("mc").pic.playing = !halted();
+        },
+        behind, weak_from_this());
 }
 
 void unit::stop(job& j) {

@@ -47,6 +47,12 @@ protected:
     // A timer that runs fn while the battle runs and on_halted instead on a period it is halted.
     job every(int period_ms, std::function<void()> fn, std::function<void()> on_halted);
     void stop(job& j);
+    // True while the unit stands on a battle that is halted.
+    bool halted() const;
+    // The inner animation `mc` loops while the battle runs and stands on its picture while it is
+    // halted, as long as `steady` says it is the unit's standing loop (not a shot under way or a
+    // fall, which play to their end whatever the battle does).
+    void loop_while_running(std::function<bool()> steady);
     // The battle the unit stands on; once the unit has left it, stops j and gives null.
     battle::battle_screen* battle_or_stop(job& j);
 

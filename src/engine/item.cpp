@@ -18,9 +18,17 @@ void animation_list::advance() {
         if (at->pic.playing && at->pic.frames > 1) at->pic.frame = (at->pic.frame + 1) % at->pic.frames;
 }
 
+// A picture nobody can see (hidden, or faded out, itself or an item above it) changes nothing on
+// screen: it asks for no display ticks of its own, and plays on whenever they come for another.
 bool animation_list::animating() const {
+    auto seen = [](const item* at) {
+        for (const item* i = at; i; i = i->parent()) {
+            if (!i->visible || i->opacity <= 0) return false;
+        }
+        return true;
+    };
     return std::any_of(items_.begin(), items_.end(),
-                       [](const item* at) { return at->pic.playing && at->pic.frames > 1; });
+                       [&](const item* at) { return at->pic.playing && at->pic.frames > 1 && seen(at); });
 }
 
 bool animation_list::lists(const item& it) const {

@@ -31,6 +31,23 @@ scheduler::id scheduler::every_in_background(int period_ms, callback fn, std::we
     return key;
 }
 
+scheduler::id scheduler::every_while(int period_ms, callback fn, std::function<bool()> wanted,
+                                     std::weak_ptr<const item> owner) {
+    id key = every(period_ms, std::move(fn), std::move(owner));
+    find(key)->wanted = std::move(wanted);
+    return key;
+}
+
+bool scheduler::entry::wanted_now() const {
+    if (background) return false;
+    // One whose owner has gone would only cancel itself, and its test may be about the owner.
+    if (owned) {
+        auto o = owner.lock();
+        if (!o || !o->on_stage()) return false;
+    }
+    return !wanted || wanted();
+}
+
 scheduler::id scheduler::on_tick(callback fn, std::weak_ptr<const item> owner) {
     bool owned = !owner.expired();
     auto e = std::make_shared<entry>(entry{next_id_++, 0, 0, std::move(fn), owner, owned});
@@ -73,15 +90,8 @@ bool scheduler::idle() const {
 }
 
 bool scheduler::own_ticks_idle() const {
-    for (const auto& e : tickers_) {
-        if (e->cancelled) continue;
-        // One whose owner has gone would only cancel itself, and its test may be about the owner.
-        if (e->owned) {
-            auto owner = e->owner.lock();
-            if (!owner || !owner->on_stage()) continue;
-        }
-        if (!e->wanted || e->wanted()) return false;
-    }
+    for (const auto& e : tickers_)
+        if (!e->cancelled && e->wanted_now()) return false;
     return true;
 }
 
@@ -170,10 +180,10 @@ std::int64_t scheduler::next_due() {
 
 std::int64_t scheduler::next_timer_due() {
     const entry* first = earliest_timer();
-    if (first && !first->background) return first->due;
+    if (first && !first->background && !first->owned && !first->wanted) return first->due;
     std::int64_t due = never_due;
     for (const auto& q : timers_)
-        if (!q.e->cancelled && !q.e->background) due = std::min(due, q.e->due);
+        if (!q.e->cancelled && q.e->wanted_now()) due = std::min(due, q.e->due);
     return due;
 }
 

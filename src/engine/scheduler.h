@@ -30,6 +30,10 @@ public:
     // A timer that shows nothing, which no one need wake for: it fires at its exact times all the
     // same whenever time is advanced, but next_due() leaves it out.
     id every_in_background(int period_ms, callback fn, std::weak_ptr<const item> owner = {});
+    // A timer that shows something only while `wanted` says so (a battle's clock, which does
+    // nothing while the battle is halted): it fires at its exact times all the same, but is left
+    // out of next_due() while unwanted.
+    id every_while(int period_ms, callback fn, std::function<bool()> wanted, std::weak_ptr<const item> owner = {});
     // A display-tick callback, with the same owner rule.
     id on_tick(callback fn, std::weak_ptr<const item> owner = {});
     // A display-tick callback that wants the ticks only while `wanted` says so (a picture playing):
@@ -45,8 +49,8 @@ public:
     std::int64_t next_tick_due() const;
     // True while no tick callback wants the display ticks.
     bool idle() const;
-    // When anything next falls due: the earliest live timer, or the next display tick unless the
-    // time is idle; never_due when nothing is.
+    // When anything next falls due: the earliest live timer that is wanted, or the next display
+    // tick unless the time is idle; never_due when nothing is.
     std::int64_t next_due();
     static constexpr std::int64_t never_due = INT64_MAX;
 
@@ -75,6 +79,7 @@ private:
         bool owned;
         bool cancelled = false;
         std::function<bool()> wanted = {};  // unset: always wanted
+        bool wanted_now() const;
         bool background = false;
     };
     bool run(entry& e);

@@ -54,7 +54,8 @@ public:
     std::shared_ptr<item> hit(double px, double py);
     // Advances by one frame every playing picture on the stage's own clock.
     void advance_animations() { animations_.advance(); }
-    // Whether any picture on the stage's clock is playing, so that the display ticks are wanted.
+    // Whether any picture that can be seen on the stage's clock is playing, so that the display
+    // ticks are wanted.
     bool animating() const { return animations_.animating(); }
     // Whether advance_animations reaches this item.
     bool animates(const item& it) const { return animations_.lists(it); }

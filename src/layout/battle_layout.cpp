@@ -153,11 +153,12 @@ void declare_battle(std::map<std::string_view, node>& m) {
                    {"relaxed_btn", "btn_relaxed_switch", "relaxed_txt"},
                    {"full_screen_btn", "btn_full_screen", "full_screen_txt"}};
         for (int i = 0; i < 4; ++i) {
-            const double y = 110 + i * 62;
+            const double y = 100 + i * 58;
             rows.push_back(pic(row[i].button, row[i].picture, 56, y));
-            rows.push_back(txt(row[i].label, 124, y - 6, 320, 64, i == 2 ? 16 : 20, align::left, ink));
+            rows.push_back(txt(row[i].label, 124, y - 3, 320, 58, i == 2 ? 16 : 20, align::left, ink));
         }
-        rows.push_back(pic("ok_btn", "btn_ok", 165, 362));
+        // The OK stands inside the board's light page, as on every other board.
+        rows.push_back(pic("ok_btn", "btn_ok", 165, 338));
         m["settings_mc"] = dialog("panel_battle", 160, std::move(rows));
     }
     m["tutorial_02"] = tutorial("tutorial_02_panel");

@@ -59,7 +59,7 @@ std::map<std::string_view, node> declare() {
             {pic("play_btn", "btn_play", 280, 250), pic("delete_btn", "btn_delete", 20, 412),
              pic("fb_btn", "btn_fb", 566, 412), pic("rate_btn", "btn_rate", 630, 412),
              pic("music_btn", "btn_music", 436, 412), pic("effects_btn", "btn_effects", 496, 412),
-             pic("settings_btn", "btn_settings", 376, 412), pic("guide_btn", "btn_guide", 316, 408)});
+             pic("settings_btn", "btn_settings", 376, 412), pic("guide_btn", "btn_guide", 308, 408)});
 
     node ls = pic("", "level_select_bg", 0, 0,
                   {pic("back_btn", "btn_back", 10, 4), pic("lvl_bg", "hud_level", 84, 10),

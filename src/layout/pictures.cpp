@@ -12,7 +12,8 @@ const std::vector<picture_decl>& all_pictures() {
             // menus
             {"main_menu_bg", 800, 480},
             {"btn_play", 240, 84},
-            {"btn_delete", 150, 52, 2},
+            // 1 Delete, 2 Deleted, 3 Deleting (the file busy: it finishes at the next start).
+            {"btn_delete", 150, 52, 3},
             {"btn_rate", 150, 52},
             {"btn_fb", 52, 52},
             // The sound switches of the main menu and the pause board: 1 on, 2 off (struck out).

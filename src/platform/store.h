@@ -32,9 +32,15 @@ public:
     // False for a copy of the game that only reads a save another running copy holds: nothing it
     // stages ever reaches the device.
     virtual bool writable() const { return true; }
+    // True for a copy that only reads because its save folder could not be locked at all (not
+    // because another copy holds the lock): it cannot tell whether another copy writes the save.
+    virtual bool lock_refused() const { return false; }
     // False while the save could not be read yet (another program holds the file): get() then
     // knows nothing of it. Each call tries to read it again, and does not wait.
     virtual bool readable() { return true; }
+    // True while the save is still being read as the game starts (a big save takes a while):
+    // readable() is false then, though no other program holds the file.
+    virtual bool still_reading() const { return false; }
     // True while staged values wait for a file another program holds: a commit may still write
     // them once it is free, so the game tries again for a while before it ends.
     virtual bool save_waiting() const { return false; }

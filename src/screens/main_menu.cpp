@@ -52,12 +52,17 @@ void main_menu::wait_for_save() {
     if (waiting_) return;
     waiting_ = true;
     doc.play(profile::sound::click);
-    auto notice = std::make_shared<shell::save_notice>(doc, shell::waiting_words);
+    auto why = [this] { return doc.save_file.still_reading() ? shell::reading_words : shell::waiting_words; };
+    auto notice = std::make_shared<shell::save_notice>(doc, why());
     add_child(notice);
     auto tick = std::make_shared<engine::scheduler::id>(0);
     *tick = doc.clock.on_tick(
-        [this, tick, notice] {
-            if (!doc.save_file.ready()) return;
+        [this, tick, notice, why] {
+            // A big save read at last may turn out held by another program: the words follow.
+            if (!doc.save_file.ready()) {
+                notice->say(why());
+                return;
+            }
             doc.clock.cancel(*tick);
             notice->remove_from_parent();
             waiting_ = false;
@@ -69,10 +74,13 @@ void main_menu::wait_for_save() {
 void main_menu::ask_to_delete() {
     doc.play(profile::sound::click);
     // A second copy of the game reads a save another copy holds: there is nothing of its own to
-    // delete, and the holder's save is not its to wipe.
+    // delete, and the holder's save is not its to wipe. A copy that could not lock its folder
+    // cannot tell whether one does, so it wipes nothing either.
     if (!doc.save_file.writable()) {
         if (auto shown = optional_child("save_notice")) shown->remove_from_parent();
-        add_child(std::make_shared<shell::save_notice>(doc, shell::nothing_deleted_words, 150));
+        const char* words = doc.save_file.lock_refused() ? shell::nothing_deleted_unlocked_words
+                                                         : shell::nothing_deleted_words;
+        add_child(std::make_shared<shell::save_notice>(doc, words, 150));
         return;
     }
     if (optional_child("delete_confirm")) return;
@@ -82,7 +90,8 @@ void main_menu::ask_to_delete() {
 void main_menu::delete_click() {
     doc.play(profile::sound::click);
     doc.save_file.erase();
-    child("delete_btn")->goto_variant(2);
+    // Deleted, or (the file held by another program) still to be deleted at the next start.
+    child("delete_btn")->goto_variant(doc.device.save.cleared() ? 2 : 3);
     if (!doc.device.save.cleared()) {
         if (auto shown = optional_child("save_notice")) shown->remove_from_parent();
         add_child(std::make_shared<shell::save_notice>(doc, shell::delete_later_words));

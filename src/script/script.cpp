@@ -113,6 +113,9 @@ std::optional<script_step> convert_line(const std::string& verb, const words& a)
         if (a.size() == 2 && read_whole(a[0], w.w) && read_whole(a[1], w.h) && w.w >= 1 && w.h >= 1 &&
             w.w <= max_window_side && w.h <= max_window_side)
             return w;
+    } else if (verb == "still") {
+        step::still w;
+        if (a.size() == 1 && read_whole(a[0], w.ms) && w.ms >= 0 && w.ms <= max_wait_ms) return w;
     } else if (verb == "speed") {
         if (a.size() == 1 && (a[0] == "1" || a[0] == "2")) return step::speed{a[0] == "2" ? 2 : 1};
     } else if (verb == "quit") {

@@ -52,6 +52,11 @@ struct window {
 struct window_shown {
     bool shown;
 };
+// Rests as the window's loop would, waking only when something falls due, and reports the wake-ups,
+// the display ticks wanted and the frames drawn meanwhile.
+struct still {
+    std::int64_t ms;
+};
 // The player closes the window: the game ends as it does then.
 struct window_closed {};
 // How fast battles run: 1, or 2 as the battle's x2 button sets it.
@@ -64,7 +69,7 @@ struct quit {};
 using script_step = std::variant<step::wait, step::tap_at, step::tap_item, step::slide, step::key,
                                  step::focus, step::clock, step::shot, step::dump, step::set, step::quest,
                                  step::window, step::window_shown, step::window_closed, step::speed,
-                                 step::quit>;
+                                 step::still, step::quit>;
 
 struct script_line {
     int number = 0;

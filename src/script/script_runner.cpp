@@ -1,5 +1,6 @@
 #include "script/script_runner.h"
 
+#include <algorithm>
 #include <fstream>
 
 #include "engine/scheduler.h"
@@ -93,6 +94,26 @@ public:
             h_.show_window(w.shown);
         else if (!w.shown)
             h_.stage.hidden();
+        return {};
+    }
+    // Rests from due time to due time, as the window's loop sleeps, drawing after each wake-up;
+    // what it wanted is what a still screen costs, counted on virtual time.
+    std::string operator()(const step::still& s) {
+        if (h_.play_live || h_.standing_still()) return (*this)(step::wait{s.ms});
+        h_.draw_frame();  // what the screen showed before the rest is not the rest's
+        const std::int64_t end = h_.clock.now() + s.ms;
+        int wakes = 0, ticks = 0, frames = 0;
+        while (!h_.stopped()) {
+            const std::int64_t due = std::min(h_.clock.next_due(), h_.clock.now() + h_.longest_rest_ms);
+            if (due > end) break;
+            if (!h_.clock.idle() && due == h_.clock.next_tick_due()) ++ticks;
+            h_.clock.advance(due - h_.clock.now());
+            ++wakes;
+            if (h_.draw_frame()) ++frames;
+        }
+        if (!h_.stopped()) h_.clock.advance(end - h_.clock.now());
+        h_.log("still " + std::to_string(s.ms) + " ms: " + std::to_string(wakes) + " wake-ups, " +
+               std::to_string(ticks) + " display ticks, " + std::to_string(frames) + " frames");
         return {};
     }
     std::string operator()(const step::window_closed&) {

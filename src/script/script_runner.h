@@ -40,6 +40,11 @@ struct script_host {
     // Hides or shows the window, as a minimise or a switch to another app would; unset, the
     // stage hears of the hiding directly.
     std::function<void(bool shown)> show_window = {};
+    // Draws what changed on the stage since the last drawing; true when anything did, which the
+    // window would present.
+    std::function<bool()> draw_frame = [] { return false; };
+    // The longest the window's loop rests without a wake-up.
+    std::int64_t longest_rest_ms = 1000;
     // Asks the window to close as its close button does.
     std::function<void()> close_window = {};
 };

@@ -171,9 +171,11 @@ bool find_usable_font(game& g) {
     return true;
 }
 
-// SDL, the window and what draws in it, which takes over the pictures drawn `ahead`. The name
-// of the renderer chosen goes to `chosen`. A status when one of them cannot be had.
-std::optional<int> open_window(game& g, std::future<renderer::prepared>& ahead, std::string& chosen) {
+// SDL, the window and what draws in it, which takes over the pictures drawn `ahead` and the window
+// `icon` drawn meanwhile. The name of the renderer chosen goes to `chosen`. A status when one of
+// them cannot be had.
+std::optional<int> open_window(game& g, std::future<renderer::prepared>& ahead,
+                               std::future<window_icon>& icon, std::string& chosen) {
     options& o = g.opt;
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -201,9 +203,10 @@ std::optional<int> open_window(game& g, std::future<renderer::prepared>& ahead, 
     }
     end_if_stopped();
     SDL_SetWindowMinimumSize(g.window, 320, 192);
-#ifndef __EMSCRIPTEN__
-    set_window_icon(g.window);
-#endif
+    if (icon.valid()) {
+        auto drawn = icon.get();
+        set_window_icon(g.window, drawn);
+    }
     g.sdl_renderer = create_renderer(g.window, chosen);
     if (!g.sdl_renderer) {
         std::cerr << "lane-defence: cannot draw: " << SDL_GetError() << '\n';
@@ -239,7 +242,9 @@ save_opening start_opening_save(game& g) {
     g.save_lock = std::make_unique<store_lock>(s.folder);
     s.held_elsewhere = g.save_lock->status() == store_lock::state::held_elsewhere;
     if (g.save_lock->status() == store_lock::state::refused) s.refused_why = g.save_lock->why();
-    const auto access = s.read_only() ? sqlite_store::access::read_only : sqlite_store::access::read_write;
+    const auto access = !s.refused_why.empty() ? sqlite_store::access::read_only_unlocked
+                        : s.held_elsewhere     ? sqlite_store::access::read_only
+                                               : sqlite_store::access::read_write;
     s.log = std::make_shared<held_log>(*g.dev);
     s.store = std::async(std::launch::async, [folder = s.folder, access, log = s.log] {
         return std::unique_ptr<platform::store>(std::make_unique<sqlite_store>(
@@ -275,7 +280,9 @@ void open_device(game& g, bool scripted, const std::string& chosen, [[maybe_unus
             end_if_stopped();
         g.save = opening.store.get();
     } else {
-        g.save = std::make_unique<opening_store>(std::move(opening.store), !opening.read_only());
+        g.save = std::make_unique<opening_store>(
+            std::move(opening.store),
+            opening_store::access{!opening.read_only(), !opening.refused_why.empty()});
     }
     opening.log->release();
     // A copy that only reads the save leaves the switches' file alone too.
@@ -309,8 +316,10 @@ int start(int argc, char** argv, const shell::screen_makers& screens) {
     end_if_stopped();
     if (!find_usable_font(*g)) return 2;
 
+    std::future<window_icon> icon;
 #ifndef __EMSCRIPTEN__
     auto sounds = std::async(std::launch::async, synthesise_all);
+    icon = std::async(std::launch::async, draw_window_icon);
 #endif
     g->dev = std::make_unique<system_device>(!scripted);
 #ifndef __EMSCRIPTEN__
@@ -332,7 +341,7 @@ int start(int argc, char** argv, const shell::screen_makers& screens) {
 
     end_if_stopped();
     std::string chosen;
-    if (auto status = open_window(*g, ahead, chosen)) return *status;
+    if (auto status = open_window(*g, ahead, icon, chosen)) return *status;
     end_if_stopped();
     open_device(*g, scripted, chosen, opening);
 #ifndef __EMSCRIPTEN__

@@ -184,8 +184,19 @@ void game::feed_time(bool stalled) {
     Uint64 now = SDL_GetTicks64();
     auto elapsed = static_cast<std::int64_t>(now - last_frame);
     last_frame = now;
-    if (stalled || elapsed > planned_rest_ms + late_frame_ms)
+    if (stalled || elapsed > planned_rest_ms + late_frame_ms) {
         elapsed = 1000 / engine::scheduler::ticks_per_second;
+        lent_ms = 0;
+    } else {
+        const std::int64_t paid = std::min(elapsed, lent_ms);
+        elapsed -= paid;
+        lent_ms -= paid;
+        if (elapsed < planned_rest_ms && planned_rest_ms - elapsed <= rest_rounding_ms) {
+            lent_ms += planned_rest_ms - elapsed;
+            elapsed = planned_rest_ms;
+        }
+    }
+    planned_rest_ms = 0;  // the rest is spent: a second feed in the same frame lends nothing
     if (!turned_upright()) clock.advance(elapsed);
 }
 
@@ -211,6 +222,10 @@ bool game::frame(const SDL_Event* woke, bool held) {
     feed_time(stalled && !was_idle);
     if (stopped()) return false;
     show_frame(turned_upright());
+#ifndef __EMSCRIPTEN__
+    // A browser lets a page start its sound only inside a gesture: there the device stays open.
+    sound->rest_if_inaudible(SDL_GetTicks64());
+#endif
     if (std::exchange(first_frame, false)) {
 #ifdef __EMSCRIPTEN__
         web::first_frame_shown();
@@ -274,6 +289,8 @@ int game::run_script(const std::vector<script::script_line>& lines) {
                      [this](const std::string& line) { log(line); }};
     host.resize = [this](int w, int h) { SDL_SetWindowSize(window, w, h); };
     host.standing_still = [this] { return turned_upright(); };
+    host.draw_frame = [this] { return draw->draw(*stage); };
+    host.longest_rest_ms = longest_rest_ms;
     // Through SDL, whose own window events then reach the game as a player's would.
     host.show_window = [this](bool shown) {
         shown ? SDL_ShowWindow(window) : SDL_HideWindow(window);

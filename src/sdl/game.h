@@ -60,6 +60,11 @@ struct game {
     bool first_frame = true;
     static constexpr std::int64_t longest_rest_ms = 1000, late_frame_ms = 250;
     std::int64_t planned_rest_ms = 0;  // how long the loop meant to rest before this frame
+    // The wait and the millisecond clock round apart: a rest that ends this little short of its
+    // plan still counts as the whole rest, so what it waited for falls due now, not one wake-up
+    // later. The time so lent is paid back from the next frame's.
+    static constexpr std::int64_t rest_rounding_ms = 2;
+    std::int64_t lent_ms = 0;
 
     ~game();
 

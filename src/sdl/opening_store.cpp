@@ -4,8 +4,8 @@
 
 namespace sdl {
 
-opening_store::opening_store(std::future<std::unique_ptr<platform::store>> opening, bool writable)
-    : opening_(std::move(opening)), writable_(writable) {}
+opening_store::opening_store(std::future<std::unique_ptr<platform::store>> opening, access how)
+    : opening_(std::move(opening)), how_(how) {}
 
 platform::store* opening_store::open() const {
     if (!store_) store_ = opening_.get();

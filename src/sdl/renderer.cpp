@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "assets/pictures/art_app_icon.h"
@@ -56,22 +57,32 @@ SDL_Color color_of(std::uint32_t argb) {
 
 }  // namespace
 
-void set_window_icon(SDL_Window* window) {
-    constexpr int px = 64;
-    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, px, px);
+window_icon draw_window_icon() {
+    window_icon icon;
+    icon.px = 64;
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, icon.px, icon.px);
     cairo_t* cr = cairo_create(s);
-    assets::draw_app_icon(cr, px);
+    assets::draw_app_icon(cr, icon.px);
     cairo_destroy(cr);
     cairo_surface_flush(s);
     unsigned char* data = cairo_image_surface_get_data(s);
     const int stride = cairo_image_surface_get_stride(s);
-    unpremultiply(data, px, px, stride);
-    if (SDL_Surface* icon =
-            SDL_CreateRGBSurfaceWithFormatFrom(data, px, px, 32, stride, SDL_PIXELFORMAT_ARGB8888)) {
-        SDL_SetWindowIcon(window, icon);
-        SDL_FreeSurface(icon);
-    }
+    unpremultiply(data, icon.px, icon.px, stride);
+    icon.pixels.resize(static_cast<std::size_t>(icon.px) * icon.px);
+    for (int row = 0; row < icon.px; ++row)
+        std::memcpy(icon.pixels.data() + static_cast<std::size_t>(row) * icon.px, data + row * stride,
+                    static_cast<std::size_t>(icon.px) * 4);
     cairo_surface_destroy(s);
+    return icon;
+}
+
+void set_window_icon(SDL_Window* window, window_icon& icon) {
+    if (icon.pixels.empty()) return;
+    if (SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon.pixels.data(), icon.px, icon.px, 32,
+                                                                  icon.px * 4, SDL_PIXELFORMAT_ARGB8888)) {
+        SDL_SetWindowIcon(window, surface);
+        SDL_FreeSurface(surface);
+    }
 }
 
 renderer::renderer(SDL_Renderer* r, double scale, std::string font_path)

@@ -18,9 +18,16 @@ typedef struct _TTF_Font TTF_Font;
 
 namespace sdl {
 
-// Gives the window the game's icon, drawn by the same art that renders the desktop icons
-// (assets::draw_app_icon), so task bars and window managers show it.
-void set_window_icon(SDL_Window* window);
+// The game's icon for the window, drawn by the same art that renders the desktop icons
+// (assets::draw_app_icon): px by px straight-alpha ARGB pixels. It is drawn on a worker while the
+// window opens, so that the first frame does not wait for it.
+struct window_icon {
+    int px = 0;
+    std::vector<std::uint32_t> pixels;
+};
+window_icon draw_window_icon();
+// Gives the window that icon, so task bars and window managers show it.
+void set_window_icon(SDL_Window* window, window_icon& icon);
 
 // Draws the display list: every picture rasterised once with cairo into a texture, texts through
 // SDL_ttf, the whole stage into one target texture that is then copied, letterboxed, to the window.

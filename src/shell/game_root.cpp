@@ -61,8 +61,8 @@ void game_root::start() {
 
     screens.add_main_menu(nullptr);
     if (!save_file.writable())
-        screens.shown_screen()->add_child(
-            std::make_shared<save_notice>(*this, read_only_words, read_only_notice_ticks));
+        screens.shown_screen()->add_child(std::make_shared<save_notice>(
+            *this, save_file.lock_refused() ? unlocked_words : read_only_words, read_only_notice_ticks));
 }
 
 void game_root::set_music(bool on) {

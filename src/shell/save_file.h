@@ -21,6 +21,12 @@ public:
     bool ready();
     // Whether this copy of the game may write the save folder; a second copy only reads it.
     bool writable() const { return device_.save.writable(); }
+    // Why it may not: true when its save folder could not be locked, false when another copy holds
+    // the lock.
+    bool lock_refused() const { return device_.save.lock_refused(); }
+    // Why the save cannot be read now: true while it is still being read at the start, false while
+    // another program holds the file.
+    bool still_reading() const { return device_.save.still_reading(); }
     // The rating button's own write: game_rated alone is written and committed, whatever else
     // the profile holds unsaved. False when the store already says the game was rated.
     bool record_rating();

@@ -14,6 +14,10 @@ save_notice::save_notice(game_root& doc, const std::string& words, int lifetime_
     y = n->y;
     takes_taps = false;
     children_take_taps = false;
+    say(words);
+}
+
+void save_notice::say(const std::string& words) {
     child("info_txt")->text = words;
 }
 

@@ -14,15 +14,24 @@ inline constexpr const char* read_only_words =
     "The game is open in another window: progress made here will not be kept.";
 inline constexpr const char* nothing_deleted_words =
     "Nothing is deleted here: the save belongs to the game open in another window.";
+// A copy whose save folder cannot be locked at all only reads its save too: it cannot tell whether
+// another copy writes it.
+inline constexpr const char* unlocked_words =
+    "The save folder cannot be locked: progress made here will not be kept.";
+inline constexpr const char* nothing_deleted_unlocked_words =
+    "Nothing is deleted here: the save folder cannot be locked, so the save is only read.";
 inline constexpr const char* delete_later_words =
     "Another program is using the save: it is deleted when the game starts next.";
 inline constexpr const char* waiting_words = "Waiting for the save: another program is using it.";
+inline constexpr const char* reading_words =
+    "The save is still being read: the game goes on as soon as it is.";
 
 // A banner at the top of a screen that says something about the save. It takes no taps, so the
 // screen under it plays on; given a number of display ticks, it goes by itself after them.
 class save_notice : public engine::item {
 public:
     save_notice(game_root& doc, const std::string& words, int lifetime_ticks = 0);
+    void say(const std::string& words);
 
 protected:
     void added_to_stage() override;

@@ -21,14 +21,17 @@ void shop_dialog::give_way_to_cash_menu() {
 }
 
 void shop_dialog::show_trade_price(double price) {
-    auto look = [this, price] {
-        auto& button = *mc().child("refil_btn");
-        int v = profile::pays(doc.profile.premium_cash, price) ? layout::variant_affordable
-                                                               : layout::variant_unaffordable;
-        if (button.pic.variant != v) button.goto_variant(v);
+    auto due = [this, price] {
+        return profile::pays(doc.profile.premium_cash, price) ? layout::variant_affordable
+                                                              : layout::variant_unaffordable;
+    };
+    auto behind = [this, due] { return mc().child("refil_btn")->pic.variant != due(); };
+    auto look = [this, due, behind] {
+        if (behind()) mc().child("refil_btn")->goto_variant(due());
     };
     look();
-    doc.clock.on_tick(look, weak_from_this());
+    // Wanting the ticks only while the button is behind the cash, so a still dialog costs none.
+    doc.clock.on_tick_while(look, behind, weak_from_this());
 }
 
 // ---- not enough cash ----

@@ -20,7 +20,10 @@ void sqlite_store::closer::operator()(sqlite3* db) const {
 }
 
 sqlite_store::sqlite_store(const fs::path& folder, log_function log, access how)
-    : log_(std::move(log)), read_only_(how == access::read_only), busy_ms_(open_wait_ms) {
+    : log_(std::move(log)),
+      read_only_(how != access::read_write),
+      lock_refused_(how == access::read_only_unlocked),
+      busy_ms_(open_wait_ms) {
     try {
         folder_ = folder;
         file_ = folder / "aca.sqlite";

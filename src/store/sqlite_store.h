@@ -27,8 +27,9 @@ class sqlite_store : public platform::store {
 public:
     using log_function = std::function<void(const std::string&)>;
     // read_only: a second copy of the game, which reads the save another copy holds and never
-    // writes anything into the folder, damaged files and commits included.
-    enum class access { read_write, read_only };
+    // writes anything into the folder, damaged files and commits included. read_only_unlocked: the
+    // same for a copy whose save folder could not be locked at all, since another copy may write.
+    enum class access { read_write, read_only, read_only_unlocked };
 
     sqlite_store(const std::filesystem::path& folder, log_function log, access how = access::read_write);
     ~sqlite_store() override;
@@ -40,6 +41,7 @@ public:
     bool commit() override;
     void clear() override;
     bool writable() const override { return !read_only_; }
+    bool lock_refused() const override { return lock_refused_; }
     bool readable() override;
     bool save_waiting() const override;
     bool cleared() const override { return !wipe_staged_; }
@@ -110,6 +112,7 @@ private:
     std::filesystem::path file_;
     log_function log_;
     bool read_only_ = false;
+    bool lock_refused_ = false;
     // The file was busy when it was to be read; every readable() and commit() tries again.
     bool waiting_ = false;
     bool waiting_reported_ = false;

@@ -12,7 +12,9 @@ constexpr double fade_step = 0.015;
 }  // namespace
 
 void gem_indicator::on_add() {
-    ticking_ = each_tick(when_halted::goes_on, [this] { on_tick(); });
+    // It counts and fades on every tick, but once faded out it wants none until it is shown again.
+    ticking_ = game.clock.on_tick_while([this] { on_tick(); }, [this] { return !fading_ || opacity > 0; },
+                                        weak_from_this());
 }
 
 void gem_indicator::on_tick() {

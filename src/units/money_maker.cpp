@@ -21,6 +21,7 @@ money_maker::money_maker(const unit_services& d) : soldier(d, "soldier_07") {
 }
 
 void money_maker::on_add() {
+    loop_while_running([] { return true; });
     timer_ = every(period_ms, when_halted::stands_still, [this] { on_second(); });
 }
 

@@ -32,6 +32,7 @@ shooter::shooter(const unit_services& d, int type)
 
 void shooter::on_add() {
     check_upgrades();
+    loop_while_running([this] { return alive && !shooting; });
     timer_ = every(shooter_period_ms, when_halted::stands_still, [this] { on_second(); });
 }
 

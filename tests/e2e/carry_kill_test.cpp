@@ -46,7 +46,9 @@ pid_t start_carry_over(const fs::path& folder) {
 }  // namespace
 
 TEST(carry_kill, a_carry_over_killed_at_any_moment_keeps_every_readable_value) {
-    constexpr int kills = 300;
+    // At least this many kills, and on until enough of them landed inside a carry-over: on a busy
+    // machine more of them land before it has begun or after it has finished.
+    constexpr int kills = 300, inside_wanted = kills / 10, most_kills = 3000;
     temp_dir dir;
     const fs::path folder = dir.path / "save";
     fs::create_directories(folder);
@@ -72,8 +74,8 @@ TEST(carry_kill, a_carry_over_killed_at_any_moment_keeps_every_readable_value) {
     std::mt19937 gen(16);
     std::uniform_int_distribution<int> delay_us(0, static_cast<int>(whole_us[2] * 1.2));
 
-    int mid_carry = 0, finished = 0;
-    for (int round = 0; round < kills; ++round) {
+    int mid_carry = 0, finished = 0, round = 0;
+    for (; round < kills || (mid_carry <= inside_wanted && round < most_kills); ++round) {
         put_back(folder, save.damaged_bytes);
         pid_t child = start_carry_over(folder);
         ASSERT_GE(child, 0);
@@ -96,7 +98,7 @@ TEST(carry_kill, a_carry_over_killed_at_any_moment_keeps_every_readable_value) {
         ASSERT_FALSE(fs::exists(folder / "aca.sqlite.damaged-2")) << "round " << round;
         ASSERT_FALSE(fs::exists(folder / "aca.sqlite.carry")) << "round " << round;
     }
-    std::cout << kills << " kills: " << mid_carry << " left a new file beside the save, " << finished
+    std::cout << round << " kills: " << mid_carry << " left a new file beside the save, " << finished
               << " came after the carry-over had finished\n";
-    EXPECT_GT(mid_carry, kills / 10) << "too few kills landed inside a carry-over";
+    EXPECT_GT(mid_carry, inside_wanted) << "too few kills landed inside a carry-over";
 }

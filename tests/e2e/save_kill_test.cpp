@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <iostream>
 #include <random>
 #include <sstream>
 #include <thread>
@@ -113,6 +114,8 @@ TEST(save_kill, a_save_killed_at_any_moment_leaves_exactly_the_old_save_or_the_n
             ASSERT_TRUE(same(store.get(key), v))
                 << "round " << round << ": " << key << " is not from save " << g;
     }
+    std::cout << kills << " kills: " << mid_save << " left a journal, " << new_ones
+              << " caught a save between its commit and its report\n";
     EXPECT_GT(mid_save, kills / 10) << "too few kills landed inside a commit";
     EXPECT_GT(new_ones, 0) << "no kill caught a save between its commit and its report";
     for (const auto& entry : fs::directory_iterator(dir.path))
@@ -180,6 +183,8 @@ TEST(save_kill, a_kill_between_a_battle_and_the_next_screen_keeps_the_whole_outc
             EXPECT_EQ(store.get("experience").number, 0) << "round " << round;
         }
     }
+    std::cout << kills << " kills: " << before_the_win << " before the win's save, " << after_the_win
+              << " after it\n";
     EXPECT_GT(before_the_win, 0) << "no kill landed in the battle";
     EXPECT_GT(after_the_win, 0) << "no kill landed after the win";
 }

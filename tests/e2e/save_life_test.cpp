@@ -5,6 +5,7 @@
 #include <signal.h>
 #include <sqlite3.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -51,11 +52,12 @@ bool becomes_true(const std::function<bool()>& test, std::chrono::milliseconds l
     return true;
 }
 
-// Every file of the folder with what it holds, to see that nothing there changed.
+// Every file of the folder with what it holds, to see that nothing there changed; a pipe, which
+// would not be read to its end, is only named.
 std::map<std::string, std::string> folder_contents(const fs::path& folder) {
     std::map<std::string, std::string> out;
     for (auto& entry : fs::directory_iterator(folder))
-        out[entry.path().filename().string()] = read_text(entry.path());
+        out[entry.path().filename().string()] = entry.is_regular_file() ? read_text(entry.path()) : "";
     return out;
 }
 
@@ -139,4 +141,27 @@ TEST(save_life, a_save_another_program_holds_is_waited_for_then_loaded_and_saved
     EXPECT_TRUE(stored(dir.path, "game_rated").is_true()) << "the save made while it waited reached the file";
     EXPECT_EQ(stored(dir.path, "gems").number, 555);
     EXPECT_EQ(stored(dir.path, "totalTimesGameStarted").number, 1);
+}
+
+// A lock that cannot be taken for another reason than a second copy (here a pipe at the lock
+// file's name): the copy only reads, and says why on screen as on standard error, not that the
+// game is open in another window.
+TEST(save_life, a_copy_whose_lock_is_refused_says_so_on_screen_and_writes_nothing) {
+    temp_dir dir;
+    ASSERT_EQ(run_script(dir.path, through_play + "set gems 40\nkey other\n").status, 0);
+    const fs::path folder = dir.path / "store";
+    fs::remove(folder / "aca.sqlite.lock");
+    ASSERT_EQ(::mkfifo((folder / "aca.sqlite.lock").c_str(), 0644), 0);
+    const auto before = folder_contents(folder);
+    const fs::path shown = dir.path / "shown.json";
+    auto r = run_script(
+        dir.path, "wait 100\ndump " + shown.string() + "\n" + through_play + "set gems 77\nkey other\n");
+    ASSERT_EQ(r.status, 0) << r.log;
+    EXPECT_EQ(count_of(r.log, "cannot be locked"), 1u) << r.log;
+    EXPECT_EQ(count_of(r.log, "Game saved."), 0u) << r.log;
+    const std::string dump = read_text(shown);
+    EXPECT_NE(dump.find("The save folder cannot be locked"), std::string::npos) << dump;
+    EXPECT_EQ(dump.find("open in another window"), std::string::npos) << dump;
+    EXPECT_TRUE(folder_contents(folder) == before);
+    EXPECT_EQ(stored(dir.path, "gems").number, 40);
 }

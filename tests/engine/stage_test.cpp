@@ -427,6 +427,29 @@ TEST_F(stage_fixture, animations_advance_one_frame_per_call_and_wrap) {
     EXPECT_EQ(a->pic.frame, 0);
 }
 
+// Only a playing picture that can be seen wants display ticks: one hidden, or faded out itself or
+// under a faded parent, changes nothing on screen (the zombies left on a lost battle).
+TEST_F(stage_fixture, only_a_seen_playing_picture_wants_ticks) {
+    auto holder = box("holder", 0, 0, 10, 10);
+    auto walk = box("walk", 0, 0, 10, 10);
+    walk->pic.frames = 3;
+    holder->add_child(walk);
+    root->add_child(holder);
+    EXPECT_FALSE(root->animating()) << "stopped";
+    walk->pic.playing = true;
+    EXPECT_TRUE(root->animating());
+    holder->opacity = 0;
+    EXPECT_FALSE(root->animating()) << "its parent faded out";
+    holder->opacity = 0.5;
+    walk->visible = false;
+    EXPECT_FALSE(root->animating()) << "hidden";
+    walk->visible = true;
+    walk->opacity = 0;
+    EXPECT_FALSE(root->animating()) << "faded out";
+    walk->opacity = 1;
+    EXPECT_TRUE(root->animating());
+}
+
 // The stage lists the items that can animate; one freed, or outliving the stage, must leave no
 // dangling entry behind (AddressSanitizer watches).
 TEST(stage_animations, items_leave_the_list_when_removed_freed_or_outliving_the_stage) {

@@ -27,6 +27,11 @@ std::vector<std::string> listing(const stored_map& values) {
     return out;
 }
 
+std::string notice_words(const game_harness& h) {
+    auto n = h.screen().optional_child("save_notice");
+    return n ? n->child("info_txt")->text : "";
+}
+
 struct main_menu_test : ::testing::Test {
     game_harness h;
     shell::game_root& doc = *h.doc;
@@ -224,6 +229,20 @@ TEST_F(main_menu_test, delete_wipes_the_save_shows_it_and_ends_the_game_on_the_6
     EXPECT_EQ(h.fake.dev.exits, 1);
 }
 
+TEST_F(main_menu_test, delete_on_a_held_file_shows_it_still_to_come_at_the_next_start_and_ends_the_game) {
+    saved_before(6, 40);
+    h.fake.save.clear_held = true;
+    extras::to_main_menu(h);
+    h.tap("delete_btn");
+    h.advance(500);
+    h.tap("delete_confirm/mc/delete_btn");
+    EXPECT_EQ(h.fake.dev.lines, strings{}) << "nothing is said deleted while the rows are there";
+    EXPECT_EQ(notice_words(h), shell::delete_later_words);
+    EXPECT_EQ(extras::variant_of(h, "delete_btn"), 3) << "the button reads Deleting, not Deleted";
+    h.advance(2000);
+    EXPECT_EQ(h.fake.dev.exits, 1);
+}
+
 TEST_F(main_menu_test, leaving_the_menu_before_the_60th_tick_keeps_the_game_running) {
     extras::to_main_menu(h);
     h.tap("delete_btn");
@@ -266,15 +285,6 @@ TEST_F(main_menu_test, every_menu_asks_the_device_to_stay_awake_and_resets_the_l
 
 }  // namespace
 
-namespace {
-
-std::string notice_words(const game_harness& h) {
-    auto n = h.screen().optional_child("save_notice");
-    return n ? n->child("info_txt")->text : "";
-}
-
-}  // namespace
-
 TEST_F(main_menu_test, a_second_copy_says_once_that_it_keeps_nothing_and_its_delete_deletes_nothing) {
     saved_before(6, 40);
     auto disk = h.fake.save.disk;
@@ -299,6 +309,42 @@ TEST_F(main_menu_test, a_second_copy_says_once_that_it_keeps_nothing_and_its_del
     EXPECT_EQ(h.screen_class(), "level_select");
     EXPECT_EQ(listing(h.fake.save.disk), listing(disk));
     for (auto& line : h.fake.dev.lines) EXPECT_NE(line, "Game saved.");
+}
+
+TEST_F(main_menu_test, a_copy_whose_folder_cannot_be_locked_says_so_and_deletes_nothing) {
+    saved_before(6, 40);
+    auto disk = h.fake.save.disk;
+    h.fake.save.lock_refused_ = true;
+    h.start();
+    EXPECT_EQ(notice_words(h), shell::unlocked_words) << "not the words for a game open in another window";
+    h.dismiss_sponsor();
+    h.advance(8100);
+    h.tap("delete_btn");
+    EXPECT_EQ(h.screen().optional_child("delete_confirm"), nullptr);
+    EXPECT_EQ(notice_words(h), shell::nothing_deleted_unlocked_words);
+    h.advance(5000);
+    EXPECT_EQ(h.fake.dev.exits, 0);
+    h.tap("play_btn");
+    EXPECT_EQ(doc.profile.gems, 40);
+    extras::close_tutorial(h);
+    EXPECT_EQ(listing(h.fake.save.disk), listing(disk));
+}
+
+TEST_F(main_menu_test, play_while_the_save_is_still_being_read_says_so_then_names_a_held_file) {
+    saved_before(6, 40);
+    h.fake.save.reading_reads = 10;  // the start and some display ticks find it still being read
+    h.fake.save.busy_reads = 10;     // then another program holds it for a while
+    extras::to_main_menu(h);
+    h.tap("play_btn");
+    EXPECT_EQ(h.screen_class(), "main_menu");
+    EXPECT_EQ(notice_words(h), shell::reading_words) << "no other program holds a save still being read";
+    while (h.fake.save.still_reading()) h.advance(1);
+    h.advance(h.clock.next_tick_due() - h.clock.now());
+    EXPECT_EQ(notice_words(h), shell::waiting_words) << "read, it turned out held";
+    h.advance(1000);
+    extras::close_tutorial(h);
+    EXPECT_EQ(h.screen_class(), "level_select");
+    EXPECT_EQ(doc.profile.gems, 40);
 }
 
 TEST_F(main_menu_test, play_on_a_save_held_elsewhere_waits_says_so_and_loads_it_once_free) {

@@ -4,6 +4,8 @@
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 namespace {
 
 // One second of quiet tone: long enough to still be playing while a test looks.
@@ -61,4 +63,52 @@ TEST_F(mixer, a_channel_takes_the_volume_of_each_new_sound) {
         if (!Mix_Playing(c)) continue;
         EXPECT_EQ(Mix_Volume(c, -1), static_cast<int>(0.2 * MIX_MAX_VOLUME + 0.5));
     }
+}
+
+// Nothing heard for a while, the device closes; the next sound, or the silent theme turned up, opens it again
+// and plays, the theme carried over the rest.
+TEST_F(mixer, the_device_rests_while_nothing_is_heard_and_wakes_for_the_next_sound) {
+    sdl::mixer_audio audio([this](const std::string& l) { lines.push_back(l); });
+    audio.load(one_sound());
+    std::uint64_t now = 1000;
+    // A quiet spell long enough for the device to have played what it was given.
+    auto rest_after_quiet = [&] {
+        audio.rest_if_inaudible(now);
+        now += sdl::mixer_audio::quiet_before_rest_ms;
+        audio.rest_if_inaudible(now);
+    };
+    auto heard = audio.play("tone", 0.5, 0, 0);
+    auto theme = audio.play("tone", 0, 0, 99);  // the music switched off
+    rest_after_quiet();
+    EXPECT_FALSE(audio.resting()) << "a sound is heard";
+    audio.stop(heard);
+    audio.rest_if_inaudible(now);
+    now += sdl::mixer_audio::quiet_before_rest_ms - 1;
+    audio.rest_if_inaudible(now);
+    EXPECT_FALSE(audio.resting()) << "closed before the last sound's tail was played";
+    now += 1;
+    audio.rest_if_inaudible(now);
+    ASSERT_TRUE(audio.resting());
+    int frequency = 0, channels = 0;
+    Uint16 format = 0;
+    EXPECT_EQ(Mix_QuerySpec(&frequency, &format, &channels), 0) << "the device is closed";
+
+    audio.set_volume(theme, 0.3);  // the music switched on again
+    ASSERT_FALSE(audio.resting());
+    ASSERT_EQ(Mix_Playing(-1), 1);
+    int theme_channel = -1;
+    for (int c = 0; c < Mix_AllocateChannels(-1); ++c)
+        if (Mix_Playing(c)) theme_channel = c;
+    EXPECT_EQ(Mix_Volume(theme_channel, -1), static_cast<int>(0.3 * MIX_MAX_VOLUME + 0.5));
+    audio.set_volume(theme, 0);
+    rest_after_quiet();
+    ASSERT_TRUE(audio.resting());
+
+    audio.play("tone", 1, 0, 0);  // an effect
+    EXPECT_FALSE(audio.resting());
+    EXPECT_EQ(Mix_Playing(-1), 2) << "the effect, and the theme still silent beside it";
+    rest_after_quiet();
+    EXPECT_FALSE(audio.resting());
+    audio.stop(theme);
+    EXPECT_EQ(Mix_Playing(-1), 1);
 }

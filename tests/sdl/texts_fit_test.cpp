@@ -21,6 +21,7 @@
 #include "battle/tutorials.h"
 #include "screens/army_screen.h"
 #include "screens/field_guide.h"
+#include "shell/save_notice.h"
 #include "shell/settings_board.h"
 #include "shell/tutorial.h"
 #include "support/harness_extras.h"
@@ -185,6 +186,14 @@ TEST_F(texts_fit, every_text_of_every_screen_and_dialog_fits_its_box) {
     }
     settle();
     check("main menu");
+    for (const char* words : {shell::read_only_words, shell::nothing_deleted_words, shell::unlocked_words,
+                              shell::nothing_deleted_unlocked_words, shell::delete_later_words,
+                              shell::waiting_words, shell::reading_words}) {
+        auto notice = std::make_shared<shell::save_notice>(doc, words);
+        h.screen().add_child(notice);
+        check("save notice");
+        notice->remove_from_parent();
+    }
     h.tap("delete_btn");
     settle();
     check("the question before Delete");
@@ -198,7 +207,8 @@ TEST_F(texts_fit, every_text_of_every_screen_and_dialog_fits_its_box) {
     for (double known : {6.0, 1.0}) {
         doc.profile.unlocked_soldiers = known;
         doc.profile.unlocked_zombies = known > 1 ? 2 : 1;
-        for (auto& level : {&doc.profile.soldier_health, &doc.profile.soldier_range, &doc.profile.soldier_damage})
+        for (auto& level :
+             {&doc.profile.soldier_health, &doc.profile.soldier_range, &doc.profile.soldier_damage})
             level->fill(known > 1 ? 4 : 1);
         h.tap("guide_btn");
         settle();

@@ -54,13 +54,13 @@ public:
     }
     bool commit() override {
         ++commits;
-        if (!writes || read_only) return false;
+        if (!writes || !writable()) return false;
         disk = staged;
         return true;
     }
     void clear() override {
         staged.clear();
-        disk.clear();
+        if (!clear_held) disk.clear();
     }
     void put(const std::string& key, double n) {
         staged[key] = disk[key] = platform::stored_value::of_number(n);
@@ -70,13 +70,25 @@ public:
         staged[key] = disk[key] = platform::stored_value{platform::stored_value::kind::other};
     }
 
-    bool writable() const override { return !read_only; }
-    bool readable() override { return busy_reads <= 0 || --busy_reads < 0; }
+    bool writable() const override { return !read_only && !lock_refused_; }
+    bool lock_refused() const override { return lock_refused_; }
+    bool readable() override {
+        if (reading_reads > 0) {
+            --reading_reads;
+            return false;
+        }
+        return busy_reads <= 0 || --busy_reads < 0;
+    }
+    bool still_reading() const override { return reading_reads > 0; }
+    bool cleared() const override { return !clear_held; }
 
     std::map<std::string, platform::stored_value> staged, disk;
     bool writes = true;              // false: every commit fails
     bool read_only = false;          // a second copy of the game
+    bool lock_refused_ = false;      // a copy whose save folder could not be locked
+    int reading_reads = 0;           // how many readable() calls, before busy_reads, find it still being read
     int busy_reads = 0;              // how many readable() calls still find the file busy
+    bool clear_held = false;         // clear() finds the file held: the delete is finished later
     std::vector<std::string> order;  // every set, in order
     int commits = 0;
 };

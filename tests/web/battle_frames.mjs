@@ -4,31 +4,13 @@
 //
 //   node tests/web/battle_frames.mjs BUILD [RUNS]   (BUILD: build-web; its site/ where there is one)
 import { chromium } from "playwright-core";
-import { execFileSync } from "node:child_process";
-import { existsSync } from "node:fs";
 import { resolve } from "node:path";
+import { browserPath, phone, sleep, tap, tapStage } from "./phone.mjs";
 import { serve, siteOf } from "./server.mjs";
 
 const site = siteOf(resolve(process.argv[2] || "build-web"));
 const runs = +(process.argv[3] || 5);
 const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
-const sleep = (ms) => new Promise((ok) => setTimeout(ok, ms));
-const browserPath = () => existsSync("/usr/lib/chromium/chromium") ? "/usr/lib/chromium/chromium"
-    : execFileSync("sh", ["-c", "command -v chromium"]).toString().trim();
-const phone = { viewport: { width: 740, height: 360 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
-
-async function tap(page, path) {
-    const handle = await page.waitForFunction((p) => Module.lane.find(p), path, { timeout: 10000 });
-    const [x, y] = await handle.jsonValue();
-    await page.touchscreen.tap(x, y);
-    await sleep(150);
-}
-async function tapStage(page, x, y) {
-    const { width, height } = page.viewportSize();
-    const fit = Math.min(width / 800, height / 480);
-    await page.touchscreen.tap((width - 800 * fit) / 2 + x * fit, (height - 480 * fit) / 2 + y * fit);
-    await sleep(150);
-}
 
 const server = await serve(site);
 const browser = await chromium.launch({ executablePath: browserPath(), headless: true,

@@ -499,7 +499,7 @@ try {
         figures.download.gzip += sizeAs(f, ".gz");
         figures.download.brotli += sizeAs(f, ".br");
     }
-    check("the download is at most 1.32 MB gzip", figures.download.gzip <= 1.32e6,
+    check("the download is at most 1.2 MB gzip", figures.download.gzip <= 1.2e6,
           `${(figures.download.gzip / 1e6).toFixed(3)} MB gzip, ${(figures.download.brotli / 1e6).toFixed(3)} MB brotli`);
 
     const context = await phoneContext();

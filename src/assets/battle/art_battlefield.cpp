@@ -35,7 +35,8 @@ void treeline(cairo_t* cr, double w) {
     fill_stops(cr, 0, field_top, {{0, hex(0x0e1230)}, {0.55, palette::night}, {1, hex(0x3a4a78)}});
     cairo_new_path(cr);
     night_stars(cr, {0, 0, w, 36}, 26, 31);
-    moon(cr, 398, 22, 11);
+    // In the gap between the pause button and the top bar, whole; a quest battle's "+" covers it.
+    moon(cr, 428, 22, 9);
     scatter rnd(41);
     for (double x = -10; x < w + 20; x += rnd.range(24, 38))
         circle(cr, x, horizon - rnd.range(0, 8), rnd.range(13, 20));

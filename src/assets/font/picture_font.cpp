@@ -5,8 +5,8 @@
 #include FT_FREETYPE_H
 
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <vector>
 
 #include "assets/kit/art_text.h"
@@ -56,10 +56,17 @@ std::string table_problem(const std::vector<unsigned char>& b) {
 }  // namespace
 
 std::string font_problem(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) return "the file is not a plain file";
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) return "the file cannot be read";
-    const std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(in),
-                                           std::istreambuf_iterator<char>()};
+    // Read in one go: the font is checked on the way to the first frame, and a byte at a time
+    // costs that frame some twelve million instructions.
+    const std::streamoff size = in.tellg();
+    if (size < 0) return "the file cannot be read";
+    std::vector<unsigned char> bytes(static_cast<std::size_t>(size));
+    in.seekg(0);
+    if (!in.read(reinterpret_cast<char*>(bytes.data()), size)) return "the file cannot be read";
     if (auto why = table_problem(bytes); !why.empty()) return why;
     FT_Face face = nullptr;
     if (!freetype() ||

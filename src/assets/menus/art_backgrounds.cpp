@@ -82,12 +82,11 @@ void dirt_path(cairo_t* cr) {
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
 }
 
+// The upper camp keeps to the corners: the strip over each top icon says what the level sends
+// and must read on plain grass.
 void camp_edges(cairo_t* cr) {
-    tent(cr, 62, 128, 96, 52, hex(0x6f8f3a));
-    tent(cr, 745, 126, 86, 48, hex(0x7a8f4a));
-    sandbags(cr, 122, 126, 3, 2);
-    crate(cr, 660, 100, 24);
-    crate(cr, 682, 108, 18);
+    tent(cr, 34, 132, 60, 40, hex(0x6f8f3a));
+    tent(cr, 766, 132, 58, 38, hex(0x7a8f4a));
     bush(cr, 20, 300, 24);
     bush(cr, 785, 250, 22);
     tent(cr, 720, 470, 110, 56, hex(0x6f8f3a));

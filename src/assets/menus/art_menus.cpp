@@ -50,6 +50,8 @@ void draw_btn_play(cairo_t* cr, const picture_box& b) {
 void draw_btn_delete(cairo_t* cr, const picture_box& b) {
     if (b.variant == 2)
         labelled_button(cr, b, palette::grey, icon_trash, 26, "Deleted", 21);
+    else if (b.variant == 3)  // the file is busy: the delete finishes at the next start
+        labelled_button(cr, b, palette::grey, icon_trash, 26, "Deleting", 21);
     else
         labelled_button(cr, b, palette::red, icon_trash, 26, "Delete", 21);
 }
