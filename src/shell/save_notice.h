@@ -23,8 +23,7 @@ inline constexpr const char* nothing_deleted_unlocked_words =
 inline constexpr const char* delete_later_words =
     "Another program is using the save: it is deleted when the game starts next.";
 inline constexpr const char* waiting_words = "Waiting for the save: another program is using it.";
-inline constexpr const char* reading_words =
-    "The save is still being read: the game goes on as soon as it is.";
+inline constexpr const char* reading_words = "Reading the save: the game goes on once it is in.";
 
 // A banner at the top of a screen that says something about the save. It takes no taps, so the
 // screen under it plays on; given a number of display ticks, it goes by itself after them.

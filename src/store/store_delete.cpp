@@ -30,7 +30,7 @@ void sqlite_store::mark_delete() {
     delete_marked_ = true;
     note(
         "Save file " + file_.string() +
-        " is held by another program: the delete finishes as soon as it is free, at the latest when the game "
+        " is held by another program: the delete finishes once it is free, or else when the game "
         "starts next.");
 }
 
