@@ -19,17 +19,14 @@ game_root::game_root(platform::services& services, engine::scheduler& scheduler,
       save_file(profile, services),
       theme(services.sound, profile.main_theme_channel),
       stage_ref_(std::move(stage_root)),
-      switches_(services.switches ? services.switches->load() : platform::sound_switches{}),
       screens(*this, makers) {
+    // The settings file is read once: a damaged one is said once.
+    const platform::settings kept = services.switches ? services.switches->load_settings() : platform::settings{};
+    switches_ = kept.switches();
     theme.set_heard(switches_.music);
-    if (services.switches) {
-        const auto kept = services.switches->load_settings();
-        play_settings = read_play_settings(kept);
-        // The speed the player last chose; anything but 2 is 1.
-        clock.feed(battle_clock, kept.number(speed_setting) == 2 ? 2 : 1);
-    } else {
-        clock.feed(battle_clock, 1);
-    }
+    play_settings = read_play_settings(kept);
+    // The speed the player last chose; anything but 2 is 1.
+    clock.feed(battle_clock, kept.number(speed_setting) == 2 ? 2 : 1);
 }
 
 game_root::~game_root() {
