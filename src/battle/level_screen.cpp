@@ -61,7 +61,7 @@ void level_screen::build_field() {
         } else if (mark->cls == "level_info_mc") {
             real = std::make_shared<zombie_counter>(doc);
         } else if (mark->cls == "progress_mc") {
-            real = progress_ = std::make_shared<level_progress>(doc);
+            real = progress_ = std::make_shared<level_progress>(doc, *this);
         } else if (mark->cls == "gem_mc") {
             real = gem_ = units_.gem_indicator ? units_.gem_indicator(unit_services_) : nullptr;
             if (gem_) gem_->opacity = 0;  // it shows up with the first level-up of the battle
