@@ -6,6 +6,9 @@
 #include <fstream>
 #include <regex>
 #include <sstream>
+#include <string>
+
+#include <unistd.h>
 
 #include "layers/layer_check.h"
 
@@ -38,9 +41,10 @@ TEST(layers, every_file_under_src_keeps_to_the_table_of_architecture_md) {
     for (const auto& problem : check_tree(source_dir, builds())) ADD_FAILURE() << problem;
 }
 
-// A copy of the tree to plant breaks in, one at a time.
+// A copy of the tree to plant breaks in, one at a time; one for each run, so that two runs of the
+// suite on one build tree never plant in each other's copy.
 struct scratch_tree {
-    fs::path root = fs::path(LANE_BUILD_DIR) / "layer_check" / "plants";
+    fs::path root = fs::path(LANE_BUILD_DIR) / "layer_check" / ("plants-" + std::to_string(::getpid()));
     scratch_tree() {
         fs::remove_all(root);
         fs::create_directories(root);
