@@ -3,8 +3,11 @@
 #include "layout/layout.h"
 #include "shell/game_root.h"
 #include "shell/sound_switch_buttons.h"
+#include "language/texts.h"
 
 namespace shell {
+
+using language::tr;
 
 namespace {
 constexpr const char* board_class = "settings_mc";
@@ -16,11 +19,11 @@ void show_switch(engine::item& button, bool on) {
 }  // namespace
 
 settings_board::settings_board(shell::game_root& d) : dialog(d, board_class) {
-    mc().child("title_txt")->text = "Settings";
-    mc().child("music_txt")->text = "Music";
-    mc().child("effects_txt")->text = "Sound effects";
-    mc().child("relaxed_txt")->text = "Relaxed mode: more coins to\nstart, weaker zombies, and\nmore time between them";
-    mc().child("full_screen_txt")->text = "Full screen";
+    mc().child("title_txt")->text = tr("Settings");
+    mc().child("music_txt")->text = tr("Music");
+    mc().child("effects_txt")->text = tr("Sound effects");
+    mc().child("relaxed_txt")->text = tr("Relaxed mode: more coins to\nstart, weaker zombies, and\nmore time between them");
+    mc().child("full_screen_txt")->text = tr("Full screen");
     bind_sound_switches(mc(), doc);
     shell::bind(*this, "mc/relaxed_btn", [this] {
         doc.play_settings.relaxed = !doc.play_settings.relaxed;
