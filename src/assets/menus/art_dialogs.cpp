@@ -42,7 +42,8 @@ void facebook_badge(cairo_t* cr, double cx, double cy, double s) {
     rounded_rect(cr, cx - s / 2, cy - s / 2, s, s, s * 0.22);
     fill_vertical(cr, cy - s / 2, cy + s / 2, palette::white, hex(0xdfe6f5));
     stroke_ink(cr);
-    draw_text(cr, "f", cx + s * 0.05, cy + s * 0.08,
+    // TRANSLATORS: the one letter on the icon of the game's page on a social network.
+    draw_text(cr, trc("page icon", "f"), cx + s * 0.05, cy + s * 0.08,
               {.size = s * 0.85, .fill = palette::facebook_blue, .outline = 0, .shadow = 0});
 }
 
