@@ -139,10 +139,12 @@ void draw_panel_level_locked(cairo_t* cr, const picture_box& b) {
 }
 
 void draw_btn_ok(cairo_t* cr, const picture_box& b) {
+    // TRANSLATORS: on a button: about 6 letters fit at full size; a longer word is drawn smaller.
     labelled_button(cr, b, palette::grass, nullptr, 0, trc("button", "OK"), 30);
 }
 
 void draw_btn_refill(cairo_t* cr, const picture_box& b) {
+    // TRANSLATORS: on a button: about 5 letters fit at full size; a longer word is drawn smaller.
     labelled_button(cr, b, palette::orange, icon_lightning, 30, trc("button", "Refill"), 25);
 }
 
@@ -191,10 +193,12 @@ void draw_panel_delete_confirm(cairo_t* cr, const picture_box& b) {
 }
 
 void draw_btn_keep(cairo_t* cr, const picture_box& b) {
+    // TRANSLATORS: on a button: about 7 letters fit at full size; a longer word is drawn smaller.
     labelled_button(cr, b, palette::grass, nullptr, 0, trc("button", "Keep"), 28);
 }
 
 void draw_btn_confirm_delete(cairo_t* cr, const picture_box& b) {
+    // TRANSLATORS: on a button: about 6 letters fit at full size; a longer word is drawn smaller.
     labelled_button(cr, b, palette::red, icon_trash, 26, trc("button", "Delete"), 24);
 }
 
