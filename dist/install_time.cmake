@@ -1,6 +1,6 @@
 # Run by `cmake --install` (and so by the package builds) after the files: the parts that depend on
 # the prefix given there, which may not be the one the build was configured with. Expects
-# lane_data_dir, lane_system_font, lane_page, lane_man_dir, lane_binary and lane_objcopy from the
+# lane_data_dir, lane_system_font, lane_cjk_font, lane_page, lane_man_dir, lane_binary and lane_objcopy from the
 # install code before it.
 foreach(dir lane_data_dir lane_man_dir lane_binary)
     if(NOT IS_ABSOLUTE "${${dir}}")
@@ -21,19 +21,26 @@ execute_process(COMMAND gzip -9n INPUT_FILE "${page_work}/lane-defence.6"
 file(INSTALL "${page_work}/lane-defence.6.gz" DESTINATION "${lane_man_dir}/man6")
 file(REMOVE_RECURSE "${page_work}")
 
-# The font, where the system has its own copy: a link to it, relative within one top folder as
-# Debian wants (/usr/share/games/... to /usr/share/fonts/...), absolute across them.
-if(lane_system_font)
+# A font the system has its own copy of: a link to it, relative within one top folder as Debian
+# wants (/usr/share/games/... to /usr/share/fonts/...), absolute across them.
+function(link_system_font system_font name)
     set(fonts_dir "${lane_data_dir}/fonts")
-    set(target "${lane_system_font}")
-    string(REGEX MATCH "^/[^/]+/" font_top "${lane_system_font}")
+    set(target "${system_font}")
+    string(REGEX MATCH "^/[^/]+/" font_top "${system_font}")
     string(FIND "${fonts_dir}" "${font_top}" at)
     if(at EQUAL 0)
-        file(RELATIVE_PATH target "${fonts_dir}" "${lane_system_font}")
+        file(RELATIVE_PATH target "${fonts_dir}" "${system_font}")
     endif()
-    message(STATUS "Linking: $ENV{DESTDIR}${fonts_dir}/DejaVuSans-Bold.ttf -> ${target}")
+    message(STATUS "Linking: $ENV{DESTDIR}${fonts_dir}/${name} -> ${target}")
     file(MAKE_DIRECTORY "$ENV{DESTDIR}${fonts_dir}")
-    file(CREATE_LINK "${target}" "$ENV{DESTDIR}${fonts_dir}/DejaVuSans-Bold.ttf" SYMBOLIC)
+    file(CREATE_LINK "${target}" "$ENV{DESTDIR}${fonts_dir}/${name}" SYMBOLIC)
+endfunction()
+if(lane_system_font)
+    link_system_font("${lane_system_font}" DejaVuSans-Bold.ttf)
+endif()
+# Japanese, Korean and Chinese are drawn in the system's Noto Sans CJK (fonts-noto-cjk).
+if(lane_cjk_font)
+    link_system_font("${lane_cjk_font}" NotoSansCJK-Bold.ttc)
 endif()
 
 # A stripped binary (the package's) also loses the compiler's notes, as Debian's own strip does.

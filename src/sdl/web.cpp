@@ -353,6 +353,18 @@ void first_frame_shown() {
     js_page_event("firstFrame");
 }
 
+std::vector<std::string> browser_language_tags() {
+    const std::string all =
+        emscripten_run_script_string("(navigator.languages || [navigator.language || '']).join(',')");
+    std::vector<std::string> tags;
+    for (std::size_t at = 0; at < all.size();) {
+        const std::size_t end = std::min(all.find(',', at), all.size());
+        if (end > at) tags.push_back(all.substr(at, end - at));
+        at = end + 1;
+    }
+    return tags;
+}
+
 void open_in_new_tab(const std::string& address) {
     js_open_in_new_tab(address.c_str());
 }

@@ -21,10 +21,15 @@ save_notice::save_notice(game_root& doc, const std::string& words, int lifetime_
 }
 
 void save_notice::say(const std::string& words) {
+    words_ = words;
     child("info_txt")->text = tr(words);
 }
 
 void save_notice::added_to_stage() {
+    if (!told_) {
+        told_ = true;
+        doc_.on_language_change([this] { say(words_); }, weak_from_this());
+    }
     if (lifetime_ <= 0 || counting_) return;
     counting_ = true;
     doc_.clock.on_tick(

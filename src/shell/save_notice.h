@@ -31,6 +31,7 @@ inline constexpr const char* reading_words = language::N_("Reading the save: the
 class save_notice : public engine::item {
 public:
     save_notice(game_root& doc, const std::string& words, int lifetime_ticks = 0);
+    // Says `words` (one of the English texts above) in the language spoken.
     void say(const std::string& words);
 
 protected:
@@ -38,6 +39,8 @@ protected:
 
 private:
     game_root& doc_;
+    std::string words_;  // in English: said again in another language when the player switches
+    bool told_ = false;
     int lifetime_;
     int ticks_ = 0;
     bool counting_ = false;

@@ -66,7 +66,7 @@ TEST(command_line, help_and_version_answer_on_standard_output_and_unknown_option
     auto names = options_in_help(help.out);
     EXPECT_EQ(names,
               (std::vector<std::string>{"--store-dir", "--seed", "--rating-url", "--window", "--fullscreen",
-                                        "--data-dir", "--script", "--live", "--help", "--version"}))
+                                        "--data-dir", "--lang", "--script", "--live", "--help", "--version"}))
         << help.out;
 
     auto version = run_command(game + " --version");
