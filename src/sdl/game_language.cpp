@@ -58,9 +58,10 @@ font_choice font_for(const std::string& data_dir, std::string_view code,
         const fs::path p = fs::path(data_dir) / f.path;
         if (!is_file(p)) continue;
         if (auto why = assets::font_problem(p.string(), f.face); !why.empty()) {
-            tried = p.string() + " (" + why + ")";
+            tried = script::quoted(p.string()) + " (" + why + ")";
             continue;
         }
+        if (!tried.empty()) log("lane-defence: passing over the font " + tried + "; drawing in " + p.string());
         return {p.string(), f.face};
     }
     const auto english = language::font_files("en");
