@@ -18,6 +18,7 @@
 
 #include "language/current.h"
 #include "sdl/game_language.h"
+#include "sdl/renderer.h"
 #include "support/every_screen_walk.h"
 
 namespace {
@@ -26,7 +27,7 @@ using engine::item;
 
 // Stage units kept clear inside the left and right of a box. Upright, a line's height already holds
 // room above and below its letters: it has only to stay inside the box.
-constexpr double margin_x = 4;
+constexpr double margin_x = sdl::text_margin_x;
 constexpr int shortest_lone_word = 6;  // letters a word needs to stand alone on a wrapped line
 
 std::vector<std::string> split(const std::string& s, char by) {
@@ -55,8 +56,16 @@ public:
     // What is wrong with the text of `it` drawn at `scale` pixels a unit, or nothing.
     std::vector<std::string> faults(const item& it, double scale) {
         std::vector<std::string> out;
-        const int px = std::max(6, static_cast<int>(std::lround(it.style.size * scale)));
+        const int asked = std::max(6, static_cast<int>(std::lround(it.style.size * scale)));
         const int wrap = static_cast<int>(std::lround(it.w * scale));
+        // The renderer's own fitting of one word or number to its box.
+        const int px = sdl::fitting_px(it.text, asked, scale, static_cast<int>((it.w - 2 * margin_x) * scale),
+                                       static_cast<int>(it.h * scale), [this, &it](int at) {
+                                           TTF_Font* at_f = font(at);
+                                           const int edge = it.style.outline ? std::max(1, at / 10) : 0;
+                                           return std::pair{at_f ? width(at_f, it.text) + 2 * edge : 0,
+                                                            at_f ? TTF_FontHeight(at_f) : 0};
+                                       });
         TTF_Font* f = font(px);
         if (!f) return {"the font does not open"};
         const int outline = it.style.outline ? std::max(1, px / 10) : 0;
