@@ -235,9 +235,9 @@ std::optional<std::string_view> catalog::find(std::string_view context, std::str
     if (!context.empty()) {
         key.reserve(context.size() + 1 + msgid.size());
         key.append(context).push_back('\x04');
+        key.append(msgid);
     }
-    key.append(msgid);
-    auto it = entries_.find(key);
+    auto it = context.empty() ? entries_.find(msgid) : entries_.find(key);
     if (it == entries_.end() || it->second.empty() || it->second.front().empty()) return std::nullopt;
     return std::string_view(it->second.front());
 }

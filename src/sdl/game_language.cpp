@@ -7,6 +7,7 @@
 
 #include "assets/font/picture_font.h"
 #include "language/current.h"
+#include "language/texts.h"
 #include "platform/system_language.h"
 #include "script/options.h"
 #include "sdl/game.h"
@@ -108,6 +109,7 @@ bool game::speak(const std::string& code) {
             words = std::make_unique<assets::picture_font>(font, font_face);
         }
     }
+    if (window) SDL_SetWindowTitle(window, language::tr("Lane Defence").c_str());
     // Every picture and text drawn so far holds the old words.
     if (draw) {
         draw.reset();

@@ -211,7 +211,9 @@ TEST_F(installed_game, plays_from_its_own_data_even_read_only_and_honours_anothe
     auto installed = play();
     EXPECT_EQ(installed.status, 0) << installed.log;
     EXPECT_GT(fs::file_size(shot), 10000u);
-    EXPECT_EQ(std::distance(fs::directory_iterator(data), fs::directory_iterator()), 1);  // only fonts/
+    // Only fonts/, and locale/ where the install has catalogs: the game writes nothing there.
+    EXPECT_EQ(std::distance(fs::directory_iterator(data), fs::directory_iterator()),
+              fs::exists(data / "locale") ? 2 : 1);
 
     auto empty = dir.path / "no data";
     fs::create_directories(empty);
