@@ -44,7 +44,9 @@ std::string code_of(std::string_view tag) {
     if (lang == "zh") {
         // The script decides where the tag names one; else Taiwan, Hong Kong and Macau write
         // Traditional Chinese, and everywhere else Simplified.
-        auto has = [&](std::string_view p) { return std::find(parts.begin() + 1, parts.end(), p) != parts.end(); };
+        auto has = [&](std::string_view p) {
+            return std::find(parts.begin() + 1, parts.end(), p) != parts.end();
+        };
         if (has("hans")) return "zh_CN";
         if (has("hant") || has("tw") || has("hk") || has("mo")) return {};
         return "zh_CN";

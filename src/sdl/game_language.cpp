@@ -62,18 +62,20 @@ font_choice font_for(const std::string& data_dir, std::string_view code,
             tried = script::quoted(p.string()) + " (" + why + ")";
             continue;
         }
-        if (!tried.empty()) log("lane-defence: passing over the font " + tried + "; drawing in " + p.string());
+        if (!tried.empty())
+            log("lane-defence: passing over the font " + tried + "; drawing in " + p.string());
         return {p.string(), f.face};
     }
     const auto english = language::font_files("en");
     const fs::path fallback = fs::path(data_dir) / english.back().path;
     if (code != "en" || !tried.empty())
-        log("lane-defence: no font for " + std::string(code) + (tried.empty() ? "" : ": " + tried) + "; drawing in " +
-            fallback.string());
+        log("lane-defence: no font for " + std::string(code) + (tried.empty() ? "" : ": " + tried) +
+            "; drawing in " + fallback.string());
     return {fallback.string(), 0};
 }
 
-bool speak(const std::string& data_dir, const std::string& code, const std::function<void(const std::string&)>& log) {
+bool speak(const std::string& data_dir, const std::string& code,
+           const std::function<void(const std::string&)>& log) {
     std::string problem;
     if (code == "en") return language::use_language(code, {}, problem);
     std::string bytes;

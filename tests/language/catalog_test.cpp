@@ -44,7 +44,8 @@ TEST_F(speaking, a_catalog_gives_its_translations_by_context_and_english_stands_
     EXPECT_EQ(tr("Never translated"), "Never translated");
     EXPECT_EQ(tr("Left out"), "Left out");  // an empty translation is no translation
     // The translation puts the placeholders in its own order.
-    EXPECT_EQ(trf("%1$s joins your army!\n%2$s", "Sniper", "It hits hard."), "It hits hard.\nWillkommen, Sniper!");
+    EXPECT_EQ(trf("%1$s joins your army!\n%2$s", "Sniper", "It hits hard."),
+              "It hits hard.\nWillkommen, Sniper!");
     EXPECT_EQ(trn("%1$d gem", "%1$d gems", 1, 1), "1 Edelstein");
     EXPECT_EQ(trn("%1$d gem", "%1$d gems", 1500, 1500), "1.500 Edelsteine");
     language::use_english();
@@ -67,7 +68,8 @@ TEST_F(speaking, each_languages_plural_rule_picks_the_form_its_grammar_wants) {
          "nplurals=3; plural=(n==1 ? 0 : n%10>=2 && n%10<=4 && (n%100<10 || n%100>=20) ? 1 : 2);",
          {{1, 0}, {2, 1}, {4, 1}, {5, 2}, {12, 2}, {22, 1}, {25, 2}, {112, 2}}},
         {"ru",
-         "nplurals=3; plural=(n%10==1 && n%100!=11 ? 0 : n%10>=2 && n%10<=4 && (n%100<10 || n%100>=20) ? 1 : 2);",
+         "nplurals=3; plural=(n%10==1 && n%100!=11 ? 0 : n%10>=2 && n%10<=4 && (n%100<10 || n%100>=20) ? 1 : "
+         "2);",
          {{1, 0}, {11, 2}, {21, 0}, {3, 1}, {13, 2}, {24, 1}, {5, 2}, {111, 2}}},
         {"tr", "nplurals=2; plural=(n != 1);", {{1, 0}, {2, 1}}},
         {"ja", "nplurals=1; plural=0;", {{0, 0}, {1, 0}, {7, 0}}},
@@ -82,7 +84,8 @@ TEST_F(speaking, each_languages_plural_rule_picks_the_form_its_grammar_wants) {
         for (int i = 0; i < rule->forms(); ++i) forms.push_back("form " + std::to_string(i) + " %1$d");
         speak(r.code, mo_file::make({{"", "%1$d zombie", "%1$d zombies", forms}}, mo_file::header(r.forms)));
         for (auto [n, form] : r.counts)
-            EXPECT_EQ(trn("%1$d zombie", "%1$d zombies", n, n).substr(0, 6), "form " + std::to_string(form)) << r.code;
+            EXPECT_EQ(trn("%1$d zombie", "%1$d zombies", n, n).substr(0, 6), "form " + std::to_string(form))
+                << r.code;
     }
     // A rule that is no expression, or whose form lies past its count of forms.
     for (const char* bad : {"nplurals=2; plural=n !=;", "nplurals=2;", "plural=n>1;", "nplurals=0; plural=0;",
@@ -184,8 +187,8 @@ TEST_F(speaking, a_damaged_catalog_or_an_unknown_code_leaves_the_game_in_english
 TEST(languages, the_table_lists_english_and_the_eleven_with_their_own_names_and_fonts) {
     std::vector<std::string> codes;
     for (const auto& l : language::known_languages()) codes.emplace_back(l.code);
-    EXPECT_EQ(codes, (std::vector<std::string>{"en", "de", "fr", "es", "pt_BR", "it", "pl", "ru", "tr", "ja", "ko",
-                                               "zh_CN"}));
+    EXPECT_EQ(codes, (std::vector<std::string>{"en", "de", "fr", "es", "pt_BR", "it", "pl", "ru", "tr", "ja",
+                                               "ko", "zh_CN"}));
     EXPECT_EQ(language::find_known("pt_BR")->own_name, "Português (Brasil)");
     EXPECT_EQ(language::find_known("zh_CN")->own_name, "简体中文");
     const auto de = language::font_files("de");

@@ -35,7 +35,9 @@ struct data_folder : ::testing::Test {
     }
     ~data_folder() override { language::use_english(); }
     std::string data() const { return dir.path.string(); }
-    void put(const fs::path& file, const std::string& bytes) { std::ofstream(dir.path / file, std::ios::binary) << bytes; }
+    void put(const fs::path& file, const std::string& bytes) {
+        std::ofstream(dir.path / file, std::ios::binary) << bytes;
+    }
 };
 
 const std::string german_catalog = mo_file::make({{"button", "Play", "", {"Spielen"}}});
@@ -76,7 +78,8 @@ TEST_F(data_folder, each_language_is_drawn_in_the_first_of_its_fonts_that_serves
     EXPECT_EQ(said.size(), 1u);
     // A language's own cut of the font comes first; one that is no font is passed over.
     fs::create_symlink(dejavu, dir.path / "fonts" / "DejaVuSans-Bold-ru.ttf");
-    EXPECT_EQ(sdl::font_for(data(), "ru", log).path, (dir.path / "fonts" / "DejaVuSans-Bold-ru.ttf").string());
+    EXPECT_EQ(sdl::font_for(data(), "ru", log).path,
+              (dir.path / "fonts" / "DejaVuSans-Bold-ru.ttf").string());
     put("fonts/DejaVuSans-Bold-pl.ttf", "broken");
     said.clear();
     EXPECT_EQ(sdl::font_for(data(), "pl", log).path, (dir.path / "fonts" / "DejaVuSans-Bold.ttf").string());
@@ -94,7 +97,8 @@ TEST_F(data_folder, each_language_is_drawn_in_the_first_of_its_fonts_that_serves
 
 TEST_F(data_folder, the_game_starts_in_the_language_asked_for_and_a_script_in_english) {
     put("locale/de.mo", mo_file::make({{"", "Settings", "", {"Einstellungen"}}}));
-    const std::string open_settings = "tap 400 240\ntap 400 240\ntap 400 240\nwait 400\ntap settings_btn\nwait 800\n";
+    const std::string open_settings =
+        "tap 400 240\ntap 400 240\ntap 400 240\nwait 400\ntap settings_btn\nwait 800\n";
     auto english = run_script(dir.path, open_settings + "dump " + (dir.path / "en.json").string() + "\n",
                               "--data-dir '" + data() + "'");
     EXPECT_EQ(english.status, 0) << english.log;
@@ -104,8 +108,9 @@ TEST_F(data_folder, the_game_starts_in_the_language_asked_for_and_a_script_in_en
     EXPECT_EQ(german.status, 0) << german.log;
     EXPECT_NE(read_text(dir.path / "de.json").find("\"Einstellungen\""), std::string::npos);
     // The lang verb switches on the shown screen; a damaged catalog leaves English, said once.
-    auto switched = run_script(dir.path, open_settings + "lang de\ndump " + (dir.path / "verb.json").string() + "\n",
-                               "--data-dir '" + data() + "'");
+    auto switched =
+        run_script(dir.path, open_settings + "lang de\ndump " + (dir.path / "verb.json").string() + "\n",
+                   "--data-dir '" + data() + "'");
     EXPECT_EQ(switched.status, 0) << switched.log;
     EXPECT_NE(read_text(dir.path / "verb.json").find("\"Einstellungen\""), std::string::npos);
     put("locale/de.mo", "damaged");
@@ -114,7 +119,8 @@ TEST_F(data_folder, the_game_starts_in_the_language_asked_for_and_a_script_in_en
     EXPECT_EQ(damaged.status, 0) << damaged.log;
     EXPECT_NE(read_text(dir.path / "damaged.json").find("\"Settings\""), std::string::npos);
     std::size_t lines = 0;
-    for (std::size_t at = 0; (at = damaged.log.find("speaking English", at)) != std::string::npos; ++at) ++lines;
+    for (std::size_t at = 0; (at = damaged.log.find("speaking English", at)) != std::string::npos; ++at)
+        ++lines;
     EXPECT_EQ(lines, 1u) << damaged.log;
     auto unknown = run_script(dir.path, "quit\n", "--lang xx");
     EXPECT_EQ(unknown.status, 2);
@@ -142,13 +148,18 @@ std::string output_of(const std::string& command) {
 TEST(translations, every_po_of_linguas_is_a_language_of_the_games_checked_by_msgfmt_and_complete) {
     for (const auto& code : linguas()) {
         const std::string po = LANE_SOURCE_DIR "/po/" + code + ".po";
-        EXPECT_TRUE(language::find_known(code) && code != "en") << code << " in po/LINGUAS is no language of the game's";
+        EXPECT_TRUE(language::find_known(code) && code != "en")
+            << code << " in po/LINGUAS is no language of the game's";
         ASSERT_TRUE(fs::exists(po)) << po;
         EXPECT_EQ(std::system(("msgfmt --check -o /dev/null '" + po + "' 2>/dev/null").c_str()), 0)
             << "msgfmt --check " << po;
-        EXPECT_EQ(output_of("msgattrib --untranslated --no-obsolete '" + po + "'"), "") << po << " leaves texts untranslated";
-        EXPECT_EQ(output_of("msgattrib --only-fuzzy --no-obsolete '" + po + "'"), "") << po << " has fuzzy texts";
-        EXPECT_EQ(std::system(("msgcmp '" + po + "' '" LANE_SOURCE_DIR "/po/lane-defence.pot' 2>/dev/null").c_str()), 0)
+        EXPECT_EQ(output_of("msgattrib --untranslated --no-obsolete '" + po + "'"), "")
+            << po << " leaves texts untranslated";
+        EXPECT_EQ(output_of("msgattrib --only-fuzzy --no-obsolete '" + po + "'"), "")
+            << po << " has fuzzy texts";
+        EXPECT_EQ(std::system(
+                      ("msgcmp '" + po + "' '" LANE_SOURCE_DIR "/po/lane-defence.pot' 2>/dev/null").c_str()),
+                  0)
             << po << " lacks texts of the template";
     }
 }

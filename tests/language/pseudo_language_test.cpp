@@ -3,9 +3,8 @@
 // tutorial page, and the drawing of every picture, must show no letter outside a bracket: one
 // that is outside is English the catalog does not hold (a text the sources never marked, or words
 // glued on to a translated one). The template itself must be what the sources make now.
-#include <gtest/gtest.h>
-
 #include <cairo.h>
+#include <gtest/gtest.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -47,9 +46,11 @@ std::string pseudo_catalog() {
     const fs::path dir = scratch("pseudo");
     const std::string pot = LANE_SOURCE_DIR "/po/lane-defence.pot";
     const std::string po = (dir / "pseudo.po").string(), mo = (dir / "pseudo.mo").string();
-    const int status = run("msgen '" + pot + "' | msgfilter --keep-header sed -e 's/^/[/' -e 's/$/]/' 2>/dev/null"
-                           " | sed 's/nplurals=INTEGER; plural=EXPRESSION;/nplurals=2; plural=(n != 1);/' >'" +
-                           po + "' && msgfmt --check -o '" + mo + "' '" + po + "' 2>/dev/null");
+    const int status =
+        run("msgen '" + pot +
+            "' | msgfilter --keep-header sed -e 's/^/[/' -e 's/$/]/' 2>/dev/null"
+            " | sed 's/nplurals=INTEGER; plural=EXPRESSION;/nplurals=2; plural=(n != 1);/' >'" +
+            po + "' && msgfmt --check -o '" + mo + "' '" + po + "' 2>/dev/null");
     std::string bytes = status == 0 ? read(mo) : std::string();
     fs::remove_all(dir);
     return bytes;
@@ -59,9 +60,12 @@ std::string pseudo_catalog() {
 std::string english_in(const std::string& text) {
     int depth = 0;
     for (char c : text) {
-        if (c == '[') ++depth;
-        else if (c == ']' && depth > 0) --depth;
-        else if (depth == 0 && ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'))) return text;
+        if (c == '[')
+            ++depth;
+        else if (c == ']' && depth > 0)
+            --depth;
+        else if (depth == 0 && ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')))
+            return text;
     }
     return {};
 }
@@ -76,7 +80,8 @@ std::string path_of(const engine::item& it) {
 struct pseudo_language : ::testing::Test {
     void SetUp() override {
         const std::string bytes = pseudo_catalog();
-        ASSERT_FALSE(bytes.empty()) << "msgen, msgfilter and msgfmt (Debian's gettext) make the pseudo-language";
+        ASSERT_FALSE(bytes.empty())
+            << "msgen, msgfilter and msgfmt (Debian's gettext) make the pseudo-language";
         std::string problem;
         ASSERT_TRUE(language::use_language("de", bytes, problem)) << problem;
     }
@@ -95,7 +100,8 @@ TEST_F(pseudo_language, every_text_on_every_screen_comes_from_the_catalog) {
         for (const auto& c : it.children()) walk(*c, state);
     };
     int looks = 0;
-    every_screen_walk{h, [&](const std::string& state) {
+    every_screen_walk{h,
+                      [&](const std::string& state) {
                           ++looks;
                           walk(*h.stage, state);
                       }}

@@ -16,9 +16,12 @@ struct switching : ::testing::Test {
     switching() {
         h.fake.dev.catalogs["de"] = mo_file::make({{"", "Settings", "", {"Einstellungen"}},
                                                    {"", "Music", "", {"Musik"}},
-                                                   {"", "Reading the save: the game goes on once it is in.", "",
+                                                   {"",
+                                                    "Reading the save: the game goes on once it is in.",
+                                                    "",
                                                     {"Der Spielstand wird gelesen."}}});
-        h.fake.dev.catalogs["ja"] = mo_file::make({{"", "Settings", "", {"設定"}}}, mo_file::header("nplurals=1; plural=0;"));
+        h.fake.dev.catalogs["ja"] =
+            mo_file::make({{"", "Settings", "", {"設定"}}}, mo_file::header("nplurals=1; plural=0;"));
     }
     ~switching() override { language::use_english(); }
     std::shared_ptr<engine::item> board() { return h.screen().find("settings_mc"); }

@@ -197,7 +197,8 @@ struct every_screen_walk {
             b.add_child(over);
             settle();
             for (int why = 0; why < battle::loss_reasons; ++why) {
-                over->find("mc/tip_txt")->text = language::tr(battle::loss_tip(static_cast<battle::loss_reason>(why)));
+                over->find("mc/tip_txt")->text =
+                    language::tr(battle::loss_tip(static_cast<battle::loss_reason>(why)));
                 check("game over, tip " + std::to_string(why));
             }
             over->find("mc/relaxed_btn")->visible = true;

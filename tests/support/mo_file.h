@@ -11,8 +11,8 @@ namespace mo_file {
 struct entry {
     std::string context;  // empty for none
     std::string msgid;
-    std::string plural;                 // the English plural of a counted text, or empty
-    std::vector<std::string> msgstr;    // one form, or one per plural form
+    std::string plural;               // the English plural of a counted text, or empty
+    std::vector<std::string> msgstr;  // one form, or one per plural form
 };
 
 inline void put_word(std::string& out, std::uint32_t v) {
@@ -31,7 +31,8 @@ inline std::string make(const std::vector<entry>& entries, const std::string& he
         std::string original = e.context.empty() ? e.msgid : e.context + '\x04' + e.msgid;
         if (!e.plural.empty()) original += std::string(1, '\0') + e.plural;
         std::string translation;
-        for (std::size_t i = 0; i < e.msgstr.size(); ++i) translation += (i ? std::string(1, '\0') : "") + e.msgstr[i];
+        for (std::size_t i = 0; i < e.msgstr.size(); ++i)
+            translation += (i ? std::string(1, '\0') : "") + e.msgstr[i];
         strings[original] = translation;
     }
     const auto n = static_cast<std::uint32_t>(strings.size());
