@@ -21,7 +21,7 @@ struct still_screen {
 // the battle is halted: the pause board over one draws its pictures, as a tutorial page draws
 // the picture it plays.
 const std::vector<still_screen> screens = {
-    {"settings_mc", "tap 400 240\ntap 400 240\ntap 400 240\nwait 400\ntap settings_btn\nwait 2000\n", 10, 0, 0},
+    {"settings_languages_mc", "tap 400 240\ntap 400 240\ntap 400 240\nwait 400\ntap settings_btn\nwait 2000\n", 10, 0, 0},
     {"level_select", "tap settings_mc/mc/ok_btn\nwait 400\ntap play_btn\nwait 500\ntap tutorial_05\nwait 2000\n", 10,
      0, 10},
     {"buy_screen_gems", "tap gems_btn\nwait 2000\n", 10, 0, 10},

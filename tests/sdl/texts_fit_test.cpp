@@ -98,13 +98,23 @@ public:
                 lines += static_cast<int>(wrapped.size());
             }
         }
-        const int text_h = multi ? (lines - 1) * TTF_FontLineSkip(f) + TTF_FontHeight(f) : TTF_FontHeight(f);
         const double room_w = (it.w - 2 * margin_x) * scale, room_h = it.h * scale;
         if (text_w + 2 * outline > room_w + 0.5)
             out.push_back(std::to_string(text_w + 2 * outline) + " px wide in " + std::to_string(room_w) +
                           " px");
-        if (text_h > room_h + 0.5)
-            out.push_back(std::to_string(text_h) + " px tall in " + std::to_string(room_h) + " px");
+        if (multi) {
+            const int text_h = (lines - 1) * TTF_FontLineSkip(f) + TTF_FontHeight(f);
+            if (text_h > room_h + 0.5)
+                out.push_back(std::to_string(text_h) + " px tall in " + std::to_string(room_h) + " px");
+        } else {
+            // One line is centred on its box by its line's height, but only its letters must stay
+            // inside: Noto CJK's line is a third taller than DejaVu's around the same digits.
+            const auto [top, bottom] = ink_rows(f, it.text);
+            const double line_top = (room_h - TTF_FontHeight(f) - 2 * outline) / 2;
+            if (line_top + top < -0.5 || line_top + bottom + 2 * outline > room_h + 0.5)
+                out.push_back("letters " + std::to_string(bottom - top + 2 * outline) + " px tall reach out of " +
+                              std::to_string(room_h) + " px");
+        }
         return out;
     }
 
@@ -113,6 +123,22 @@ private:
         auto& f = fonts_[px];
         if (!f) f = TTF_OpenFontIndex(path_.c_str(), px, face_);
         return f;
+    }
+    // The rows from the top of a line that its letters' ink covers, first and last.
+    static std::pair<int, int> ink_rows(TTF_Font* f, const std::string& s) {
+        int top = TTF_FontAscent(f), bottom = TTF_FontAscent(f);
+        for (std::size_t i = 0; i < s.size();) {
+            const auto c = static_cast<unsigned char>(s[i]);
+            const int n = c < 0x80 ? 1 : c < 0xe0 ? 2 : c < 0xf0 ? 3 : 4;
+            Uint32 code = n == 1 ? c : c & (0x7f >> n);
+            for (int k = 1; k < n && i + k < s.size(); ++k) code = code << 6 | (s[i + k] & 0x3f);
+            i += n;
+            int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
+            if (TTF_GlyphMetrics32(f, code, &minx, &maxx, &miny, &maxy, &advance) != 0 || maxx <= minx) continue;
+            top = std::min(top, TTF_FontAscent(f) - maxy);
+            bottom = std::max(bottom, TTF_FontAscent(f) - miny);
+        }
+        return {top, bottom};
     }
     static int width(TTF_Font* f, const std::string& s) {
         int w = 0;
