@@ -39,9 +39,20 @@ std::vector<std::string> split(const std::string& s, char by) {
     return out;
 }
 
+// Letters of any script: an ASCII letter, or the first byte of any other UTF-8 character bar the
+// punctuation the translations use around words (a no-break space, quotes, dashes, CJK stops).
 int letters(const std::string& word) {
     int n = 0;
-    for (unsigned char c : word) n += std::isalpha(c) ? 1 : 0;
+    for (std::size_t i = 0; i < word.size(); ++i) {
+        const auto c = static_cast<unsigned char>(word[i]);
+        if (c < 0x80) {
+            n += std::isalpha(c) ? 1 : 0;
+        } else if (c >= 0xc0) {
+            const bool punctuation = (c == 0xc2 && i + 1 < word.size()) || c == 0xe2 ||
+                                     (c == 0xe3 && i + 1 < word.size() && static_cast<unsigned char>(word[i + 1]) == 0x80);
+            n += punctuation ? 0 : 1;
+        }
+    }
     return n;
 }
 
