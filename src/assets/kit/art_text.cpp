@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "language/line_breaks.h"
+
 namespace assets {
 
 namespace {
@@ -45,7 +47,8 @@ void stamp(cairo_t* cr, const std::string& s, double x, double baseline) {
     cairo_show_text(cr, s.c_str());
 }
 
-// Greedy word wrap; a newline in the text always starts a new line.
+// Greedy word wrap, breaking at spaces and inside Chinese and Japanese words where they may
+// break; a newline in the text always starts a new line.
 std::vector<std::string> wrap(cairo_t* cr, std::string_view text, double size, double max_w) {
     std::vector<std::string> lines;
     std::string line;
@@ -53,13 +56,18 @@ std::vector<std::string> wrap(cairo_t* cr, std::string_view text, double size, d
     while (at < text.size()) {
         const std::size_t end = std::min(text.find(' ', at), text.find('\n', at));
         const std::size_t stop = end == std::string_view::npos ? text.size() : end;
-        std::string word(text.substr(at, stop - at));
-        std::string wider = line.empty() ? word : line + " " + word;
-        if (!line.empty() && text_width(cr, wider, size) > max_w) {
-            lines.push_back(line);
-            line = word;
-        } else {
-            line = wider;
+        bool first_piece = true;
+        auto pieces = language::word_pieces(text.substr(at, stop - at));
+        if (pieces.empty()) pieces.emplace_back();  // two spaces in a row keep the one between
+        for (const std::string& piece : pieces) {
+            std::string wider = line.empty() ? piece : line + (first_piece ? " " : "") + piece;
+            if (!line.empty() && text_width(cr, wider, size) > max_w) {
+                lines.push_back(line);
+                line = piece;
+            } else {
+                line = wider;
+            }
+            first_piece = false;
         }
         if (stop < text.size() && text[stop] == '\n') {
             lines.push_back(line);
