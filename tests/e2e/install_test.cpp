@@ -6,9 +6,11 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <regex>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "support/run_game.h"
 
@@ -197,6 +199,33 @@ TEST_F(installed_game, puts_every_file_in_its_standard_place) {
     EXPECT_NE(entry.find("\nExec=lane-defence\n"), std::string::npos);
     EXPECT_NE(entry.find("\nIcon=lane-defence\n"), std::string::npos);
     EXPECT_NE(entry.find("\nCategories=Game;StrategyGame;\n"), std::string::npos);
+}
+
+TEST_F(installed_game, carries_its_metadata_in_every_language_of_the_metadata_catalogs) {
+    std::ifstream linguas(fs::path(LANE_SOURCE_DIR) / "po/metadata/LINGUAS");
+    std::vector<std::string> languages{std::istream_iterator<std::string>(linguas), {}};
+    ASSERT_EQ(languages.size(), 11u);
+    const std::string entry = read_text(prefix / "share/applications/com.example.lanedefence.desktop");
+    const std::string metainfo = read_text(prefix / "share/metainfo/com.example.lanedefence.metainfo.xml");
+    auto name_line = [](const fs::path& page) {
+        auto text = run_command("gzip -dc " + quoted(page)).out;
+        auto at = text.find(".SH NAME\n");
+        return at == std::string::npos ? std::string() : text.substr(at, text.find('\n', at + 9) - at);
+    };
+    const std::string english = name_line(prefix / "share/man/man6/lane-defence.6.gz");
+    EXPECT_EQ(english, ".SH NAME\nlane-defence \\- hold five lanes against the zombies");
+    for (const auto& code : languages) {
+        for (const char* key : {"Name", "GenericName", "Comment", "Keywords"})
+            EXPECT_NE(entry.find(std::string("\n") + key + "[" + code + "]="), std::string::npos) << key << " " << code;
+        for (const char* element : {"<summary xml:lang=\"", "<p xml:lang=\""})
+            EXPECT_NE(metainfo.find(element + code + "\">"), std::string::npos) << element << " " << code;
+        // The page is the English one but for its summary, which whatis and apropos show.
+        const auto page = prefix / "share/man" / code / "man6/lane-defence.6.gz";
+        const std::string local = name_line(page);
+        EXPECT_TRUE(local.starts_with(".SH NAME\nlane-defence \\- ") && local != english) << code << ": " << local;
+        EXPECT_EQ(run_command("gzip -dc " + quoted(page) + " | grep -c '^\\.SH '").out,
+                  run_command("gzip -dc " + quoted(prefix / "share/man/man6/lane-defence.6.gz") + " | grep -c '^\\.SH '").out);
+    }
 }
 
 TEST_F(installed_game, plays_from_its_own_data_even_read_only_and_honours_another_data_dir) {
