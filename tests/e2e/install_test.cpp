@@ -180,6 +180,11 @@ TEST_F(installed_game, puts_every_file_in_its_standard_place) {
         EXPECT_EQ(fs::canonical(font), fs::canonical(LANE_SYSTEM_FONT));
         EXPECT_FALSE(fs::exists(licence));
     }
+    const fs::path cjk_font = data / "fonts/NotoSansCJK-Bold.ttc";
+    if (std::string(LANE_SYSTEM_CJK_FONT).empty())
+        EXPECT_FALSE(fs::exists(fs::symlink_status(cjk_font)));
+    else
+        EXPECT_EQ(fs::canonical(cjk_font), fs::canonical(LANE_SYSTEM_CJK_FONT));
 
     // The manual page names the data where this install put them, not where the build expected them.
     auto page = run_command("gzip -dc " + quoted(prefix / "share/man/man6/lane-defence.6.gz"));
