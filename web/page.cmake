@@ -27,6 +27,54 @@ target_link_options(lane-defence PRIVATE
     -lidbfs.js
     --preload-file "${web_font}@/data/fonts/DejaVuSans-Bold.ttf")
 
+# The other languages come only when the player's is one of them: each one's catalog, and its font
+# cut down to what the catalog writes (scripts/subset-fonts: DejaVu, or for Japanese, Korean and
+# Chinese the language's face of Noto Sans CJK), in languages/ beside the page's files. web/site.py
+# serves them under hashed names; the game fetches them (src/sdl/language_files_web.cpp).
+find_program(LANE_MSGFMT msgfmt REQUIRED NO_CMAKE_FIND_ROOT_PATH)
+set(LANE_NOTO_CJK /usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc CACHE FILEPATH
+    "Noto Sans CJK Bold, whose faces the Japanese, Korean and Chinese fonts are cut from")
+set(web_languages)
+if(EXISTS ${CMAKE_SOURCE_DIR}/po/LINGUAS)
+    file(STRINGS ${CMAKE_SOURCE_DIR}/po/LINGUAS linguas REGEX "^[^#]")
+    string(REPLACE " " ";" web_languages "${linguas}")
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/po/LINGUAS)
+endif()
+set(subset_script ${CMAKE_SOURCE_DIR}/scripts/subset-fonts)
+set(web_language_files)
+foreach(code IN LISTS web_languages)
+    set(po ${CMAKE_SOURCE_DIR}/po/${code}.po)
+    set(mo ${CMAKE_BINARY_DIR}/languages/locale/${code}.mo)
+    if(code MATCHES "^(ja|ko|zh_CN)$")
+        set(font ${CMAKE_BINARY_DIR}/languages/fonts/NotoSansCJK-Bold-${code}.otf)
+    else()
+        set(font ${CMAKE_BINARY_DIR}/languages/fonts/DejaVuSans-Bold-${code}.ttf)
+    endif()
+    add_custom_command(OUTPUT ${mo}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/languages/locale
+        COMMAND ${LANE_MSGFMT} --check -o ${mo} ${po}
+        DEPENDS ${po}
+        COMMENT "Compiling the ${code} catalog for the page")
+    add_custom_command(OUTPUT ${font}
+        COMMAND ${LANE_PYTHON} ${subset_script} --dejavu ${CMAKE_SOURCE_DIR}/data/fonts/DejaVuSans-Bold.ttf
+            --noto-cjk ${LANE_NOTO_CJK} ${CMAKE_BINARY_DIR}/languages/fonts ${po}
+        DEPENDS ${po} ${subset_script}
+        COMMENT "Cutting the ${code} font down to its catalog's characters")
+    list(APPEND web_language_files ${mo} ${font})
+endforeach()
+# The web manifest in every language of the metadata's catalogs (scripts/metadata).
+set(metadata_po_dir ${CMAKE_SOURCE_DIR}/po/metadata)
+file(GLOB metadata_catalogs CONFIGURE_DEPENDS ${metadata_po_dir}/*.po)
+set(manifests_stamp ${CMAKE_BINARY_DIR}/manifests/stamp)
+add_custom_command(OUTPUT ${manifests_stamp}
+    COMMAND ${CMAKE_COMMAND} -E rm -rf ${CMAKE_BINARY_DIR}/manifests
+    COMMAND ${LANE_PYTHON} ${CMAKE_SOURCE_DIR}/scripts/metadata manifest ${CMAKE_SOURCE_DIR}/web/manifest.webmanifest
+        ${metadata_po_dir} ${CMAKE_BINARY_DIR}/manifests
+    COMMAND ${CMAKE_COMMAND} -E touch ${manifests_stamp}
+    DEPENDS ${CMAKE_SOURCE_DIR}/web/manifest.webmanifest ${CMAKE_SOURCE_DIR}/scripts/metadata ${metadata_po_dir}/LINGUAS
+        ${metadata_catalogs}
+    COMMENT "Translating the web manifest")
+
 # The icons come from the game's own art, drawn by tools/render_icons built for this machine.
 set(LANE_ICON_RENDERER "" CACHE FILEPATH "tools/render_icons built for the build machine (scripts/web builds it)")
 if(NOT EXISTS "${LANE_ICON_RENDERER}")
@@ -46,7 +94,8 @@ list(TRANSFORM web_sources PREPEND ${CMAKE_SOURCE_DIR}/web/)
 add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/site/index.html
     COMMAND ${LANE_PYTHON} ${site_script} site ${CMAKE_BINARY_DIR} ${CMAKE_SOURCE_DIR}/web
         ${CMAKE_BINARY_DIR}/icons ${CMAKE_BINARY_DIR}/site ${web_page_files}
-    DEPENDS lane-defence ${site_script} ${web_sources} ${web_icon_files} ${web_page_files}
+    DEPENDS lane-defence ${site_script} ${web_sources} ${web_icon_files} ${web_page_files} ${web_language_files}
+        ${manifests_stamp}
     COMMENT "Putting the page together in site/")
 add_custom_target(web_site ALL DEPENDS ${CMAKE_BINARY_DIR}/site/index.html)
 
