@@ -1,7 +1,7 @@
 # Run by `cmake --install` (and so by the package builds) after the files: the parts that depend on
 # the prefix given there, which may not be the one the build was configured with. Expects
-# lane_data_dir, lane_system_font, lane_system_cjk_font, lane_page, lane_translated_pages,
-# lane_man_dir, lane_binary and lane_objcopy from the install code before it.
+# lane_data_dir, lane_system_font, lane_cjk_font, lane_page, lane_translated_pages, lane_man_dir,
+# lane_binary and lane_objcopy from the install code before it.
 foreach(dir lane_data_dir lane_man_dir lane_binary)
     if(NOT IS_ABSOLUTE "${${dir}}")
         set(${dir} "${CMAKE_INSTALL_PREFIX}/${${dir}}")
@@ -30,26 +30,27 @@ foreach(page IN ITEMS lane-defence.6 LISTS translated_pages)
 endforeach()
 file(REMOVE_RECURSE "${page_work}")
 
-# The fonts, where the system has its own copies: links to them, relative within one top folder as
-# Debian wants (/usr/share/games/... to /usr/share/fonts/...), absolute across them.
-set(fonts_dir "${lane_data_dir}/fonts")
-# The names are the ones the game looks for, whatever the system calls its files.
-set(system_fonts lane_system_font lane_system_cjk_font)
-set(font_names DejaVuSans-Bold.ttf NotoSansCJK-Bold.ttc)
-foreach(font name IN ZIP_LISTS system_fonts font_names)
-    if(NOT ${font})
-        continue()
-    endif()
-    set(target "${${font}}")
-    string(REGEX MATCH "^/[^/]+/" font_top "${target}")
+# A font the system has its own copy of: a link to it, relative within one top folder as Debian
+# wants (/usr/share/games/... to /usr/share/fonts/...), absolute across them.
+function(link_system_font system_font name)
+    set(fonts_dir "${lane_data_dir}/fonts")
+    set(target "${system_font}")
+    string(REGEX MATCH "^/[^/]+/" font_top "${system_font}")
     string(FIND "${fonts_dir}" "${font_top}" at)
     if(at EQUAL 0)
-        file(RELATIVE_PATH target "${fonts_dir}" "${target}")
+        file(RELATIVE_PATH target "${fonts_dir}" "${system_font}")
     endif()
     message(STATUS "Linking: $ENV{DESTDIR}${fonts_dir}/${name} -> ${target}")
     file(MAKE_DIRECTORY "$ENV{DESTDIR}${fonts_dir}")
     file(CREATE_LINK "${target}" "$ENV{DESTDIR}${fonts_dir}/${name}" SYMBOLIC)
-endforeach()
+endfunction()
+if(lane_system_font)
+    link_system_font("${lane_system_font}" DejaVuSans-Bold.ttf)
+endif()
+# Japanese, Korean and Chinese are drawn in the system's Noto Sans CJK (fonts-noto-cjk).
+if(lane_cjk_font)
+    link_system_font("${lane_cjk_font}" NotoSansCJK-Bold.ttc)
+endif()
 
 # A stripped binary (the package's) also loses the compiler's notes, as Debian's own strip does.
 if(CMAKE_INSTALL_DO_STRIP)

@@ -27,40 +27,26 @@ target_link_options(lane-defence PRIVATE
     -lidbfs.js
     --preload-file "${web_font}@/data/fonts/DejaVuSans-Bold.ttf")
 
-# The other languages come only when the player's is one of them: each one's catalog, and its font
-# cut down to what the catalog writes (scripts/subset-fonts: DejaVu, or for Japanese, Korean and
-# Chinese the language's face of Noto Sans CJK), in languages/ beside the page's files. web/site.py
-# serves them under hashed names; the game fetches them (src/sdl/language_files_web.cpp).
-find_program(LANE_MSGFMT msgfmt REQUIRED NO_CMAKE_FIND_ROOT_PATH)
-set(LANE_NOTO_CJK /usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc CACHE FILEPATH
-    "Noto Sans CJK Bold, whose faces the Japanese, Korean and Chinese fonts are cut from")
-set(web_languages)
-if(EXISTS ${CMAKE_SOURCE_DIR}/po/LINGUAS)
-    file(STRINGS ${CMAKE_SOURCE_DIR}/po/LINGUAS linguas REGEX "^[^#]")
-    string(REPLACE " " ";" web_languages "${linguas}")
-    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/po/LINGUAS)
-endif()
+# The other languages come only when the player's is one of them: each one's catalog (compiled into
+# data/locale/ as for the desktop, cmake/data_dir.cmake), and its font cut down to what the catalog
+# writes (scripts/subset-fonts: DejaVu, or for Japanese, Korean and Chinese the language's face of
+# Noto Sans CJK) into languages/fonts/. Neither goes into the page's data file: web/site.py serves
+# them beside it under hashed names, and the game fetches them (src/sdl/language_files_web.cpp).
 set(subset_script ${CMAKE_SOURCE_DIR}/scripts/subset-fonts)
-set(web_language_files)
-foreach(code IN LISTS web_languages)
+set(web_language_fonts)
+foreach(code IN LISTS LANE_LINGUAS)
     set(po ${CMAKE_SOURCE_DIR}/po/${code}.po)
-    set(mo ${CMAKE_BINARY_DIR}/languages/locale/${code}.mo)
     if(code MATCHES "^(ja|ko|zh_CN)$")
         set(font ${CMAKE_BINARY_DIR}/languages/fonts/NotoSansCJK-Bold-${code}.otf)
     else()
         set(font ${CMAKE_BINARY_DIR}/languages/fonts/DejaVuSans-Bold-${code}.ttf)
     endif()
-    add_custom_command(OUTPUT ${mo}
-        COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/languages/locale
-        COMMAND ${LANE_MSGFMT} --check -o ${mo} ${po}
-        DEPENDS ${po}
-        COMMENT "Compiling the ${code} catalog for the page")
     add_custom_command(OUTPUT ${font}
         COMMAND ${LANE_PYTHON} ${subset_script} --dejavu ${CMAKE_SOURCE_DIR}/data/fonts/DejaVuSans-Bold.ttf
-            --noto-cjk ${LANE_NOTO_CJK} ${CMAKE_BINARY_DIR}/languages/fonts ${po}
+            --noto-cjk ${LANE_CJK_FONT} ${CMAKE_BINARY_DIR}/languages/fonts ${po}
         DEPENDS ${po} ${subset_script}
         COMMENT "Cutting the ${code} font down to its catalog's characters")
-    list(APPEND web_language_files ${mo} ${font})
+    list(APPEND web_language_fonts ${font})
 endforeach()
 # The web manifest in every language of the metadata's catalogs (scripts/metadata).
 set(metadata_po_dir ${CMAKE_SOURCE_DIR}/po/metadata)
@@ -94,8 +80,8 @@ list(TRANSFORM web_sources PREPEND ${CMAKE_SOURCE_DIR}/web/)
 add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/site/index.html
     COMMAND ${LANE_PYTHON} ${site_script} site ${CMAKE_BINARY_DIR} ${CMAKE_SOURCE_DIR}/web
         ${CMAKE_BINARY_DIR}/icons ${CMAKE_BINARY_DIR}/site ${web_page_files}
-    DEPENDS lane-defence ${site_script} ${web_sources} ${web_icon_files} ${web_page_files} ${web_language_files}
-        ${manifests_stamp}
+    DEPENDS lane-defence catalogs ${site_script} ${web_sources} ${web_icon_files} ${web_page_files}
+        ${web_language_fonts} ${manifests_stamp}
     COMMENT "Putting the page together in site/")
 add_custom_target(web_site ALL DEPENDS ${CMAKE_BINARY_DIR}/site/index.html)
 

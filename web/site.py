@@ -10,7 +10,7 @@
       names that carry a hash of their content, WEB/index.html naming them, the service worker that
       keeps them for offline play, the manifest, the icons from ICONS and the FILEs it links to; then a
       gzip and a brotli copy beside every file worth compressing, for servers that send those.
-      The other languages' files, BUILD/languages/locale/<code>.mo and BUILD/languages/fonts/*-<code>.*,
+      The other languages' files, BUILD/data/locale/<code>.mo and BUILD/languages/fonts/*-<code>.*,
       go to OUT/locale/ and OUT/fonts/ under hashed names too, named to the page and the worker, which
       fetch and keep them only for a player of that language; the manifests in every language,
       BUILD/manifests/manifest.<code>.webmanifest, beside the English one.
@@ -100,14 +100,14 @@ def language_files(build, out):
     """Each language's files, copied into OUT under hashed names: {code: [{path, url, bytes}]}, path
     being where the game reads the file under its data folder."""
     languages = {}
-    root = os.path.join(build, "languages")
-    for folder in ("locale", "fonts"):
-        if not os.path.isdir(os.path.join(root, folder)):
+    for folder, source in (("locale", os.path.join(build, "data", "locale")),
+                           ("fonts", os.path.join(build, "languages", "fonts"))):
+        if not os.path.isdir(source):
             continue
-        for name in sorted(os.listdir(os.path.join(root, folder))):
+        for name in sorted(os.listdir(source)):
             stem, ext = os.path.splitext(name)
             code = stem if folder == "locale" else stem.rsplit("-", 1)[1]
-            data = read(os.path.join(root, folder, name))
+            data = read(os.path.join(source, name))
             url = "%s/%s.%s%s" % (folder, stem, content_hash(data), ext)
             os.makedirs(os.path.join(out, folder), exist_ok=True)
             write(os.path.join(out, url), data)

@@ -8,8 +8,14 @@
 #include "shell/game_root.h"
 #include "shell/settings_board.h"
 #include "shell/sound_switch_buttons.h"
+#include "language/texts.h"
 
 namespace battle {
+
+using language::tr;
+using language::trf;
+using language::trn;
+using language::N_;
 
 namespace {
 
@@ -22,11 +28,11 @@ const char* soldier_deed(int type) {
     static const char* const deeds[] = {
         "",
         "",
-        "It goes off two seconds after\nyou place it, hurting every\nzombie in its red circle.",
-        "Frail, but it hits hard\nfrom far down its lane.",
-        "Its frost shots slow\nthe zombies down.",
-        "It goes off two seconds after\nyou place it, slowing every\nzombie in its red circle.",
-        "It hits the hardest of all.",
+        N_("It goes off two seconds after\nyou place it, hurting every\nzombie in its red circle."),
+        N_("Frail, but it hits hard\nfrom far down its lane."),
+        N_("Its frost shots slow\nthe zombies down."),
+        N_("It goes off two seconds after\nyou place it, slowing every\nzombie in its red circle."),
+        N_("It hits the hardest of all."),
     };
     return deeds[profile::clamped_index(type, 2, 6)];
 }
@@ -76,8 +82,8 @@ void battle_dialog::show_result() {
         if (auto t = mc().optional_child(name)) t->text = text;  // a board shows the lines it has
     };
     set("level_txt", battle.title());
-    set("exp_txt", "+" + profile::num(battle.earned_experience()));
-    set("gems_txt", "+" + profile::num(battle.earned_gems()));
+    set("exp_txt", "+" + language::number(battle.earned_experience()));
+    set("gems_txt", "+" + language::number(battle.earned_gems()));
     // A gem still lying on the field credits itself once the battle halts: the board follows it,
     // so that it and the top bar agree.
     for (auto* balance : {&doc.profile.gems, &doc.profile.experience}) balance->watch(this, [this] { show_result(); });
@@ -113,7 +119,7 @@ void battle_dialog::tap_leads_to_level_done() {
 // ---- pause ----
 
 pause_screen::pause_screen(shell::game_root& d, level_screen& b)
-    : battle_dialog(d, "pause_screen", b, "Paused", "The zombies are waiting.") {
+    : battle_dialog(d, "pause_screen", b, tr("Paused"), tr("The zombies are waiting.")) {
     battle.hold(this);
     shell::bind(*this, "mc/cont_btn", [this] {
         doc.focus();
@@ -140,13 +146,13 @@ void pause_screen::shown() {
 // ---- game over ----
 
 game_over_screen::game_over_screen(shell::game_root& d, level_screen& b)
-    : battle_dialog(d, "game_over_screen", b, "Game over", "The zombies broke through!") {
+    : battle_dialog(d, "game_over_screen", b, tr("Game over"), tr("The zombies broke through!")) {
     // The board's own buttons are tapped first and the tap then reaches the board: a tap that
     // started the level again goes nowhere else.
     on_tap = [this] {
         if (!started_again_) doc.screens.add_level_select(&battle);
     };
-    mc().child("tip_txt")->text = loss_tip(why_lost(battle, doc));
+    mc().child("tip_txt")->text = tr(loss_tip(why_lost(battle, doc)));
     // The Replay starts the level as the win board's restart does: no energy, no save of its own.
     // A quest battle has no level to start again.
     const int level = campaign_level_number(doc.profile.cur_level);
@@ -183,7 +189,7 @@ void game_over_screen::shown() {
 
 level_done_mc::level_done_mc(shell::game_root& d, level_screen& b)
     : battle_dialog(d, "level_done_mc", b,
-                    b.def().branch == end_branch::quest ? "Quest completed!" : "Level complete!", "") {
+                    b.def().branch == end_branch::quest ? tr("Quest completed!") : tr("Level complete!"), "") {
     shell::bind(*this, "mc/menu_btn", [this] { doc.screens.add_level_select(&battle); });
     shell::bind(*this, "mc/restart_btn", [this] { restart_click(); });
     shell::bind(*this, "mc/next_btn", [this] { next_click(); });
@@ -195,7 +201,7 @@ void level_done_mc::shown() {
     show_result();
     mc().child("mc")->goto_variant(profile::clamped_index(battle.lives, 1, 3));  // the stars
     save_outcome();
-    mc().child("stars_txt")->text = "A star for each life you kept";
+    mc().child("stars_txt")->text = tr("A star for each life you kept");
 }
 
 void level_done_mc::restart_click() {
@@ -211,8 +217,9 @@ void level_done_mc::next_click() {
 
 unlocked_mc::unlocked_mc(shell::game_root& d, level_screen& b, int item)
     : battle_dialog(
-          d, "unlocked_mc", b, "New soldier!",
-          std::string(soldier_title(item)) + " joins your army!\n" + soldier_deed(item) + "\nTap to go on."),
+          d, "unlocked_mc", b, tr("New soldier!"),
+          // TRANSLATORS: %1$s is the soldier's name, %2$s what it does (a few short lines).
+          trf("%1$s joins your army!\n%2$s\nTap to go on.", tr(soldier_title(item)), tr(soldier_deed(item)))),
       item_number(item) {
     tap_leads_to_level_done();
 }
@@ -228,7 +235,9 @@ void unlocked_mc::shown() {
 // ---- rewards ----
 
 reward_mc::reward_mc(shell::game_root& d, level_screen& b, const char* cls, int picture, double gems)
-    : battle_dialog(d, cls, b, "Reward!", profile::num(gems) + " gems for your victory!\n\nTap to go on.") {
+    : battle_dialog(d, cls, b, tr("Reward!"),
+                    trn("%1$d gem for your victory!\n\nTap to go on.", "%1$d gems for your victory!\n\nTap to go on.",
+                        gems, gems)) {
     mc().goto_variant(picture);
     tap_leads_to_level_done();
 }
@@ -252,7 +261,8 @@ buy_screen_coins::buy_screen_coins(shell::game_root& d, level_screen& b)
 }
 
 void buy_screen_coins::shown() {
-    mc().child("info_txt")->text = "You have " + profile::num(doc.profile.premium_cash) + " cash";
+    const double cash = doc.profile.premium_cash;
+    mc().child("info_txt")->text = trn("You have %1$d cash", "You have %1$d cash", cash, cash);
     show_trade_price(coins_price);
 }
 

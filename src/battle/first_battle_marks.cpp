@@ -3,13 +3,17 @@
 #include "battle/level_screen.h"
 #include "layout/layout.h"
 #include "shell/game_root.h"
+#include "language/texts.h"
 
 namespace battle {
 
+using language::tr;
+using language::N_;
+
 namespace {
 constexpr int rifleman = 1, money_maker = 7, columns = 9;
-constexpr const char* card_line = "First a money maker: its coins\npay for your soldiers.";
-constexpr const char* cells_line = "Soldiers near the house get more\nshots before the zombies reach them.";
+constexpr const char* card_line = N_("First a money maker: its coins\npay for your soldiers.");
+constexpr const char* cells_line = N_("Soldiers near the house get more\nshots before the zombies reach them.");
 
 std::shared_ptr<engine::item> mark(const char* cls) {
     auto m = std::make_shared<engine::item>(cls);
@@ -35,7 +39,7 @@ void first_battle_marks::added_to_stage() {
         card_mark_ = mark("hint_card_mc");
         bar->find("slot_07")->add_child(card_mark_);
     }
-    child("hint_bg")->child("hint_txt")->text = card_line;
+    child("hint_bg")->child("hint_txt")->text = tr(card_line);
     // The cells are marked the moment a rifleman is affordable; a followed mark goes on the
     // display tick after.
     battle_.money.watch(this, [this] { show_cells(); });
@@ -107,7 +111,7 @@ void first_battle_marks::show_cells() {
             cell_marks_[i] = mark("hint_cell_mc");
             cells[at]->add_child(cell_marks_[i]);
         }
-        child("hint_bg")->child("hint_txt")->text = cells_line;
+        child("hint_bg")->child("hint_txt")->text = tr(cells_line);
         child("hint_bg")->visible = true;
     }
 }

@@ -5,8 +5,11 @@
 #include "battle/level_screen.h"
 #include "layout/layout.h"
 #include "shell/game_root.h"
+#include "language/texts.h"
 
 namespace battle {
+
+using language::tr;
 
 namespace {
 constexpr int banner_ticks = 90;  // 3 s of battle
@@ -19,7 +22,7 @@ level_progress::level_progress(shell::game_root& d, level_screen& battle)
     bar_ = child("bar").get();
     fill_ = child("fill").get();
     banner_ = child("banner_mc").get();
-    banner_->child("info_txt")->text = "Here come the last zombies!";
+    banner_->child("info_txt")->text = tr("Here come the last zombies!");
     banner_->visible = false;
 }
 

@@ -15,8 +15,12 @@
 #include "shell/dialog.h"
 #include "shell/game_root.h"
 #include "shell/settings_board.h"
+#include "language/texts.h"
+#include "shell/shown_numbers.h"
 
 namespace battle {
+
+using language::trf;
 
 namespace {
 constexpr double tutorial_04_second = 3;
@@ -313,8 +317,8 @@ void level_screen::quest_won() {
 }
 
 std::string level_screen::title() const {
-    if (def_.branch == end_branch::quest) return "Quest " + profile::num(quest_num);
-    return "Level " + std::to_string(def_.number);
+    if (def_.branch == end_branch::quest) return trf("Quest %1$d", quest_num);
+    return trf("Level %1$d", def_.number);
 }
 
 double level_screen::earned_gems() const {
@@ -369,9 +373,9 @@ void level_screen::update_screen() {
 
 void level_screen::show_balances() {
     auto hud = child("hud_mc");
-    hud->child("money_txt")->text = profile::num(money);
-    hud->child("exp_txt")->text = doc.profile.experience_text();
-    hud->child("gems_txt")->text = profile::num(doc.profile.gems);
+    hud->child("money_txt")->text = language::number(money);
+    hud->child("exp_txt")->text = shell::experience_shown(doc.profile);
+    hud->child("gems_txt")->text = language::number(doc.profile.gems);
 }
 
 // ---- drawing order ----

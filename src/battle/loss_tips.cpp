@@ -4,8 +4,11 @@
 
 #include "battle/level_screen.h"
 #include "shell/game_root.h"
+#include "language/texts.h"
 
 namespace battle {
+
+using language::N_;
 
 namespace {
 
@@ -63,19 +66,19 @@ loss_reason why_lost(const level_screen& b, const shell::game_root& doc) {
 const char* loss_tip(loss_reason why) {
     switch (why) {
         case loss_reason::no_money_maker:
-            return "Start with a money\nmaker: its coins pay\nfor your soldiers.";
+            return N_("Start with a money\nmaker: its coins pay\nfor your soldiers.");
         case loss_reason::coins_left:
-            return "Slide over the coins\nas they drop: each\npays for soldiers.";
+            return N_("Slide over the coins\nas they drop: each\npays for soldiers.");
         case loss_reason::lane_open:
-            return "Put a soldier on every\nlane the zombies walk.";
+            return N_("Put a soldier on every\nlane the zombies walk.");
         case loss_reason::far_from_house:
-            return "Put soldiers near the\nhouse: they get more\nshots at each zombie.";
+            return N_("Put soldiers near the\nhouse: they get more\nshots at each zombie.");
         case loss_reason::upgrades_waiting:
-            return "Your gems pay for an\nupgrade on the army\nscreen: later levels\nexpect upgrades.";
+            return N_("Your gems pay for an\nupgrade on the army\nscreen: later levels\nexpect upgrades.");
         case loss_reason::other:
             break;
     }
-    return "More soldiers near the\nhouse, and every coin\ncollected, win it.";
+    return N_("More soldiers near the\nhouse, and every coin\ncollected, win it.");
 }
 
 }  // namespace battle

@@ -6,6 +6,7 @@
 #include "contract/battle_screen.h"
 #include "layout/layout.h"
 #include "shell/game_root.h"
+#include "language/texts.h"
 
 namespace battle {
 
@@ -23,7 +24,7 @@ soldier_slot::soldier_slot(shell::game_root& d, int t)
       type(profile::clamped_index(t, 1, 7)),
       doc(d) {
     layout::populate(*this, cls);
-    child("price_txt")->text = profile::num(price());
+    child("price_txt")->text = language::number(price());
     on_tap = [this] { check_if_able_to_select(); };
 }
 

@@ -3,8 +3,11 @@
 #include "contract/battle_screen.h"
 #include "layout/layout.h"
 #include "shell/game_root.h"
+#include "language/texts.h"
 
 namespace battle {
+
+using language::trf;
 
 zombie_counter::zombie_counter(shell::game_root& d) : engine::item("level_info_mc"), doc(d) {
     layout::populate(*this, cls);
@@ -23,8 +26,8 @@ void zombie_counter::added_to_stage() {
 std::string zombie_counter::count_text() const {
     auto* b = dynamic_cast<battle_screen*>(parent());
     if (!b) return {};
-    return "Zombies: " + profile::num(static_cast<double>(b->zombies_array.size()) + 1) + "/" +
-           profile::num(amount);
+    // TRANSLATORS: the zombies come one by one: %1$d is the one coming now, %2$d how many the battle sends.
+    return trf("Zombies: %1$d/%2$d", static_cast<double>(b->zombies_array.size()) + 1, amount);
 }
 
 void zombie_counter::on_tick() {

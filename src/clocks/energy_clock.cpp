@@ -3,8 +3,12 @@
 #include <cmath>
 
 #include "shell/game_root.h"
+#include "language/texts.h"
 
 namespace clocks {
+
+using language::tr;
+using language::trf;
 
 namespace {
 
@@ -51,7 +55,7 @@ void check_to_refill_energy(shell::game_root& doc) {
 }
 
 std::string energy_info_text(const shell::game_root& doc, const platform::local_time& now) {
-    if (!(doc.profile.energy < 20)) return "Energy full.";
+    if (!(doc.profile.energy < 20)) return tr("Energy full.");
     double r = 600 - elapsed(doc, now);
     if (r < 0) r = 500;
     int m, s;
@@ -62,8 +66,9 @@ std::string energy_info_text(const shell::game_root& doc, const platform::local_
         m = static_cast<int>(r) / 60;
         s = static_cast<int>(r) % 60;
     }
-    if (m < 10) return "0" + std::to_string(m) + ":" + two_digits(s) + "s";
-    return std::to_string(m) + ":" + std::to_string(s) + "s";
+    // TRANSLATORS: the time until the next energy: minutes, then seconds ("05:09s"); the s stands for seconds.
+    if (m < 10) return trf("%1$s:%2$ss", "0" + std::to_string(m), two_digits(s));
+    return trf("%1$s:%2$ss", std::to_string(m), std::to_string(s));
 }
 
 }  // namespace clocks

@@ -157,6 +157,13 @@ void declare_battle(std::map<std::string_view, node>& m) {
             rows.push_back(pic(row[i].button, row[i].picture, 56, y));
             rows.push_back(txt(row[i].label, 124, y - 3, 320, 58, i == 2 ? 16 : 20, align::left, ink));
         }
+        // The same board where the game has more languages than English: the language, in its
+        // own name, with the arrow to the next one, stands beside the OK.
+        std::vector<node> with_language = rows;
+        with_language.push_back(pic("lang_btn", "btn_slot_page", 36, 340));
+        with_language.push_back(txt("lang_txt", 98, 336, 184, 64, 18, align::left, ink));
+        with_language.push_back(pic("ok_btn", "btn_ok", 296, 338));
+        m["settings_languages_mc"] = dialog("panel_battle", 160, std::move(with_language));
         // The OK stands inside the board's light page, as on every other board.
         rows.push_back(pic("ok_btn", "btn_ok", 165, 338));
         m["settings_mc"] = dialog("panel_battle", 160, std::move(rows));

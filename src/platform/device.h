@@ -1,5 +1,7 @@
 #pragma once
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -17,6 +19,13 @@ public:
     virtual bool can_go_full_screen() const { return false; }
     virtual bool full_screen() const { return false; }
     virtual void set_full_screen(bool) {}
+    // The languages the game can speak here, by code ("en" first, then those whose catalog the
+    // device has), and the one it speaks.
+    virtual std::vector<std::string> languages() const { return {"en"}; }
+    virtual std::string language() const { return "en"; }
+    // Speaks `code` from now on, with its catalog and font; `done(true)` once it does (at once,
+    // or later where the files are fetched first), `done(false)` when the game stays as it was.
+    virtual void switch_language(const std::string& code, std::function<void(bool ok)> done) { done(code == "en"); }
 };
 
 }  // namespace platform

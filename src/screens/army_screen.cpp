@@ -7,8 +7,13 @@
 #include "layout/pictures.h"
 #include "screens/shop_dialogs.h"
 #include "shell/game_root.h"
+#include "language/texts.h"
+#include "shell/shown_numbers.h"
 
 namespace screens {
+
+using language::tr;
+using language::trn;
 
 namespace {
 
@@ -48,6 +53,20 @@ const upgrade_price& next_price(int type, attribute a, double level) {
 
 // Whether a soldier has this row at all: a bomb has no health to raise nor damage of its own, and
 // its price list says so by refusing the very first step.
+// What the next step of a row costs: "100 gems", or why there is none to buy.
+std::string price_shown(const upgrade_price& p, bool in_gems) {
+    switch (p.k) {
+        case upgrade_price::kind::not_available:
+            // TRANSLATORS: an upgrade this soldier cannot have; a tight box: about 6 characters.
+            return tr("N/A");
+        case upgrade_price::kind::max:
+            // TRANSLATORS: the upgrade is at its top; a tight box: about 6 characters.
+            return tr("MAX");
+        default:
+            return in_gems ? trn("%1$d gem", "%1$d gems", p.gems, p.gems) : language::number(p.gems);
+    }
+}
+
 bool has_row(int type, attribute a) {
     return profile::fixed_tables::prices(type, a)[1].k != upgrade_price::kind::not_available;
 }
@@ -93,15 +112,15 @@ void army_screen::show_soldier(int type) {
 }
 
 void army_screen::update_screen() {
-    child("money_txt")->text = num(doc.profile.gems);
-    child("exp_txt")->text = doc.profile.experience_text();
+    child("money_txt")->text = language::number(doc.profile.gems);
+    child("exp_txt")->text = shell::experience_shown(doc.profile);
     const int type = static_cast<int>(cur_sol);
     for (int i = 0; i < 3; ++i) {
         const double level = level_of(doc, type, attributes[i]);
         page().child(bar_names[i])->goto_variant(profile::clamped_index(level, 0, max_level));
         const auto& price = next_price(type, attributes[i], level);
         const bool in_gems = price.k == upgrade_price::kind::gems && !(level >= max_level);
-        page().child(price_names[i])->text = price.text() + (in_gems ? " gems" : "");
+        page().child(price_names[i])->text = price_shown(price, in_gems);
         // A step that no balance could pay (N/A, or the top reached) shows its plus at rest.
         page().child(plus_names[i])->opacity = in_gems ? 1 : idle_plus_opacity;
         // A row the soldier does not have is left out, as the page's picture leaves it out.
@@ -134,7 +153,7 @@ void army_screen::show_affordable() {
 // The gem balance may change under the screen (a shop over it): the looks follow it.
 void army_screen::watch_gems() {
     if (doc.profile.gems == shown_gems_) return;
-    child("money_txt")->text = num(doc.profile.gems);
+    child("money_txt")->text = language::number(doc.profile.gems);
     show_affordable();
 }
 
@@ -186,7 +205,7 @@ void army_screen::celebrate(int row, int new_level, double gems_before) {
     count_->w = balance.w;
     count_->h = balance.h;
     count_->style = balance.style;
-    count_->text = num(gems_before);
+    count_->text = language::number(gems_before);
     count_->takes_taps = false;
     balance.opacity = 0;
     add_child(count_);
@@ -196,7 +215,7 @@ void army_screen::celebrate(int row, int new_level, double gems_before) {
         [this, gems_before] {
             ++celebration_tick_;
             const double t = std::min(1.0, celebration_tick_ / (celebration_ticks * 0.75));
-            count_->text = num(std::round(gems_before + (doc.profile.gems - gems_before) * t));
+            count_->text = language::number(std::round(gems_before + (doc.profile.gems - gems_before) * t));
             if (celebration_tick_ >= celebration_ticks) end_celebration();
         },
         weak_from_this());
@@ -250,12 +269,12 @@ void army_screen::dump_fields(engine::json_writer& j) const {
 tutorial_03::tutorial_03(shell::game_root& d)
     : shell::paged_tutorial(
           d, "tutorial_03",
-          {"Gems make your soldiers stronger.\nEarn one at every new player level\nand more "
-           "for some victories.",
-           "Tap + beside health, range or damage\nto raise it one step. The price\nof the "
-           "next step stands under its bar.",
-           "The arrows show your other soldiers.\nNew soldiers join your army\nas you win "
-           "levels."},
+          {tr("Gems make your soldiers stronger.\nEarn one at every new player level\nand more "
+           "for some victories."),
+           tr("Tap + beside health, range or damage\nto raise it one step. The price\nof the "
+           "next step stands under its bar."),
+           tr("The arrows show your other soldiers.\nNew soldiers join your army\nas you win "
+           "levels.")},
           tutorial_rest_y) {}
 
 }  // namespace screens

@@ -6,8 +6,12 @@
 #include "layout/layout.h"
 #include "layout/pictures.h"
 #include "shell/game_root.h"
+#include "language/texts.h"
 
 namespace screens {
+
+using language::tr;
+using language::trf;
 
 namespace {
 constexpr double figure_scale = 2.5;  // the battle picture, two and a half times its battle size
@@ -17,7 +21,7 @@ constexpr int arrow_forward = 1, arrow_back = 2;
 field_guide::field_guide(shell::game_root& d) : shell::dialog(d, "field_guide") {
     if (auto make = doc.screens.facts().guide_pages) pages_ = make(doc.profile, doc.play_settings.relaxed);
     auto& panel = mc();
-    panel.child("title_txt")->text = "Field guide";
+    panel.child("title_txt")->text = tr("Field guide");
     shell::bind(panel, "close_btn", [this] {
         doc.play(profile::sound::click);
         close();
@@ -58,7 +62,7 @@ void field_guide::show_page(int n) {
     page_ = std::clamp(n, 1, pages());
     const auto& p = pages_[static_cast<std::size_t>(page_ - 1)];
     auto& panel = mc();
-    panel.child("page_txt")->text = std::to_string(page_) + " / " + std::to_string(pages());
+    panel.child("page_txt")->text = trf("%1$d / %2$d", page_, pages());
     auto& figure = *panel.child("figure_mc");
     const auto* look = layout::find_picture(p.known ? p.art : "guide_unknown");
     figure.pic = {};
@@ -81,8 +85,8 @@ void field_guide::show_page(int n) {
     panel.child("name_txt")->text = p.known ? p.name : "?";
     const bool zombie = p.unit.rfind("enemy", 0) == 0;
     panel.child("info_txt")->text = p.known  ? p.deed
-                                    : zombie ? "Not met yet: it shows here once it comes."
-                                             : "Not unlocked yet: win more levels.";
+                                    : zombie ? tr("Not met yet: it shows here once it comes.")
+                                             : tr("Not unlocked yet: win more levels.");
     for (int i = 0; i < layout::guide_rows; ++i) {
         bool shown = p.known && i < static_cast<int>(p.numbers.size());
         panel.child("label_" + std::to_string(i + 1))->text =

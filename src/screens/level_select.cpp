@@ -5,8 +5,13 @@
 #include "screens/field_guide.h"
 #include "screens/shop_dialogs.h"
 #include "shell/game_root.h"
+#include "language/texts.h"
+#include "shell/shown_numbers.h"
 
 namespace screens {
+
+using language::tr;
+using language::trf;
 
 using profile::num;
 
@@ -26,7 +31,7 @@ level_select::level_select(shell::game_root& d) : shell::screen(d, "level_select
     // The stars under a level are the lives its best win kept: said once there are stars to see.
     bool any_won = false;
     for (int n = 1; n <= profile::level_count; ++n) any_won = any_won || doc.profile.level_beaten[n];
-    child("stars_txt")->text = any_won ? "A level's stars: the lives you kept winning it" : "";
+    child("stars_txt")->text = any_won ? tr("A level's stars: the lives you kept winning it") : "";
 }
 
 void level_select::added_to_stage() {
@@ -47,10 +52,11 @@ void level_select::update_energy_info() {
 
 void level_select::update_screen() {
     update_energy_info();
-    child("money_txt")->text = num(doc.profile.gems);
-    child("exp_txt")->text = doc.profile.experience_text();
-    child("energy_txt")->text = doc.profile.energy_text();
-    child("lvl_txt")->text = "Lv." + num(doc.profile.player_level);
+    child("money_txt")->text = language::number(doc.profile.gems);
+    child("exp_txt")->text = shell::experience_shown(doc.profile);
+    child("energy_txt")->text = shell::energy_shown(doc.profile);
+    // TRANSLATORS: the player's level on the top bar; a tight box: about 5 characters.
+    child("lvl_txt")->text = trf("Lv.%1$d", doc.profile.player_level);
     child("new_soldier_mc")->opacity = doc.profile.new_soldier ? 1 : 0;
     child("new_zombie_mc")->opacity = doc.profile.new_zombie ? 1 : 0;
     for (int n = 1; n <= profile::level_count; ++n) {
@@ -65,7 +71,8 @@ void level_select::update_screen() {
         icon->goto_variant(picture);
         icon->child("info_txt")->text = std::to_string(n);
         auto lvl = icon->child("lvl_txt");
-        if (picture == 4) lvl->text = "Lv. " + num(doc.profile.level_lvl[n]);
+        // TRANSLATORS: the player level a level asks for, on its icon; a tight box: about 6 characters.
+        if (picture == 4) lvl->text = trf("Lv. %1$d", doc.profile.level_lvl[n]);
         lvl->visible = picture == 4;  // the requirement plate is drawn only on open icons
         show_sends(*icon->child("sends_mc"), n);
     }

@@ -21,7 +21,7 @@ main_menu::main_menu(shell::game_root& d) : shell::screen(d, "main_menu") {
     shell::bind(*this, "fb_btn", [this] { fb_click(); });
     shell::bind(*this, "guide_btn", [this] { guide_click(); });
     shell::bind_sound_switches(*this, doc);
-    shell::bind(*this, "settings_btn", [this] { shell::settings_board::open_over(*this, *this, doc); });
+    shell::bind(*this, "settings_btn", [this] { shell::settings_board::open_over(*this, *this, doc, true); });
 }
 
 void main_menu::added_to_stage() {

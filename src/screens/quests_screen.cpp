@@ -5,8 +5,13 @@
 #include "screens/shop_dialogs.h"
 #include "screens/tutorial_01.h"
 #include "shell/game_root.h"
+#include "language/texts.h"
+#include "shell/shown_numbers.h"
 
 namespace screens {
+
+using language::trf;
+using language::trn;
 
 namespace {
 
@@ -26,8 +31,9 @@ quest_card::quest_card(shell::game_root& d, int n, quests_screen& holder)
       holder_(holder) {
     layout::populate(*this, cls);
     name = cls;
-    child("num_txt")->text = "Quest " + std::to_string(n);
-    child("info_txt")->text = std::to_string(profile::zombies_sent(battle)) + " zombies";
+    child("num_txt")->text = trf("Quest %1$d", n);
+    const int zombies = profile::zombies_sent(battle);
+    child("info_txt")->text = trn("%1$d zombie", "%1$d zombies", zombies, zombies);
     on_tap = [this] { press(); };
 }
 
@@ -38,8 +44,8 @@ void quest_card::added_to_stage() {
         return;
     }
     goto_variant(1);
-    child("reward_txt")->text = "Reward: " + num(doc.profile.quest_reward[n]) + " XP";
-    child("energy_txt")->text = num(doc.profile.quest_energy[n]);
+    child("reward_txt")->text = trf("Reward: %1$d XP", doc.profile.quest_reward[n]);
+    child("energy_txt")->text = language::number(doc.profile.quest_energy[n]);
 }
 
 void quest_card::press() {
@@ -89,10 +95,11 @@ void quests_screen::added_to_stage() {
 }
 
 void quests_screen::update_texts() {
-    child("money_txt")->text = num(doc.profile.gems);
-    child("exp_txt")->text = doc.profile.experience_text();
-    child("energy_txt")->text = doc.profile.energy_text();
-    child("lvl_txt")->text = "Lv." + num(doc.profile.player_level);
+    child("money_txt")->text = language::number(doc.profile.gems);
+    child("exp_txt")->text = shell::experience_shown(doc.profile);
+    child("energy_txt")->text = shell::energy_shown(doc.profile);
+    // TRANSLATORS: the player's level on the top bar; a tight box: about 5 characters.
+    child("lvl_txt")->text = trf("Lv.%1$d", doc.profile.player_level);
 }
 
 void quests_screen::show_page(int n) {

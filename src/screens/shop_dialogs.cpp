@@ -1,6 +1,7 @@
 #include "screens/shop_dialogs.h"
 
 #include "shell/game_root.h"
+#include "language/texts.h"
 
 namespace screens {
 
@@ -26,7 +27,7 @@ buy_screen_gems::buy_screen_gems(shell::game_root& d) : shell::shop_dialog(d, "b
 
 void buy_screen_gems::shown() {
     mc().child("rate_btn")->goto_variant(doc.profile.game_rated ? 2 : 1);
-    mc().child("money_txt")->text = num(doc.profile.premium_cash);
+    mc().child("money_txt")->text = language::number(doc.profile.premium_cash);
     show_trade_price(gems_price);
 }
 
@@ -59,7 +60,7 @@ buy_screen_refill::buy_screen_refill(shell::game_root& d) : shell::shop_dialog(d
 }
 
 void buy_screen_refill::shown() {
-    mc().child("money_txt")->text = num(doc.profile.premium_cash);
+    mc().child("money_txt")->text = language::number(doc.profile.premium_cash);
     show_trade_price(refill_price);
 }
 

@@ -3,13 +3,14 @@
 #include <charconv>
 #include <cstdint>
 
+#include "language/current.h"
 #include "platform/web_address.h"
 
 namespace script {
 
 const char* const usage =
     "usage: lane-defence [--store-dir DIR] [--seed N] [--rating-url URL] [--window WxH] [--fullscreen]\n"
-    "                    [--data-dir DIR] [--script FILE [--live]]\n";
+    "                    [--data-dir DIR] [--lang CODE] [--script FILE [--live]]\n";
 
 const char* const option_help =
     "A lane-defence game: zombies walk along five lanes; place soldiers to hold them off.\n"
@@ -19,7 +20,9 @@ const char* const option_help =
     "  --rating-url URL   the game's rating page; only http and https addresses are opened\n"
     "  --window WxH       open a window of this size (1280x768 unless told)\n"
     "  --fullscreen       play full screen\n"
-    "  --data-dir DIR     read the game's fonts from DIR instead of the installed data\n"
+    "  --data-dir DIR     read the game's fonts and catalogs from DIR instead of the installed data\n"
+    "  --lang CODE        speak this language: en de fr es pt_BR it pl ru tr ja ko zh_CN (the\n"
+    "                     settings' choice, else the system's, unless told; a script: English)\n"
     "  --script FILE      run a script of taps and waits headless on virtual time, then exit\n"
     "  --live             with --script: play it in the real window on real time instead\n"
     "  --help             print this help and exit\n"
@@ -94,7 +97,7 @@ bool parse_options(int argc, const char* const* argv, options& o, std::string& e
         const std::string a = argv[i];
         std::string v;
         bool takes_value = a == "--store-dir" || a == "--script" || a == "--data-dir" ||
-                           a == "--rating-url" || a == "--seed" || a == "--window";
+                           a == "--rating-url" || a == "--seed" || a == "--window" || a == "--lang";
         if (takes_value) {
             if (i + 1 >= argc) {
                 error = a + " needs a value";
@@ -130,6 +133,12 @@ bool parse_options(int argc, const char* const* argv, options& o, std::string& e
                     "--window needs a size such as 1280x768 (160x96 to 16384x16384), not " + quote_prefix(v);
                 return false;
             }
+        } else if (a == "--lang") {
+            if (!language::find_known(v)) {
+                error = "--lang needs one of en de fr es pt_BR it pl ru tr ja ko zh_CN, not " + quote_prefix(v);
+                return false;
+            }
+            o.language = v;
         } else if (a == "--fullscreen") {
             o.fullscreen = true;
         } else if (a == "--live") {

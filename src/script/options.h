@@ -11,6 +11,7 @@ struct options {
     std::string script;
     std::string data_dir;
     std::string rating_url;
+    std::string language;  // --lang: empty for the settings' or the system's choice
     std::uint64_t seed = 0;
     bool seeded = false;
     int win_w = 1280, win_h = 768;

@@ -10,6 +10,8 @@
 #include <sstream>
 #include <string_view>
 
+#include "language/current.h"
+
 #include "profile/profile.h"
 #include "script/options.h"
 
@@ -118,6 +120,8 @@ std::optional<script_step> convert_line(const std::string& verb, const words& a)
         if (a.size() == 1 && read_whole(a[0], w.ms) && w.ms >= 0 && w.ms <= max_wait_ms) return w;
     } else if (verb == "speed") {
         if (a.size() == 1 && (a[0] == "1" || a[0] == "2")) return step::speed{a[0] == "2" ? 2 : 1};
+    } else if (verb == "lang") {
+        if (a.size() == 1 && language::find_known(a[0])) return step::language{a[0]};
     } else if (verb == "quit") {
         if (a.empty()) return step::quit{};
     }

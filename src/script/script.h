@@ -63,13 +63,18 @@ struct window_closed {};
 struct speed {
     int times;
 };
+// The language the game speaks from here on (a code of --lang's list); the screen shown now is
+// drawn again in it.
+struct language {
+    std::string code;
+};
 struct quit {};
 }  // namespace step
 
 using script_step = std::variant<step::wait, step::tap_at, step::tap_item, step::slide, step::key,
                                  step::focus, step::clock, step::shot, step::dump, step::set, step::quest,
                                  step::window, step::window_shown, step::window_closed, step::speed,
-                                 step::still, step::quit>;
+                                 step::language, step::still, step::quit>;
 
 struct script_line {
     int number = 0;

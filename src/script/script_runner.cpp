@@ -89,6 +89,13 @@ public:
         h_.doc.set_battle_speed(s.times);
         return {};
     }
+    std::string operator()(const step::language& l) {
+        std::string problem;
+        h_.doc.switch_language(l.code, [&problem, code = l.code](bool ok) {
+            if (!ok) problem = "cannot speak " + code;
+        });
+        return problem;
+    }
     std::string operator()(const step::window_shown& w) {
         if (h_.show_window)
             h_.show_window(w.shown);

@@ -25,6 +25,7 @@
 #include "script/script.h"
 #include "script/script_clock.h"
 #include "sdl/game.h"
+#include "sdl/game_language.h"
 #include "sdl/opening_store.h"
 #include "sdl/renderer_choice.h"
 #include "sdl/web.h"
@@ -152,10 +153,12 @@ std::optional<int> read_command_line(int argc, char** argv, game& g, std::vector
     return std::nullopt;
 }
 
-// The game's font into g.font; false, said on the error stream, when there is none it can use.
+// The game's font into g.font, and the folder it is in into g.data_dir; false, said on the error
+// stream, when there is none it can use.
 bool find_usable_font(game& g) {
     std::vector<std::string> looked_at;
     std::string& font = g.font = find_font(g.opt, looked_at);
+    g.data_dir = font.empty() ? std::string() : std::filesystem::path(font).parent_path().parent_path().string();
     if (font.empty()) {
         std::cerr << "lane-defence: the game font is missing: looked for";
         for (std::size_t i = 0; i < looked_at.size(); ++i)
@@ -212,7 +215,7 @@ std::optional<int> open_window(game& g, std::future<renderer::prepared>& ahead,
         std::cerr << "lane-defence: cannot draw: " << SDL_GetError() << '\n';
         return 1;
     }
-    g.draw = std::make_unique<renderer>(g.sdl_renderer, g.fit_density(), g.font);
+    g.draw = std::make_unique<renderer>(g.sdl_renderer, g.fit_density(), g.font, g.font_face);
     if (ahead.valid()) {
         while (ahead.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready) end_if_stopped();
         g.draw->adopt(ahead.get());
@@ -297,6 +300,8 @@ void open_device(game& g, bool scripted, const std::string& chosen, [[maybe_unus
         g.local = std::make_unique<system_clock>();
     }
     g.rng = std::make_unique<seeded_random>(o.seeded ? o.seed : std::random_device{}());
+    g.dev->languages_here = [&g] { return languages_at(g.data_dir); };
+    g.dev->speak = [&g](const std::string& code) { return g.speak(code); };
     g.services = std::make_unique<platform::services>(
         platform::services{*g.sound, *g.save, *g.dev, *g.local, *g.rng, g.switches.get()});
 }
@@ -327,8 +332,15 @@ int start(int argc, char** argv, const shell::screen_makers& screens) {
 #else
     save_opening opening;
 #endif
+    // The language first: the pictures drawn from here on carry its words, in its font.
+#ifdef __EMSCRIPTEN__
+    const std::string spoken = g->starting_language(scripted, web::save_folder);
+#else
+    const std::string spoken = g->starting_language(scripted, opening.folder);
+    if (spoken != "en") g->speak(spoken);
+#endif
     // The words in pictures are drawn in the game's own font, from here on.
-    g->words = std::make_unique<picture_font>(g->font);
+    g->words = std::make_unique<picture_font>(g->font, g->font_face);
     // Opening the window takes a while; the first screen's pictures are drawn meanwhile, for the
     // density the window's size asks for (a window that comes out otherwise draws its own). In a
     // browser there is no worker to draw them: the first frame does.
@@ -360,6 +372,9 @@ int start(int argc, char** argv, const shell::screen_makers& screens) {
     g->doc->start();
 #ifdef __EMSCRIPTEN__
     std::shared_ptr<game> running = std::move(g);
+    // A browser fetches another language's files first: the game starts in English and speaks
+    // the language once they are in.
+    if (spoken != "en") running->doc->switch_language(spoken, nullptr, false);
     web::expose({[running] { return script::dump_game(*running->doc); },
                  [running](const std::string& path) { return running->page_point_of(path); }});
     running->last_frame = SDL_GetTicks64();

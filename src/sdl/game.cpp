@@ -157,7 +157,7 @@ void game::window_changed(Uint8 what) {
             // pixel size they are now drawn at.
             if (double d = fit_density(); d != draw->scale()) {
                 draw.reset();
-                draw = std::make_unique<renderer>(sdl_renderer, d, font);
+                draw = std::make_unique<renderer>(sdl_renderer, d, font, font_face);
             }
             window_stale = true;
             break;

@@ -35,7 +35,9 @@ struct game {
     SDL_Renderer* sdl_renderer = nullptr;
     std::unique_ptr<assets::picture_font> words;
     std::unique_ptr<renderer> draw;
-    std::string font;
+    std::string data_dir;  // where the fonts and the catalogs are
+    std::string font;      // the font file of the language spoken, and the face in it
+    int font_face = 0;
     bool headless = false;
     bool window_stale = true;   // the window lost its picture (exposed, resized): present again
     bool shown_turned = false;  // the last presented frame showed the notice to turn the window
@@ -67,6 +69,13 @@ struct game {
     std::int64_t lent_ms = 0;
 
     ~game();
+
+    // Speaks `code` from now on (sdl::speak: English when it cannot, said once), in the font it
+    // is written in: every picture and text is drawn again. True when it speaks `code`.
+    bool speak(const std::string& code);
+    // The language the game starts in: --lang's, else (but for a script, which starts in English)
+    // the settings file's in `settings_folder`, else the best of the system's for the catalogs here.
+    std::string starting_language(bool scripted, const std::string& settings_folder) const;
 
     void log(const std::string& line) { std::cerr << line << std::endl; }
 

@@ -85,8 +85,8 @@ void set_window_icon(SDL_Window* window, window_icon& icon) {
     }
 }
 
-renderer::renderer(SDL_Renderer* r, double scale, std::string font_path)
-    : r_(r), scale_(scale), font_path_(std::move(font_path)) {
+renderer::renderer(SDL_Renderer* r, double scale, std::string font_path, int font_face)
+    : r_(r), scale_(scale), font_path_(std::move(font_path)), font_face_(font_face) {
     stage_px_w_ = assets::pixel_size(stage_w, scale_);
     stage_px_h_ = assets::pixel_size(stage_h, scale_);
     stage_ =
@@ -313,7 +313,7 @@ TTF_Font* renderer::font(int px, bool outline) {
     auto key = std::make_pair(px, outline);
     auto it = fonts_.find(key);
     if (it != fonts_.end()) return it->second;
-    TTF_Font* f = TTF_OpenFont(font_path_.c_str(), px);
+    TTF_Font* f = TTF_OpenFontIndex(font_path_.c_str(), px, font_face_);
     if (f && outline) TTF_SetFontOutline(f, std::max(1, px / 10));
     fonts_[key] = f;
     return f;

@@ -42,7 +42,8 @@ class renderer {
 public:
     using variant_key_owned = std::pair<std::string, int>;
     // `scale` is the number of pixels per stage unit in the stage texture.
-    renderer(SDL_Renderer* r, double scale, std::string font_path);
+    // The texts are drawn in face `font_face` of the font file at `font_path`.
+    renderer(SDL_Renderer* r, double scale, std::string font_path, int font_face = 0);
     ~renderer();
     renderer(const renderer&) = delete;
     renderer& operator=(const renderer&) = delete;
@@ -143,6 +144,7 @@ private:
     SDL_Renderer* r_;
     double scale_;
     std::string font_path_;
+    int font_face_ = 0;
     SDL_Texture* stage_ = nullptr;
     // The stage shrunk twice and grown once, for the blurred copy around it (see draw_surround).
     SDL_Texture* shrunk_ = nullptr;

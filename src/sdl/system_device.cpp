@@ -7,7 +7,9 @@
 #include <ctime>
 #include <iostream>
 
+#include "language/current.h"
 #include "platform/web_address.h"
+#include "sdl/language_files.h"
 #include "sdl/web.h"
 
 namespace sdl {
@@ -35,6 +37,22 @@ void system_device::open_web_page(const std::string& address) {
     if (SDL_OpenURL(address.c_str()) != 0)
         log(std::string("Could not open the rating page: ") + SDL_GetError());
 #endif
+}
+
+std::string system_device::language() const {
+    return std::string(language::current_code());
+}
+
+void system_device::switch_language(const std::string& code, std::function<void(bool ok)> done) {
+    if (!speak) {
+        device::switch_language(code, std::move(done));
+        return;
+    }
+    fetch_language_files(code, [this, code, done = std::move(done)](bool fetched) {
+        if (!fetched) log("lane-defence: the files of language " + code + " cannot be had; staying in " +
+                          std::string(language::current_code()));
+        done(fetched && speak(code));
+    });
 }
 
 void system_device::focus_window() {

@@ -24,8 +24,14 @@ public:
     bool can_go_full_screen() const override;
     bool full_screen() const override;
     void set_full_screen(bool on) override;
+    std::vector<std::string> languages() const override { return languages_here ? languages_here() : device::languages(); }
+    std::string language() const override;
+    void switch_language(const std::string& code, std::function<void(bool ok)> done) override;
 
     bool exit_requested = false;
+    // What the game's languages are here and how one is spoken, given once the game has its data.
+    std::function<std::vector<std::string>()> languages_here;
+    std::function<bool(const std::string& code)> speak;
 
 private:
     bool open_pages_;

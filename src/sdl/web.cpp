@@ -9,58 +9,16 @@
 #include <utility>
 #include <vector>
 
+#include "language/texts.h"
+
 // The page (web/index.html) provides window.lanePage with notice(text), firstFrame() and ended();
 // every call below also works on a page without it.
 
 // clang-format off
-EM_JS(void, js_load_saves, (const char* folder), {
-    var dir = UTF8ToString(folder);
-    var page = window.lanePage || { notice: function(text) { console.warn(text); } };
-    var finish = function(writable, notice) {
-        if (notice) page.notice(notice);
-        _lane_saves_loaded(writable ? 1 : 0);
-    };
-    var read = function(holder) {
-        if (typeof indexedDB === "undefined") {
-            finish(false, "This browser keeps no storage for the game: progress will not be kept.");
-            return;
-        }
-        FS.syncfs(true, function(error) {
-            if (error)
-                finish(false, "This browser keeps no storage for the game: progress will not be kept.");
-            else if (!holder)
-                finish(false, "The game is open in another tab: progress made here will not be kept.");
-            else
-                finish(true, null);
-        });
-    };
-    // Only one tab may write the save back. Web Locks hold the claim for the tab's whole life;
-    // where they are missing (pages served over plain http), tabs ask each other over a channel.
-    var by_channel = function() {
-        if (typeof BroadcastChannel === "undefined") { read(true); return; }
-        var channel = new BroadcastChannel("lane-defence-save");
-        var held_elsewhere = false, holding = false;
-        channel.onmessage = function(e) {
-            if (e.data === "who holds the save?" && holding) channel.postMessage("held");
-            if (e.data === "held") held_elsewhere = true;
-        };
-        channel.postMessage("who holds the save?");
-        setTimeout(function() { holding = !held_elsewhere; read(holding); }, 250);
-    };
-    try {
-        FS.mkdir(dir);
-        FS.mount(IDBFS, {}, dir);
-    } catch (e) {
-        finish(false, "This browser keeps no storage for the game: progress will not be kept.");
-        return;
-    }
-    if (!navigator.locks) { by_channel(); return; }
-    navigator.locks.request("lane-defence-save", { ifAvailable: true }, function(lock) {
-        read(!!lock);
-        // Held until the tab closes.
-        return lock ? new Promise(function() {}) : null;
-    }).catch(by_channel);
-});
+// In web_storage.cpp.
+extern "C" void js_load_saves(const char* folder, const char* no_storage_words, const char* other_tab_words);
+extern "C" void js_keep_storage(const char* may_clear_words, const char* iphone_words);
+extern "C" int js_has_save(const char* folder);
 
 EM_JS(void, js_write_back, (), {
     var answered = false;
@@ -76,41 +34,6 @@ EM_JS(void, js_write_back, (), {
         clearTimeout(give_up);
         answer(!error ? 0 : error.name === "QuotaExceededError" ? 2 : 1);
     });
-});
-
-EM_JS(void, js_keep_storage, (), {
-    // Once there is a save, the browser is asked to keep the game's storage rather than clear it
-    // when short of space (Safari clears sites unused for a week). Asked once a visit; where it
-    // refuses, the page says so once, ever: that is remembered in local storage, never in the save.
-    if (Module.laneStorageAsked) return;
-    Module.laneStorageAsked = true;
-    // Plain http offers no such request: nothing to ask, and nothing to say.
-    if (!navigator.storage || !navigator.storage.persist) return;
-    var key = "lane-defence.storage-notice";
-    navigator.storage.persisted().then(function(kept) {
-        return kept || navigator.storage.persist();
-    }).then(function(kept) {
-        if (kept) return;
-        try {
-            if (localStorage.getItem(key)) return;
-            localStorage.setItem(key, "said");
-        } catch (e) {
-            // Not remembered: said anyway, since such a browser is the likeliest to clear it.
-        }
-        var text = "This browser may clear the game's progress when it needs space.";
-        // Only there does the game added to the home screen keep a save apart from the browser's.
-        var ios = /iPhone|iPad|iPod/.test(navigator.userAgent) || (navigator.platform === "MacIntel" && navigator.maxTouchPoints > 1);
-        if (ios) text += " On an iPhone, the game added to the home screen keeps a save of its own, apart from the browser's.";
-        if (window.lanePage) lanePage.notice(text); else console.warn(text);
-    }).catch(function() {});
-});
-
-EM_JS(int, js_has_save, (const char* folder), {
-    try {
-        return FS.readdir(UTF8ToString(folder)).length > 2;  // more than "." and ".."
-    } catch (e) {
-        return false;
-    }
 });
 
 EM_JS(void, js_notice, (const char* text), {
@@ -184,6 +107,17 @@ EM_JS(void, js_expose, (), {
     };
 });
 // clang-format on
+
+namespace {
+
+void keep_storage() {
+    js_keep_storage(language::tr("This browser may clear the game's progress when it needs space.").c_str(),
+                    language::tr("On an iPhone, the game added to the home screen keeps a save of its own, apart "
+                                 "from the browser's.")
+                        .c_str());
+}
+
+}  // namespace
 
 namespace sdl::web {
 
@@ -382,7 +316,8 @@ int on_event(void*, SDL_Event* e) {
 
 void load_saves(std::function<void()> then) {
     saves.loaded = std::move(then);
-    js_load_saves(save_folder);
+    js_load_saves(save_folder, language::tr("This browser keeps no storage for the game: progress will not be kept.").c_str(),
+                  language::tr("The game is open in another tab: progress made here will not be kept.").c_str());
 }
 
 bool kept_store::commit() {
@@ -418,6 +353,18 @@ void first_frame_shown() {
     js_page_event("firstFrame");
 }
 
+std::vector<std::string> browser_language_tags() {
+    const std::string all =
+        emscripten_run_script_string("(navigator.languages || [navigator.language || '']).join(',')");
+    std::vector<std::string> tags;
+    for (std::size_t at = 0; at < all.size();) {
+        const std::size_t end = std::min(all.find(',', at), all.size());
+        if (end > at) tags.push_back(all.substr(at, end - at));
+        at = end + 1;
+    }
+    return tags;
+}
+
 void open_in_new_tab(const std::string& address) {
     js_open_in_new_tab(address.c_str());
 }
@@ -434,7 +381,7 @@ extern "C" {
 
 EMSCRIPTEN_KEEPALIVE void lane_saves_loaded(int writable) {
     saves.writable = writable != 0;
-    if (saves.writable && js_has_save(save_folder)) js_keep_storage();
+    if (saves.writable && js_has_save(save_folder)) keep_storage();
     if (auto then = std::exchange(saves.loaded, {})) then();
 }
 
@@ -443,12 +390,12 @@ EMSCRIPTEN_KEEPALIVE void lane_saves_written(int error) {
     saves.unwritten = error != 0;
     if (error && !saves.failure_said) {
         saves.failure_said = true;
-        js_notice(error == 2 ? "The browser's storage is full: the latest progress is not kept."
-                             : "The browser did not keep the latest progress.");
+        js_notice(error == 2 ? language::tr("The browser's storage is full: the latest progress is not kept.").c_str()
+                             : language::tr("The browser did not keep the latest progress.").c_str());
     }
     if (!error) {
         saves.failure_said = false;
-        js_keep_storage();
+        keep_storage();
     }
     if (std::exchange(saves.again, false)) write_back();
     if (saves.writing) return;

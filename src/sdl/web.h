@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/sound_switches.h"
 #include "platform/store.h"
@@ -77,6 +78,9 @@ void expose(page_probe probe);
 
 // The game's first frame is on the canvas: the page takes its loading bar away.
 void first_frame_shown();
+
+// The browser's languages (navigator.languages), the most preferred first: "de-AT", "en".
+std::vector<std::string> browser_language_tags();
 
 void open_in_new_tab(const std::string& address);
 void keep_awake();

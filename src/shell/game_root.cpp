@@ -4,6 +4,7 @@
 
 namespace {
 constexpr const char* speed_setting = "speed";  // "speed 1" or "speed 2" in the settings file
+constexpr const char* language_setting = "language";  // "language de"; none: the system's
 // How long the notice that this copy keeps nothing stands over the first main menu: 8 s.
 constexpr int read_only_notice_ticks = 240;
 }  // namespace
@@ -42,6 +43,24 @@ void game_root::set_battle_speed(int speed) {
     auto all = device.switches->load_settings();
     all.set_number(speed_setting, speed);
     device.switches->save_settings(all);
+}
+
+void game_root::switch_language(const std::string& code, std::function<void(bool ok)> done, bool remember) {
+    device.dev.switch_language(code, [this, code, remember, done = std::move(done)](bool ok) {
+        if (ok && remember && device.switches) {
+            auto all = device.switches->load_settings();
+            all.set_text(language_setting, code);
+            device.switches->save_settings(all);
+        }
+        std::erase_if(retellers_, [](const auto& r) { return r.first.expired(); });
+        for (auto told = retellers_; auto& [owner, retell] : told)
+            if (!owner.expired()) retell();
+        if (done) done(ok);
+    });
+}
+
+void game_root::on_language_change(std::function<void()> retell, std::weak_ptr<const engine::item> owner) {
+    retellers_.emplace_back(std::move(owner), std::move(retell));
 }
 
 void game_root::start() {

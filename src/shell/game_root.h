@@ -1,6 +1,9 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/scheduler.h"
 #include "engine/stage.h"
@@ -66,6 +69,13 @@ public:
     int battle_speed() const { return clock.feed_rate(); }
     void set_battle_speed(int speed);
 
+    // The language the game speaks, switched through the device (which has the catalogs and the
+    // fonts) and, when `remember`, kept in the settings file ("language de"); then everything that
+    // shows fixed words and asked to be told says them again, in the language now spoken (English
+    // when the device could not speak `code`: `done(false)`, and nothing is kept).
+    void switch_language(const std::string& code, std::function<void(bool ok)> done = {}, bool remember = true);
+    void on_language_change(std::function<void()> retell, std::weak_ptr<const engine::item> owner);
+
     // Keys go to the window again, so the next back key reaches the shown screen.
     void focus() { device.dev.focus_window(); }
     void exit_game();
@@ -86,6 +96,7 @@ private:
     std::shared_ptr<engine::stage> stage_ref_;
     std::shared_ptr<engine::item> threshold_clock_;  // code_holder
     platform::sound_switches switches_;
+    std::vector<std::pair<std::weak_ptr<const engine::item>, std::function<void()>>> retellers_;
 
 public:
     // Last, so that the shown screen leaves while every other part is still there.

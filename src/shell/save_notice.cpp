@@ -2,8 +2,11 @@
 
 #include "layout/layout.h"
 #include "shell/game_root.h"
+#include "language/texts.h"
 
 namespace shell {
+
+using language::tr;
 
 save_notice::save_notice(game_root& doc, const std::string& words, int lifetime_ticks)
     : engine::item("save_notice"), doc_(doc), lifetime_(lifetime_ticks) {
@@ -18,10 +21,15 @@ save_notice::save_notice(game_root& doc, const std::string& words, int lifetime_
 }
 
 void save_notice::say(const std::string& words) {
-    child("info_txt")->text = words;
+    words_ = words;
+    child("info_txt")->text = tr(words);
 }
 
 void save_notice::added_to_stage() {
+    if (!told_) {
+        told_ = true;
+        doc_.on_language_change([this] { say(words_); }, weak_from_this());
+    }
     if (lifetime_ <= 0 || counting_) return;
     counting_ = true;
     doc_.clock.on_tick(

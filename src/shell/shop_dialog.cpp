@@ -2,8 +2,11 @@
 
 #include "layout/layout.h"
 #include "shell/game_root.h"
+#include "language/texts.h"
 
 namespace shell {
+
+using language::tr;
 
 void shop_dialog::added_to_stage() {
     if (!first_showing()) return;
@@ -37,7 +40,7 @@ void shop_dialog::show_trade_price(double price) {
 // ---- not enough cash ----
 
 cash_menu::cash_menu(game_root& d) : shop_dialog(d, "cash_menu") {
-    mc().child("info_txt")->text = "This trade costs more cash\nthan you have.\nKeep yours for the next one!";
+    mc().child("info_txt")->text = tr("This trade costs more cash\nthan you have.\nKeep yours for the next one!");
     mc().child("refil_btn")->takes_taps = false;
     shell::bind(*this, "mc/ok_btn", [this] {
         doc.focus();

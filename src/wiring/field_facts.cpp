@@ -9,6 +9,8 @@
 #include "battle/relaxed_mode.h"
 #include "engine/scheduler.h"
 #include "layout/pictures.h"
+#include "language/current.h"
+#include "language/texts.h"
 #include "layout/unit_names.h"
 #include "profile/profile.h"
 #include "units/unit_tables.h"
@@ -19,15 +21,26 @@ namespace {
 
 using shell::guide_number;
 using shell::guide_page;
+using language::N_;
+using language::tr;
+using language::trf;
 
-// Up to two decimals, without trailing zeros: 1.43, 0.36, 18.
+// Up to two decimals, without trailing zeros: 1.43, 0.36, 18 (with the language's decimal mark).
 std::string decimal(double v) {
     char buf[32];
     std::snprintf(buf, sizeof buf, "%.2f", v);
     std::string s = buf;
     while (s.back() == '0') s.pop_back();
     if (s.back() == '.') s.pop_back();
+    for (char& c : s)
+        if (c == '.') c = language::number_rules().decimal_mark;
     return s;
+}
+
+// A time in seconds, "2 s".
+std::string seconds(const std::string& amount) {
+    // TRANSLATORS: a time in seconds on the field guide: "2 s".
+    return trf("%1$s s", amount);
 }
 
 std::size_t level_index(double stored) {
@@ -37,7 +50,7 @@ std::size_t level_index(double stored) {
 // What the next upgrade of one kind gives, or "top" at the last level.
 std::string next_of(const units::by_level& values, double stored) {
     auto at = level_index(stored);
-    return at + 1 < values.size() ? decimal(values[at + 1]) : "top";
+    return at + 1 < values.size() ? decimal(values[at + 1]) : tr("top");
 }
 
 std::string owned(const profile::player_profile& p, int type) {
@@ -55,29 +68,29 @@ double card_wait_seconds(int type) {
 
 std::string wait_text(int type) {
     double s = card_wait_seconds(type);
-    return s > 0 ? decimal(s) + " s" : "none";
+    return s > 0 ? seconds(decimal(s)) : tr("none");
 }
 
 // What each does, in the words the battle's own boards use; the names are the game's one list.
 constexpr const char* soldier_deeds[] = {
     "",
-    "Quick to fire down its lane, with a short reach.",
-    "Goes off two seconds after it is placed, hurting every zombie in its circle.",
-    "Frail, but hits hard from far down its lane.",
-    "Its icy pellets slow zombies to half their pace.",
-    "Goes off two seconds after it is placed, slowing every zombie in its circle.",
-    "Slow to reload, but its rockets hit hard.",
-    "A money tree: its coins pay for more soldiers.",
+    N_("Quick to fire down its lane, with a short reach."),
+    N_("Goes off two seconds after it is placed, hurting every zombie in its circle."),
+    N_("Frail, but hits hard from far down its lane."),
+    N_("Its icy pellets slow zombies to half their pace."),
+    N_("Goes off two seconds after it is placed, slowing every zombie in its circle."),
+    N_("Slow to reload, but its rockets hit hard."),
+    N_("A money tree: its coins pay for more soldiers."),
 };
 constexpr const char* zombie_deeds[] = {
     "",
-    "Shambles down its lane, biting every soldier standing in its way.",
-    "Helmet and armour plates: it takes many more hits to bring down.",
+    N_("Shambles down its lane, biting every soldier standing in its way."),
+    N_("Helmet and armour plates: it takes many more hits to bring down."),
 };
 
 guide_page page_of(std::string_view unit, std::string_view art, int variant, std::string_view name,
                    const char* deed) {
-    return {std::string(unit), std::string(art), variant, std::string(name), deed, false, {}};
+    return {std::string(unit), std::string(art), variant, tr(name), tr(deed), false, {}};
 }
 
 double ticks_per_second() {
@@ -86,7 +99,7 @@ double ticks_per_second() {
 
 // How long `hits` slowing hits keep a zombie at half its pace.
 std::string slowed_seconds(double hits) {
-    return decimal(hits * units::zombie_slowed_ticks_per_hit / ticks_per_second()) + " s";
+    return seconds(decimal(hits * units::zombie_slowed_ticks_per_hit / ticks_per_second()));
 }
 
 guide_page shooter_page(const profile::player_profile& p, int type) {
@@ -98,15 +111,15 @@ guide_page shooter_page(const profile::player_profile& p, int type) {
     // A frost pellet does no harm: it slows the zombie it hits for a while.
     bool slows = units::bullet_kinds[static_cast<std::size_t>(t.bullet)].effect == units::hit_effect::slow;
     g.numbers = {
-        {"Hit points", decimal(t.health[level_index(h)])},
-        slows ? guide_number{"Slows per shot", slowed_seconds(1)}
-              : guide_number{"Damage per shot", decimal(t.dmg[level_index(d)])},
-        {"Shots per second", decimal(shots)},
-        {"Reach", decimal(t.range_width[level_index(r)])},
-        {"Price", decimal(profile::player_profile::soldier_price[type])},
-        {"Card's wait", wait_text(type)},
-        {"Upgrades (hp/reach/dmg)", owned(p, type)},
-        {"Next upgrade gives",
+        {tr("Hit points"), decimal(t.health[level_index(h)])},
+        slows ? guide_number{tr("Slows per shot"), slowed_seconds(1)}
+              : guide_number{tr("Damage per shot"), decimal(t.dmg[level_index(d)])},
+        {tr("Shots per second"), decimal(shots)},
+        {tr("Reach"), decimal(t.range_width[level_index(r)])},
+        {tr("Price"), decimal(profile::player_profile::soldier_price[type])},
+        {tr("Card's wait"), wait_text(type)},
+        {tr("Upgrades (hp/reach/dmg)"), owned(p, type)},
+        {tr("Next upgrade gives"),
          next_of(t.health, h) + " / " + next_of(t.range_width, r) + " / " + next_of(t.dmg, d)},
     };
     return g;
@@ -124,17 +137,17 @@ guide_page bomb_page(const profile::player_profile& p, int type) {
     double r = p.soldier_range[type];
     auto level = static_cast<double>(profile::clamped_index(r, 1, units::upgrade_levels));
     std::string next =
-        level < units::upgrade_levels ? decimal((area ? area->w : 0) + growth(level + 1)) : "top";
+        level < units::upgrade_levels ? decimal((area ? area->w : 0) + growth(level + 1)) : tr("top");
     bool damage = t.effect == units::hit_effect::damage;
     g.numbers = {
-        damage ? guide_number{"Damage per blast", decimal(t.strength)}
-               : guide_number{"Slows per blast", slowed_seconds(t.strength)},
-        {"Goes off after", decimal(units::bomb_fuse_ticks / ticks_per_second()) + " s"},
-        {"Blast width", decimal((area ? area->w : 0) + growth(r))},
-        {"Price", decimal(profile::player_profile::soldier_price[type])},
-        {"Card's wait", wait_text(type)},
-        {"Reach upgrade owned", decimal(level)},
-        {"Next upgrade gives", next},
+        damage ? guide_number{tr("Damage per blast"), decimal(t.strength)}
+               : guide_number{tr("Slows per blast"), slowed_seconds(t.strength)},
+        {tr("Goes off after"), seconds(decimal(units::bomb_fuse_ticks / ticks_per_second()))},
+        {tr("Blast width"), decimal((area ? area->w : 0) + growth(r))},
+        {tr("Price"), decimal(profile::player_profile::soldier_price[type])},
+        {tr("Card's wait"), wait_text(type)},
+        {tr("Reach upgrade owned"), decimal(level)},
+        {tr("Next upgrade gives"), next},
     };
     return g;
 }
@@ -142,10 +155,10 @@ guide_page bomb_page(const profile::player_profile& p, int type) {
 guide_page money_maker_page() {
     guide_page g = page_of("soldier_07", "money_maker", 1, layout::soldier_names[7], soldier_deeds[7]);
     g.numbers = {
-        {"Coins per drop", decimal(units::money_maker_drop)},
-        {"Drops every", decimal(units::money_maker_drop_after + 1) + " s"},
-        {"Price", decimal(profile::player_profile::soldier_price[7])},
-        {"Card's wait", wait_text(7)},
+        {tr("Coins per drop"), decimal(units::money_maker_drop)},
+        {tr("Drops every"), seconds(decimal(units::money_maker_drop_after + 1))},
+        {tr("Price"), decimal(profile::player_profile::soldier_price[7])},
+        {tr("Card's wait"), wait_text(7)},
     };
     return g;
 }
@@ -159,12 +172,13 @@ guide_page zombie_page(int kind, bool relaxed) {
     const auto* walk = layout::find_picture(g.art);
     double cycle = walk ? walk->frames : 1;  // one bite each time the walk cycle comes round
     g.numbers = {
-        {relaxed ? "Hit points (relaxed)" : "Hit points", decimal(z.health * ease.zombie_health)},
-        {"Damage per bite", decimal(units::zombie_strike_damage)},
-        {"Bites per second", decimal(ticks_per_second() / cycle)},
-        {"Reach", "touch"},
-        {"Walking speed", decimal(units::zombie_step_tenths / 10.0 * ticks_per_second()) + " per s"},
-        {"Gem it leaves", decimal(z.gem_quantity)},
+        {relaxed ? tr("Hit points (relaxed)") : tr("Hit points"), decimal(z.health * ease.zombie_health)},
+        {tr("Damage per bite"), decimal(units::zombie_strike_damage)},
+        {tr("Bites per second"), decimal(ticks_per_second() / cycle)},
+        {tr("Reach"), tr("touch")},
+        {tr("Walking speed"), // TRANSLATORS: a walking speed: %1$s stage units a second.
+         trf("%1$s per s", decimal(units::zombie_step_tenths / 10.0 * ticks_per_second()))},
+        {tr("Gem it leaves"), decimal(z.gem_quantity)},
     };
     return g;
 }

@@ -68,7 +68,7 @@ TEST(command_line, help_and_version_answer_on_standard_output_and_unknown_option
     auto names = options_in_help(help.out);
     EXPECT_EQ(names,
               (std::vector<std::string>{"--store-dir", "--seed", "--rating-url", "--window", "--fullscreen",
-                                        "--data-dir", "--script", "--live", "--help", "--version"}))
+                                        "--data-dir", "--lang", "--script", "--live", "--help", "--version"}))
         << help.out;
 
     auto version = run_command(game + " --version");
@@ -181,10 +181,11 @@ TEST_F(installed_game, puts_every_file_in_its_standard_place) {
         EXPECT_FALSE(fs::exists(licence));
     }
     const fs::path cjk_font = data / "fonts/NotoSansCJK-Bold.ttc";
-    if (std::string(LANE_SYSTEM_CJK_FONT).empty())
+    if (std::string(LANE_CJK_FONT).empty()) {
         EXPECT_FALSE(fs::exists(fs::symlink_status(cjk_font)));
-    else
-        EXPECT_EQ(fs::canonical(cjk_font), fs::canonical(LANE_SYSTEM_CJK_FONT));
+    } else if (fs::exists(LANE_CJK_FONT)) {
+        EXPECT_EQ(fs::canonical(cjk_font), fs::canonical(LANE_CJK_FONT));
+    }
 
     // The manual page names the data where this install put them, not where the build expected them.
     auto page = run_command("gzip -dc " + quoted(prefix / "share/man/man6/lane-defence.6.gz"));

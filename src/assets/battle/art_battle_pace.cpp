@@ -2,8 +2,11 @@
 
 #include "assets/kit/art_text.h"
 #include "assets/kit/art_widgets.h"
+#include "language/texts.h"
 
 namespace assets {
+
+using language::trc;
 
 // Variant 1 at the battle's own pace (a dim single arrow), 2 at double speed (two gold arrows).
 void draw_btn_speed(cairo_t* cr, const picture_box& b) {
@@ -20,7 +23,7 @@ void draw_btn_speed(cairo_t* cr, const picture_box& b) {
         fill_solid(cr, fast ? palette::orange : palette::white);
         stroke_ink(cr, 1.6);
     }
-    draw_text(cr, fast ? "x2" : "x1", c.x, c.y + b.h * 0.24,
+    draw_text(cr, fast ? trc("battle speed", "x2") : trc("battle speed", "x1"), c.x, c.y + b.h * 0.24,
               {.size = b.h * 0.27, .outline = 1.6, .shadow = 0});
 }
 

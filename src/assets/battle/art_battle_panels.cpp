@@ -11,8 +11,12 @@
 #include "assets/kit/art_text.h"
 #include "assets/kit/art_widgets.h"
 #include "assets/units/art_units.h"
+#include "language/texts.h"
 
 namespace assets {
+
+using language::tr;
+using language::trc;
 
 namespace {
 
@@ -286,7 +290,7 @@ void scene_shoot(cairo_t* cr, const rect& r) {
 void scene_experience(cairo_t* cr, const rect& r) {
     shooting_lane(cr, {r.x + 40, r.y + 12, 290, r.h - 24}, 0.95);
     icon_star(cr, r.x + 380, r.y + r.h / 2, 54);
-    draw_text(cr, "+XP", r.x + 380, r.y + r.h / 2 + 3, {.size = 15, .outline = 2});
+    draw_text(cr, tr("+XP"), r.x + 380, r.y + r.h / 2 + 3, {.size = 15, .outline = 2});
 }
 
 void scene_level_up(cairo_t* cr, const rect& r) {
@@ -394,7 +398,7 @@ void earned_row(cairo_t* cr, double cx, double y) {
         stroke_ink(cr, 2);
         w.icon(cr, w.x + 17, y + 17, w.size);
     }
-    draw_text(cr, "XP", cx - 143, y + 19, {.size = 8.5, .outline = 1.4, .shadow = 0});
+    draw_text(cr, tr("XP"), cx - 143, y + 19, {.size = 8.5, .outline = 1.4, .shadow = 0});
 }
 
 }  // namespace
@@ -409,7 +413,7 @@ void draw_panel_game_over(cairo_t* cr, const picture_box& b) {
     result_board(cr, {6, 60, b.w - 12, 368}, 42, palette::red, {26, 92, b.w - 52, 316});
     earned_row(cr, b.w / 2, 166);
     pointing_hand(cr, b.w / 2 - 140, 364, 30);
-    draw_text(cr, "Tap anywhere to go back", b.w / 2 + 18, 378, ink_text(19));
+    draw_text(cr, tr("Tap anywhere to go back"), b.w / 2 + 18, 378, ink_text(19));
 }
 
 void draw_panel_unlocked(cairo_t* cr, const picture_box& b) {
@@ -443,15 +447,15 @@ void draw_stars(cairo_t* cr, const picture_box& b) {
 }
 
 void draw_btn_continue(cairo_t* cr, const picture_box& b) {
-    labelled_button(cr, b, palette::grass, icon_play, 26, "Continue", 25);
+    labelled_button(cr, b, palette::grass, icon_play, 26, trc("button", "Continue"), 25);
 }
 
 void draw_btn_menu(cairo_t* cr, const picture_box& b) {
-    labelled_button(cr, b, menu_blue, icon_menu, 26, "Menu", 25);
+    labelled_button(cr, b, menu_blue, icon_menu, 26, trc("button", "Menu"), 25);
 }
 
 void draw_btn_gold(cairo_t* cr, const picture_box& b) {
-    labelled_button(cr, b, palette::orange, icon_coin, 30, "Coins", 25);
+    labelled_button(cr, b, palette::orange, icon_coin, 30, trc("button", "Coins"), 25);
 }
 
 void draw_btn_restart(cairo_t* cr, const picture_box& b) {
@@ -459,27 +463,27 @@ void draw_btn_restart(cairo_t* cr, const picture_box& b) {
 }
 
 void draw_btn_replay(cairo_t* cr, const picture_box& b) {
-    labelled_button(cr, b, palette::orange, icon_restart, 30, "Replay", 24);
+    labelled_button(cr, b, palette::orange, icon_restart, 30, trc("button", "Replay"), 24);
 }
 
 void draw_btn_relaxed(cairo_t* cr, const picture_box& b) {
-    labelled_button(cr, b, palette::sky_blue, icon_shield, 28, "Try relaxed mode", 22);
+    labelled_button(cr, b, palette::sky_blue, icon_shield, 28, tr("Try relaxed mode"), 22);
 }
 
 void draw_btn_next_level(cairo_t* cr, const picture_box& b) {
-    forward_button(cr, b, "Next", 26);
+    forward_button(cr, b, trc("next level", "Next"), 26);
 }
 
 void draw_btn_tutorial_next(cairo_t* cr, const picture_box& b) {
-    forward_button(cr, b, "Next", 22);
+    forward_button(cr, b, trc("next page", "Next"), 22);
 }
 
 void draw_tutorial_02_panel(cairo_t* cr, const picture_box& b) {
-    tutorial_board(cr, b, "XP", scene_area, {scene_experience, scene_level_up, scene_spend});
+    tutorial_board(cr, b, tr("XP"), scene_area, {scene_experience, scene_level_up, scene_spend});
 }
 
 void draw_tutorial_04_panel(cairo_t* cr, const picture_box& b) {
-    tutorial_board(cr, b, "How to play", scene_area,
+    tutorial_board(cr, b, tr("How to play"), scene_area,
                    {scene_pick_money_card, scene_plant_tree, scene_pick_rifleman, scene_shoot});
 }
 

@@ -10,8 +10,11 @@
 #include "assets/kit/art_text.h"
 #include "assets/kit/art_widgets.h"
 #include "assets/units/art_units.h"
+#include "language/texts.h"
 
 namespace assets {
+
+using language::tr;
 
 namespace {
 
@@ -348,7 +351,7 @@ void draw_battle_hud(cairo_t* cr, const picture_box& b) {
         stroke_ink(cr, 2.2);
         p.icon(cr, p.icon_x, b.h / 2, p.icon_size);
     }
-    draw_text(cr, "XP", 133, b.h / 2 + 2, {.size = 8.5, .outline = 1.4, .shadow = 0});
+    draw_text(cr, tr("XP"), 133, b.h / 2 + 2, {.size = 8.5, .outline = 1.4, .shadow = 0});
 }
 
 void draw_lives(cairo_t* cr, const picture_box& b) {

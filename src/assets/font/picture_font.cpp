@@ -37,16 +37,27 @@ std::uint32_t big_endian(const std::vector<unsigned char>& b, std::size_t at, in
 }
 
 // A TrueType or OpenType file lists its tables at the start; a file cut short loses the end of one.
-std::string table_problem(const std::vector<unsigned char>& b) {
+// A collection ("ttcf") lists where each face's list starts; `face` is the one to check.
+std::string table_problem(const std::vector<unsigned char>& b, int face) {
     if (b.empty()) return "the file is empty";
     if (b.size() < 12) return "the file is too short to be a font";
-    const std::uint32_t tag = big_endian(b, 0, 4);
+    std::size_t at = 0;
+    if (big_endian(b, 0, 4) == 0x74746366 /* ttcf */) {
+        const std::uint64_t faces = big_endian(b, 8, 4);
+        if (face < 0 || static_cast<std::uint64_t>(face) >= faces) return "the collection has no face " + std::to_string(face);
+        if (12 + 4 * (static_cast<std::size_t>(face) + 1) > b.size()) return "the file is cut short";
+        at = big_endian(b, 12 + 4 * static_cast<std::size_t>(face), 4);
+        if (at + 12 > b.size()) return "the file is cut short";
+    } else if (face != 0) {
+        return "the file holds one face, not a collection";
+    }
+    const std::uint32_t tag = big_endian(b, at, 4);
     if (tag != 0x00010000 && tag != 0x4f54544f /* OTTO */ && tag != 0x74727565 /* true */)
         return "the file is not a TrueType or OpenType font";
-    const std::size_t tables = big_endian(b, 4, 2);
-    if (tables == 0 || 12 + 16 * tables > b.size()) return "the file is cut short";
+    const std::size_t tables = big_endian(b, at + 4, 2);
+    if (tables == 0 || at + 12 + 16 * tables > b.size()) return "the file is cut short";
     for (std::size_t t = 0; t < tables; ++t) {
-        const std::size_t record = 12 + 16 * t;
+        const std::size_t record = at + 12 + 16 * t;
         const std::uint64_t offset = big_endian(b, record + 8, 4), length = big_endian(b, record + 12, 4);
         if (offset + length > b.size()) return "the file is cut short";
     }
@@ -55,7 +66,7 @@ std::string table_problem(const std::vector<unsigned char>& b) {
 
 }  // namespace
 
-std::string font_problem(const std::string& path) {
+std::string font_problem(const std::string& path, int face_index) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec)) return "the file is not a plain file";
     std::ifstream in(path, std::ios::binary | std::ios::ate);
@@ -67,10 +78,10 @@ std::string font_problem(const std::string& path) {
     std::vector<unsigned char> bytes(static_cast<std::size_t>(size));
     in.seekg(0);
     if (!in.read(reinterpret_cast<char*>(bytes.data()), size)) return "the file cannot be read";
-    if (auto why = table_problem(bytes); !why.empty()) return why;
+    if (auto why = table_problem(bytes, face_index); !why.empty()) return why;
     FT_Face face = nullptr;
     if (!freetype() ||
-        FT_New_Memory_Face(freetype(), bytes.data(), static_cast<FT_Long>(bytes.size()), 0, &face) != 0)
+        FT_New_Memory_Face(freetype(), bytes.data(), static_cast<FT_Long>(bytes.size()), face_index, &face) != 0)
         return "the file is not a font FreeType can read";
     std::string why;
     for (char c = ' '; c <= '~' && why.empty(); ++c)
@@ -82,9 +93,9 @@ std::string font_problem(const std::string& path) {
     return why;
 }
 
-picture_font::picture_font(const std::string& path) {
+picture_font::picture_font(const std::string& path, int face_index) {
     FT_Face ft = nullptr;
-    if (!freetype() || FT_New_Face(freetype(), path.c_str(), 0, &ft) != 0) return;
+    if (!freetype() || FT_New_Face(freetype(), path.c_str(), face_index, &ft) != 0) return;
     face_ = cairo_ft_font_face_create_for_ft_face(ft, 0);
     // cairo may keep the face past our last use of it: it lets go of the FreeType face itself.
     if (cairo_font_face_set_user_data(face_, &face_key, ft, done_face) != CAIRO_STATUS_SUCCESS) {

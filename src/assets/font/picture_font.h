@@ -10,11 +10,12 @@ namespace assets {
 // the pictures keep cairo's own lookup of the font.
 // What is wrong with the font file at `path` for the game (empty, cut short, not a font, missing
 // the letters the game writes), or an empty text when it serves.
-std::string font_problem(const std::string& path);
+// `face` picks one of a collection's faces (a .ttc); a plain font file has the one, 0.
+std::string font_problem(const std::string& path, int face = 0);
 
 class picture_font {
 public:
-    explicit picture_font(const std::string& path);
+    explicit picture_font(const std::string& path, int face = 0);
     ~picture_font();
     picture_font(const picture_font&) = delete;
     picture_font& operator=(const picture_font&) = delete;

@@ -4,8 +4,11 @@
 #include <numbers>
 
 #include "assets/kit/art_text.h"
+#include "language/texts.h"
 
 namespace assets {
+
+using language::trc;
 
 namespace {
 
@@ -312,7 +315,8 @@ void icon_plus(cairo_t* cr, double cx, double cy, double s) {
 }
 
 void icon_facebook(cairo_t* cr, double cx, double cy, double s) {
-    draw_text(cr, "f", cx + s * 0.04, cy + s * 0.06, {.size = s * 0.95, .shadow = 0});
+    // TRANSLATORS: the one letter on the icon of the game's page on a social network.
+    draw_text(cr, trc("page icon", "f"), cx + s * 0.04, cy + s * 0.06, {.size = s * 0.95, .shadow = 0});
 }
 
 void icon_cash(cairo_t* cr, double cx, double cy, double s) {

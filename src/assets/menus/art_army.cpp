@@ -15,8 +15,12 @@
 #include "assets/units/art_units.h"
 #include "layout/layout.h"
 #include "layout/unit_names.h"
+#include "language/texts.h"
 
 namespace assets {
+
+using language::tr;
+using language::N_;
 
 namespace {
 
@@ -31,12 +35,12 @@ struct soldier_page {
 };
 
 const soldier_page pages[] = {
-    {"Tough and quick to fire: good health, short range, steady damage.", 2.5},
-    {"Blows up 2 seconds after it is placed, hitting all in its circle.", 3.2},
-    {"Frail but deadly: low health, very long range, heavy damage.", 2.6},
-    {"Slows zombies down: low health, long range; its frost does no damage.", 2.6},
-    {"Goes off 2 seconds after it is placed, slowing all in its circle.", 3.2},
-    {"Hits hardest of all: low health, long range, huge damage.", 2.6},
+    {N_("Tough and quick to fire: good health, short range, steady damage."), 2.5},
+    {N_("Blows up 2 seconds after it is placed, hitting all in its circle."), 3.2},
+    {N_("Frail but deadly: low health, very long range, heavy damage."), 2.6},
+    {N_("Slows zombies down: low health, long range; its frost does no damage."), 2.6},
+    {N_("Goes off 2 seconds after it is placed, slowing all in its circle."), 3.2},
+    {N_("Hits hardest of all: low health, long range, huge damage."), 2.6},
 };
 
 // ---- row icons ----
@@ -151,9 +155,9 @@ void row_band(cairo_t* cr, int i, bool bomb) {
     const double y = row_y[i];
     parchment_well(cr, {316, y - 4, 346, 88}, 14, {0.14, 0.45, 0.3, 0.6});
     static constexpr icon_fn icons[] = {icon_health, icon_range, icon_damage};
-    static constexpr std::string_view words[] = {"Health", "Range", "Damage"};
+    static constexpr std::string_view words[] = {N_("Health"), N_("Range"), N_("Damage")};
     icons[i](cr, 344, y + 12, 24);
-    draw_text(cr, bomb && i == 1 ? "Blast size" : words[i], 362, y + 12, ink_text(20, align::left));
+    draw_text(cr, bomb && i == 1 ? tr("Blast size") : tr(words[i]), 362, y + 12, ink_text(20, align::left));
 }
 
 // A sunny patch of the training ground behind the soldier in the portrait.
@@ -204,7 +208,7 @@ void portrait(cairo_t* cr, int type) {
     rounded_rect(cr, 82, 274, 196, 36, 10);
     fill_vertical(cr, 274, 310, darker(palette::brown, 0.45), darker(palette::brown, 0.6));
     stroke_ink(cr, 2.2);
-    const std::string_view name = layout::soldier_names[type];
+    const std::string name = tr(layout::soldier_names[type]);
     const double size = fit_size(cr, name, 22, 180);
     draw_text(cr, name, 180, 292, {.size = size});
     for (double x : {frame.x + 10, frame.x + frame.w - 10}) circle(cr, x, frame.y + 10, 3.5);
@@ -268,7 +272,7 @@ void scene_other_soldiers(cairo_t* cr, const rect& r) {
     mini_portrait(cr, cx, base, 96, 1, 1.45);
     page_arrow(cr, {r.x + 14, r.y + 38, 40, 60}, pi, true);
     page_arrow(cr, {r.x + r.w - 54, r.y + 38, 40, 60}, 0, true);
-    badge(cr, {cx + 112, r.y + 4, 62, 26}, 0.12, palette::red, "NEW!", 14, palette::white);
+    badge(cr, {cx + 112, r.y + 4, 62, 26}, 0.12, palette::red, tr("NEW!"), 14, palette::white);
 }
 
 }  // namespace
@@ -307,7 +311,7 @@ void draw_army_page(cairo_t* cr, const picture_box& b) {
     set_colour(cr, darker(palette::parchment, 0.3), 0.7);
     cairo_set_line_width(cr, 1.6);
     cairo_stroke(cr);
-    const std::string_view line = pages[type - 1].line;
+    const std::string line = tr(pages[type - 1].line);
     draw_text(cr, line, b.w / 2, 357, ink_text(fit_size(cr, line, 18, b.w - 150)));
 }
 
@@ -387,7 +391,7 @@ void draw_arrow_right(cairo_t* cr, const picture_box& b) {
 
 void draw_tutorial_03_panel(cairo_t* cr, const picture_box& b) {
     // the picture stands above the page's words
-    tutorial_board(cr, b, "Upgrades", {44, 52, b.w - 88, 140},
+    tutorial_board(cr, b, tr("Upgrades"), {44, 52, b.w - 88, 140},
                    {scene_gems_make_stronger, scene_raise_a_level, scene_other_soldiers});
 }
 

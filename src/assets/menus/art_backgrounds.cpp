@@ -4,8 +4,11 @@
 #include "assets/kit/art_scenery.h"
 #include "assets/kit/art_text.h"
 #include "assets/kit/art_widgets.h"
+#include "language/texts.h"
 
 namespace assets {
+
+using language::tr;
 
 namespace {
 
@@ -45,15 +48,15 @@ void zombie_horde(cairo_t* cr) {
 }
 
 void title_logo(cairo_t* cr, double cx) {
-    const double size = fit_size(cr, "Lane Defence", 80, 640);
-    draw_text(cr, "Lane Defence", cx, 84,
+    const double size = fit_size(cr, tr("Lane Defence"), 80, 640);
+    draw_text(cr, tr("Lane Defence"), cx, 84,
               {.size = size,
                .fill = lighter(palette::gold, 0.55),
                .fill_bottom = palette::orange,
                .outline = 6.5,
                .shadow = 6});
     ribbon(cr, {cx - 150, 124, 300, 30}, palette::red);
-    draw_text(cr, "Hold the five lanes!", cx, 139, {.size = 19});
+    draw_text(cr, tr("Hold the five lanes!"), cx, 139, {.size = 19});
 }
 
 void dirt_path(cairo_t* cr) {

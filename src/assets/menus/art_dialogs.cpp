@@ -11,8 +11,12 @@
 #include "assets/kit/art_scenery.h"
 #include "assets/kit/art_text.h"
 #include "assets/kit/art_widgets.h"
+#include "language/texts.h"
 
 namespace assets {
+
+using language::tr;
+using language::trc;
 
 namespace {
 
@@ -79,11 +83,11 @@ void studio_page(cairo_t* cr, rect pic) {
         moon(cr, pic.x + pic.w - 60, pic.y + 44, 22);
         icon_lane_shield(cr, pic.x + pic.w / 2, pic.y + 68, 92);
         draw_text(
-            cr, "Lane Defence", pic.x + pic.w / 2, pic.y + 142,
+            cr, tr("Lane Defence"), pic.x + pic.w / 2, pic.y + 142,
             {.size = 40, .fill = lighter(palette::gold, 0.55), .fill_bottom = palette::orange, .outline = 4});
     });
-    draw_text(cr, "A game by", 260, 236, ink_text(19));
-    draw_text(cr, "Five Lanes Studio", 260, 272, {.size = 30, .fill = palette::orange});
+    draw_text(cr, tr("A game by"), 260, 236, ink_text(19));
+    draw_text(cr, tr("Five Lanes Studio"), 260, 272, {.size = 30, .fill = palette::orange});
 }
 
 void how_to_play_page(cairo_t* cr, rect pic) {
@@ -98,7 +102,7 @@ void how_to_play_page(cairo_t* cr, rect pic) {
         sparkle(cr, pic.x + 152, pic.y + 65, 12);
         zombie_figure(cr, pic.x + pic.w - 90, pic.y + 138, 108, zombie_in_colour());
     });
-    draw_paragraph(cr, "Place soldiers on the lanes. Stop the zombies before they cross!", 260, 262, 420,
+    draw_paragraph(cr, tr("Place soldiers on the lanes. Stop the zombies before they cross!"), 260, 262, 420,
                    ink_text(body_size), body_line);
 }
 
@@ -115,8 +119,8 @@ void rate_page(cairo_t* cr, rect pic) {
         sparkle(cr, cx + 160, pic.y + 44, 8);
         sparkle(cr, cx + 40, pic.y + 148, 9);
     });
-    draw_text(cr, "Enjoying the game?", 260, 238, ink_text(24));
-    draw_text(cr, "Rate it!", 260, 280, {.size = 34, .fill = palette::gold, .fill_bottom = palette::orange});
+    draw_text(cr, tr("Enjoying the game?"), 260, 238, ink_text(24));
+    draw_text(cr, tr("Rate it!"), 260, 280, {.size = 34, .fill = palette::gold, .fill_bottom = palette::orange});
 }
 
 }  // namespace
@@ -126,28 +130,28 @@ void draw_panel_level_locked(cairo_t* cr, const picture_box& b) {
     const rect body = dialog_card(cr, {{40, 60, b.w - 80, 330},
                                        energy ? palette::night_light : hex(0x6b6f80),
                                        energy ? icon_lightning : icon_padlock,
-                                       energy ? "Not enough energy" : "Level locked"});
-    const std::string_view message =
-        energy ? "Each battle costs 2 energy.\nWait for it to refill, or refill now."
-               : "Reach a higher player level to play this level.";
+                                       energy ? tr("Not enough energy") : tr("Level locked")});
+    const std::string message =
+        energy ? tr("Each battle costs 2 energy.\nWait for it to refill, or refill now.")
+               : tr("Reach a higher player level to play this level.");
     draw_paragraph(cr, message, body.x + body.w / 2, 206, body.w + 20, ink_text(body_size - 1), body_line);
 }
 
 void draw_btn_ok(cairo_t* cr, const picture_box& b) {
-    labelled_button(cr, b, palette::grass, nullptr, 0, "OK", 30);
+    labelled_button(cr, b, palette::grass, nullptr, 0, trc("button", "OK"), 30);
 }
 
 void draw_btn_refill(cairo_t* cr, const picture_box& b) {
-    labelled_button(cr, b, palette::orange, icon_lightning, 30, "Refill", 25);
+    labelled_button(cr, b, palette::orange, icon_lightning, 30, trc("button", "Refill"), 25);
 }
 
 void draw_tutorial_05_panel(cairo_t* cr, const picture_box& b) {
     const rect body =
-        dialog_card(cr, {{20, 90, b.w - 40, 270}, palette::grass_dark, icon_helmet, "Welcome to camp!"});
+        dialog_card(cr, {{20, 90, b.w - 40, 270}, palette::grass_dark, icon_helmet, tr("Welcome to camp!")});
     draw_paragraph(cr,
-                   "Tap a level to start a battle. Each battle costs 2 energy, and energy refills over time.",
+                   tr("Tap a level to start a battle. Each battle costs 2 energy, and energy refills over time."),
                    body.x + body.w / 2, 232, body.w - 20, ink_text(body_size + 1), body_line + 1);
-    footer(cr, "Tap anywhere to continue", body.x + body.w / 2, 332);
+    footer(cr, tr("Tap anywhere to continue"), body.x + body.w / 2, 332);
 }
 
 void draw_sponsor_panel(cairo_t* cr, const picture_box& b) {
@@ -159,7 +163,7 @@ void draw_sponsor_panel(cairo_t* cr, const picture_box& b) {
         rate_page(cr, pic);
     else
         studio_page(cr, pic);
-    footer(cr, "Tap to continue", b.w / 2, 404);
+    footer(cr, tr("Tap to continue"), b.w / 2, 404);
     page_dots(cr, b.w / 2, 428, 3, b.variant);
 }
 
@@ -167,10 +171,10 @@ void draw_facebook_panel(cairo_t* cr, const picture_box& b) {
     const double x = 30, y = 75, w = b.w - 60;
     card(cr, {x, y, w, 300}, 84, palette::facebook_blue);
     facebook_badge(cr, x + 58, y + 42, 50);
-    draw_text(cr, "Follow us!", x + w / 2 + 28, y + 42, {.size = 34});
-    draw_paragraph(cr, "News, tips and new levels on our page.", x + w / 2, 246, w - 70,
+    draw_text(cr, tr("Follow us!"), x + w / 2 + 28, y + 42, {.size = 34});
+    draw_paragraph(cr, tr("News, tips and new levels on our page."), x + w / 2, 246, w - 70,
                    ink_text(body_size + 2), body_line + 2);
-    footer(cr, "Tap to close", x + w / 2, 345);
+    footer(cr, tr("Tap to close"), x + w / 2, 345);
 }
 
 void draw_btn_close(cairo_t* cr, const picture_box& b) {
@@ -180,17 +184,17 @@ void draw_btn_close(cairo_t* cr, const picture_box& b) {
 
 void draw_panel_delete_confirm(cairo_t* cr, const picture_box& b) {
     const rect body =
-        dialog_card(cr, {{40, 60, b.w - 80, 330}, palette::red, icon_trash, "Delete all progress?"});
-    draw_paragraph(cr, "Every level, star, gem and upgrade is wiped, and the game closes.",
+        dialog_card(cr, {{40, 60, b.w - 80, 330}, palette::red, icon_trash, tr("Delete all progress?")});
+    draw_paragraph(cr, tr("Every level, star, gem and upgrade is wiped, and the game closes."),
                    body.x + body.w / 2, 200, body.w + 10, ink_text(body_size - 1), body_line);
 }
 
 void draw_btn_keep(cairo_t* cr, const picture_box& b) {
-    labelled_button(cr, b, palette::grass, nullptr, 0, "Keep", 28);
+    labelled_button(cr, b, palette::grass, nullptr, 0, trc("button", "Keep"), 28);
 }
 
 void draw_btn_confirm_delete(cairo_t* cr, const picture_box& b) {
-    labelled_button(cr, b, palette::red, icon_trash, 26, "Delete", 24);
+    labelled_button(cr, b, palette::red, icon_trash, 26, trc("button", "Delete"), 24);
 }
 
 // A parchment strip with the save's disk on its left; the words are the game's text on top.
@@ -264,7 +268,7 @@ void window_outline(cairo_t* cr, double cx, double cy, double w, double h, doubl
 void draw_turn_phone(cairo_t* cr, const picture_box& b) {
     const bool window = b.variant == 2;
     result_board(cr, {6, 24, b.w - 12, b.h - 30}, 8, palette::red, {24, 64, b.w - 48, b.h - 88});
-    draw_text(cr, window ? "Widen the window" : "Turn your phone", b.w / 2, 30, {.size = 24});
+    draw_text(cr, window ? tr("Widen the window") : tr("Turn your phone"), b.w / 2, 30, {.size = 24});
     const double cx = b.w / 2, cy = 190;
     if (window) {
         window_outline(cr, cx - 70, cy, 80, 150, 0.35);
@@ -282,7 +286,7 @@ void draw_turn_phone(cairo_t* cr, const picture_box& b) {
         cairo_close_path(cr);
         fill_solid(cr, palette::gold);
         stroke_ink(cr, 2);
-        draw_paragraph(cr, "Make it wider to play.\nThe game waits for you.", cx, 330, b.w - 80,
+        draw_paragraph(cr, tr("Make it wider to play.\nThe game waits for you."), cx, 330, b.w - 80,
                        ink_text(20), 28);
         return;
     }
@@ -306,7 +310,7 @@ void draw_turn_phone(cairo_t* cr, const picture_box& b) {
     cairo_restore(cr);
     fill_solid(cr, palette::gold);
     stroke_ink(cr, 2);
-    draw_paragraph(cr, "Hold it on its side to play.\nThe game waits for you.", cx, 330, b.w - 80,
+    draw_paragraph(cr, tr("Hold it on its side to play.\nThe game waits for you."), cx, 330, b.w - 80,
                    ink_text(20), 28);
 }
 

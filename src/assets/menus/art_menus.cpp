@@ -7,8 +7,12 @@
 #include "assets/kit/art_icons.h"
 #include "assets/kit/art_text.h"
 #include "assets/kit/art_widgets.h"
+#include "language/texts.h"
 
 namespace assets {
+
+using language::tr;
+using language::trc;
 
 namespace {
 
@@ -17,7 +21,7 @@ constexpr rgb rate_gold = hex(0xffb627);
 
 void exp_icon(cairo_t* cr, double cx, double cy, double s) {
     icon_star(cr, cx, cy, s);
-    draw_text(cr, "XP", cx, cy + s * 0.08, {.size = s * 0.34, .outline = 1.6, .shadow = 0});
+    draw_text(cr, tr("XP"), cx, cy + s * 0.08, {.size = s * 0.34, .outline = 1.6, .shadow = 0});
 }
 
 struct level_look {
@@ -44,20 +48,20 @@ void level_stars(cairo_t* cr, int won) {
 }  // namespace
 
 void draw_btn_play(cairo_t* cr, const picture_box& b) {
-    labelled_button(cr, b, palette::grass, icon_play, 36, "Play", 42);
+    labelled_button(cr, b, palette::grass, icon_play, 36, trc("button", "Play"), 42);
 }
 
 void draw_btn_delete(cairo_t* cr, const picture_box& b) {
     if (b.variant == 2)
-        labelled_button(cr, b, palette::grey, icon_trash, 26, "Deleted", 21);
+        labelled_button(cr, b, palette::grey, icon_trash, 26, tr("Deleted"), 21);
     else if (b.variant == 3)  // the file is busy: the delete finishes at the next start
-        labelled_button(cr, b, palette::grey, icon_trash, 26, "Deleting", 21);
+        labelled_button(cr, b, palette::grey, icon_trash, 26, tr("Deleting"), 21);
     else
-        labelled_button(cr, b, palette::red, icon_trash, 26, "Delete", 21);
+        labelled_button(cr, b, palette::red, icon_trash, 26, trc("button", "Delete"), 21);
 }
 
 void draw_btn_rate(cairo_t* cr, const picture_box& b) {
-    labelled_button(cr, b, rate_gold, icon_star, 28, "Rate", 22);
+    labelled_button(cr, b, rate_gold, icon_star, 28, trc("button", "Rate"), 22);
 }
 
 void draw_btn_fb(cairo_t* cr, const picture_box& b) {
@@ -168,19 +172,19 @@ void draw_btn_back(cairo_t* cr, const picture_box& b) {
 }
 
 void draw_btn_army(cairo_t* cr, const picture_box& b) {
-    labelled_button(cr, b, menu_blue, icon_helmet, 40, "Army", 26);
+    labelled_button(cr, b, menu_blue, icon_helmet, 40, trc("button", "Army"), 26);
 }
 
 void draw_btn_quests(cairo_t* cr, const picture_box& b) {
-    labelled_button(cr, b, menu_blue, icon_scroll, 38, "Quests", 26);
+    labelled_button(cr, b, menu_blue, icon_scroll, 38, trc("button", "Quests"), 26);
 }
 
 void draw_marker_new(cairo_t* cr, const picture_box& b) {
-    badge(cr, {6, 5, b.w - 12, b.h - 10}, -0.1, palette::red, "NEW!", 15, palette::white);
+    badge(cr, {6, 5, b.w - 12, b.h - 10}, -0.1, palette::red, tr("NEW!"), 15, palette::white);
 }
 
 void draw_marker_new_zombie(cairo_t* cr, const picture_box& b) {
-    badge(cr, {3, 4, b.w - 6, b.h - 8}, 0, palette::purple, "New zombie!", 14, palette::zombie_green);
+    badge(cr, {3, 4, b.w - 6, b.h - 8}, 0, palette::purple, tr("New zombie!"), 14, palette::zombie_green);
 }
 
 void draw_level_icon(cairo_t* cr, const picture_box& b) {

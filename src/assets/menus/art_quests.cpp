@@ -13,8 +13,12 @@
 #include "assets/kit/art_text.h"
 #include "assets/kit/art_widgets.h"
 #include "assets/menus/art_backgrounds.h"
+#include "language/texts.h"
 
 namespace assets {
+
+using language::tr;
+using language::trc;
 
 namespace {
 
@@ -66,7 +70,8 @@ void quest_sign(cairo_t* cr) {
     cairo_rotate(cr, -0.06);
     wood_board(cr, {-44, -34, 88, 70}, 10, hex(0xa0703e));
     icon_scroll(cr, 0, -10, 30);
-    draw_text(cr, "Quests", 0, 18, {.size = fit_size(cr, "Quests", 18, 78)});
+    const std::string title = trc("title", "Quests");
+    draw_text(cr, title, 0, 18, {.size = fit_size(cr, title, 18, 78)});
     cairo_restore(cr);
 }
 
@@ -145,7 +150,7 @@ void won_stamp(cairo_t* cr) {
     fill_solid(cr, won_green);
     cairo_new_path(cr);
     icon_check(cr, -58, 1, 22);
-    draw_text(cr, "Won!", 16, 1, {.size = 28, .fill = won_green, .outline = 0, .shadow = 0});
+    draw_text(cr, tr("Won!"), 16, 1, {.size = 28, .fill = won_green, .outline = 0, .shadow = 0});
     cairo_restore(cr);
 }
 
@@ -282,15 +287,15 @@ void draw_panel_quest_deny(cairo_t* cr, const picture_box& b) {
     const bool energy = b.variant != 2;
     const rect body =
         titled_card(cr, {30, 30, b.w - 60, 370}, energy ? palette::night_light : hex(0x6b6f80),
-                    energy ? icon_lightning : icon_padlock, energy ? "Not enough energy" : "Quest locked");
+                    energy ? icon_lightning : icon_padlock, energy ? tr("Not enough energy") : tr("Quest locked"));
     const double cx = body.x + body.w / 2;
     if (energy)
         energy_battery(cr, cx - 6, 144, 1);
     else
         locked_chain(cr, cx, 144);
-    const std::string_view message =
-        energy ? "Each quest costs 1 energy.\nRefill now, or wait:\nit fills up again over time."
-               : "Win the previous quest first:\nquests open one after another.";
+    const std::string message =
+        energy ? tr("Each quest costs 1 energy.\nRefill now, or wait:\nit fills up again over time.")
+               : tr("Win the previous quest first:\nquests open one after another.");
     draw_paragraph(cr, message, cx, 240, body.w + 10, ink_text(20), 28);
 }
 
@@ -310,8 +315,8 @@ void draw_tutorial_01(cairo_t* cr, const picture_box& b) {
     fill_vertical(cr, mid - r, mid + r, palette::night_light, palette::night);
     stroke_ink(cr, 2.2);
     (order ? icon_scroll : icon_lightning)(cr, 3 + r, mid, r * 1.35);
-    const std::string_view words = order ? "Quests open one after another:\nwin one to open the next."
-                                         : "Each quest costs 1 energy\nand pays XP.";
+    const std::string words = order ? tr("Quests open one after another:\nwin one to open the next.")
+                                         : tr("Each quest costs 1 energy\nand pays XP.");
     draw_paragraph(cr, words, (6 + 2 * r + b.w - 14) / 2, mid, b.w - 2 * r - 30, {.size = 15, .outline = 2},
                    18);
 }

@@ -9,8 +9,12 @@
 #include "assets/kit/art_widgets.h"
 #include "assets/menus/art_quests.h"
 #include "layout/layout.h"
+#include "language/texts.h"
 
 namespace assets {
+
+using language::tr;
+using language::trc;
 
 namespace {
 
@@ -37,9 +41,10 @@ void balance_band(cairo_t* cr) {
 void cash_label(cairo_t* cr) {
     balance_band(cr);
     const double right = 236;
-    const double w = text_width(cr, "Your cash:", 22);
+    const std::string label = tr("Your cash:");
+    const double w = text_width(cr, label, 22);
     icon_cash(cr, right - w - 24, balance_y, 34);
-    draw_text(cr, "Your cash:", right, balance_y, ink_text(22, align::right));
+    draw_text(cr, label, right, balance_y, ink_text(22, align::right));
 }
 
 void caption(cairo_t* cr, std::string_view text, double cx) {
@@ -128,18 +133,18 @@ void trade_button(cairo_t* cr, const picture_box& b, std::string_view price) {
 }  // namespace
 
 void draw_panel_shop_coins(cairo_t* cr, const picture_box& b) {
-    shop_panel(cr, palette::orange, icon_coin, "Coins");
+    shop_panel(cr, palette::orange, icon_coin, tr("Coins"));
     glow(cr, 170, showcase_y + 10, 70);
     coin_heap(cr, 170, showcase_y + 48);
     amount(cr, "+250", 270, showcase_y - 14, 48, align::left);
-    draw_text(cr, "coins", 272, showcase_y + 30, ink_text(20, align::left));
+    draw_text(cr, trc("after +250", "coins"), 272, showcase_y + 30, ink_text(20, align::left));
     // the game writes the balance, centred, on this band
     balance_band(cr);
-    caption(cr, "250 coins for 20 cash", b.w / 2);
+    caption(cr, tr("250 coins for 20 cash"), b.w / 2);
 }
 
 void draw_panel_shop_gems(cairo_t* cr, const picture_box&) {
-    shop_panel(cr, palette::sky_blue, icon_gem, "Gems");
+    shop_panel(cr, palette::sky_blue, icon_gem, tr("Gems"));
     const double left = 135, right = 345;
     cairo_move_to(cr, 240, 100);
     cairo_line_to(cr, 240, 216);
@@ -153,21 +158,21 @@ void draw_panel_shop_gems(cairo_t* cr, const picture_box&) {
     rating_prize(cr, right, showcase_y - 14);
     amount(cr, "+500", right, showcase_y + 46, 30, align::centre);
     cash_label(cr);
-    caption(cr, "3 gems for 20 cash", left);
-    caption(cr, "Rate the game once", right);
+    caption(cr, tr("3 gems for 20 cash"), left);
+    caption(cr, tr("Rate the game once"), right);
 }
 
 void draw_panel_shop_refill(cairo_t* cr, const picture_box& b) {
-    shop_panel(cr, palette::night_light, icon_lightning, "Energy refill");
+    shop_panel(cr, palette::night_light, icon_lightning, tr("Energy refill"));
     glow(cr, b.w / 2, showcase_y - 12, 60);
     energy_battery(cr, b.w / 2 - 6, showcase_y - 16, 5);
-    amount(cr, "Full energy: 10", b.w / 2, showcase_y + 44, 28, align::centre);
+    amount(cr, tr("Full energy: 10"), b.w / 2, showcase_y + 44, 28, align::centre);
     cash_label(cr);
-    caption(cr, "Fill your energy to 10 for 35 cash", b.w / 2);
+    caption(cr, tr("Fill your energy to 10 for 35 cash"), b.w / 2);
 }
 
 void draw_panel_cash(cairo_t* cr, const picture_box& b) {
-    shop_panel(cr, cash_green, icon_cash, "Not enough cash");
+    shop_panel(cr, cash_green, icon_cash, tr("Not enough cash"));
     // the game writes its message above; the cash bundle stands on this light
     glow(cr, b.w / 2, 285, 62);
 }
@@ -186,15 +191,16 @@ void draw_btn_rate_reward(cairo_t* cr, const picture_box& b) {
         rounded_rect(cr, 2, 5, b.w - 4, b.h - 10, 18);
         fill_solid(cr, hex(0xa3a8b4));
         stroke_ink(cr, 2.2);
-        button_label(cr, {b.w / 2, b.h / 2 - 1}, b.w - 30, icon_check, 26, "Thanks!", 24);
+        button_label(cr, {b.w / 2, b.h / 2 - 1}, b.w - 30, icon_check, 26, tr("Thanks!"), 24);
         return;
     }
     const point c = button_body(cr, {2, 2, b.w - 4, b.h - 7}, rate_gold);
     const double gem_s = 28, gap = 6;
-    const double size = fit_size(cr, "Rate +500", 24, b.w - 28 - gem_s - gap);
-    const double text_w = text_width(cr, "Rate +500", size);
+    const std::string label = tr("Rate +500");
+    const double size = fit_size(cr, label, 24, b.w - 28 - gem_s - gap);
+    const double text_w = text_width(cr, label, size);
     const double x = c.x - (text_w + gap + gem_s) / 2;
-    draw_text(cr, "Rate +500", x, c.y, {.size = size, .anchor = align::left});
+    draw_text(cr, label, x, c.y, {.size = size, .anchor = align::left});
     icon_gem(cr, x + text_w + gap + gem_s / 2, c.y, gem_s);
 }
 
