@@ -16,6 +16,9 @@ add_dependencies(lane-defence web_font)
 set_property(TARGET lane-defence APPEND PROPERTY LINK_DEPENDS ${web_font})
 
 set_target_properties(lane-defence PROPERTIES SUFFIX ".js")
+# The save's JavaScript (EM_JS functions, which no C++ symbol of the file names): from the backend's
+# archive the linker would leave the file out and find them missing.
+target_sources(lane-defence PRIVATE ${CMAKE_SOURCE_DIR}/src/sdl/web_storage.cpp)
 target_link_options(lane-defence PRIVATE
     # A first battle takes the heap to about 23 MB (the phone test reports it); more grows on demand.
     -sALLOW_MEMORY_GROWTH=1
