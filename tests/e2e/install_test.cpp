@@ -59,6 +59,12 @@ std::pair<int, int> png_size(const fs::path& file) {
 
 const char* play_script = "tap 400 240\ntap 400 240\ntap 400 240\ntap play_btn\nwait 1000\n";
 
+// The languages of po/LINGUAS, whose catalogs the install carries.
+std::vector<std::string> game_languages() {
+    std::ifstream linguas(fs::path(LANE_SOURCE_DIR) / "po/LINGUAS");
+    return {std::istream_iterator<std::string>(linguas), {}};
+}
+
 }  // namespace
 
 TEST(command_line, help_and_version_answer_on_standard_output_and_unknown_options_stay_refused) {
@@ -180,6 +186,7 @@ TEST_F(installed_game, puts_every_file_in_its_standard_place) {
         EXPECT_EQ(fs::canonical(font), fs::canonical(LANE_SYSTEM_FONT));
         EXPECT_FALSE(fs::exists(licence));
     }
+    for (const auto& code : game_languages()) EXPECT_TRUE(fs::is_regular_file(data / "locale" / (code + ".mo"))) << code;
     const fs::path cjk_font = data / "fonts/NotoSansCJK-Bold.ttc";
     if (std::string(LANE_CJK_FONT).empty()) {
         EXPECT_FALSE(fs::exists(fs::symlink_status(cjk_font)));
@@ -246,7 +253,12 @@ TEST_F(installed_game, plays_from_its_own_data_even_read_only_and_honours_anothe
     auto installed = play();
     EXPECT_EQ(installed.status, 0) << installed.log;
     EXPECT_GT(fs::file_size(shot), 10000u);
-    EXPECT_EQ(std::distance(fs::directory_iterator(data), fs::directory_iterator()), 1);  // only fonts/
+    // Only what the install put there: fonts/, and locale/ once there are catalogs.
+    std::set<std::string> entries;
+    for (const auto& entry : fs::directory_iterator(data)) entries.insert(entry.path().filename().string());
+    const std::set<std::string> expected =
+        game_languages().empty() ? std::set<std::string>{"fonts"} : std::set<std::string>{"fonts", "locale"};
+    EXPECT_EQ(entries, expected);
 
     auto empty = dir.path / "no data";
     fs::create_directories(empty);
