@@ -409,6 +409,42 @@ async function languageChecks() {
     check(`a new version's worker carries the kept ${code} over, copied, not fetched again`,
           !!caches[newName] && languages[code].every((f) => caches[newName].some((k) => k.endsWith(f.url))) &&
           refetched.length === 0, `${JSON.stringify(caches)}; fetched ${refetched.join(", ")}`);
+
+    // A version whose catalog for the language changed: while the server cannot give the new one
+    // its install fails and the version in use keeps the language; once it can, the new one has it.
+    const catalog = languages[code].find((f) => f.path.startsWith("locale/")).url;
+    const changedCatalog = catalog.replace(/\.[0-9a-f]{12}\./, ".c0ffee000000.");
+    const changed = join(built, "phone-test", "changed-language-site");
+    rmSync(changed, { recursive: true, force: true });
+    cpSync(site, changed, { recursive: true });
+    for (const f of ["index.html.gz", "index.html.br", "service-worker.js.gz", "service-worker.js.br"]) rmSync(join(changed, f), { force: true });
+    for (const f of ["index.html", "service-worker.js"])
+        writeFileSync(join(changed, f), readFileSync(join(site, f), "utf8").split(catalog).join(changedCatalog)
+            .replace(/var version = "([0-9a-f]+)"/, 'var version = "chang3d$1"'));
+    for (const suffix of ["", ".gz", ".br"]) rmSync(join(changed, catalog + suffix), { force: true });
+    const changedName = newName.replace("lane-defence-", "lane-defence-chang3d");
+    moving.pointAt(changed);
+    const update = (p) => p.evaluate(async () => {
+        const r = await navigator.serviceWorker.getRegistration();
+        await r.update().catch(() => {});
+        for (let i = 0; i < 100 && (r.installing || r.waiting); i++) await new Promise((ok) => setTimeout(ok, 100));
+    });
+    await update(first);
+    const whileMissing = await keysOf(first);
+    check(`without the changed ${code} catalog the new version does not install and the one in use keeps ${code}`,
+          !whileMissing[changedName] && languages[code].every((f) => whileMissing[newName].some((k) => k.endsWith(f.url))),
+          Object.keys(whileMissing).join(", "));
+    for (const suffix of ["", ".gz", ".br"])
+        if (existsSync(join(site, catalog + suffix))) cpSync(join(site, catalog + suffix), join(changed, changedCatalog + suffix));
+    await update(first);
+    let afterChange = await keysOf(first);
+    for (let i = 0; i < 40 && !afterChange[changedName]; i++) {
+        await sleep(250);
+        afterChange = await keysOf(first);
+    }
+    check(`once it can be had, the new version has the changed ${code} catalog`,
+          !!afterChange[changedName] && afterChange[changedName].some((k) => k.endsWith(changedCatalog)),
+          JSON.stringify(afterChange[changedName] || null));
     await context.close();
     await moving.close();
 }
