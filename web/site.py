@@ -128,10 +128,10 @@ def make_site(build, web, icons, out, extra):
         files[name] = {"name": hashed, "bytes": len(data)}
 
     languages = language_files(build, out)
-    manifests = sorted(os.listdir(os.path.join(build, "manifests"))) if os.path.isdir(os.path.join(build, "manifests")) else []
-    manifests = [m for m in manifests if m.endswith(".webmanifest")]
+    manifest_dir = os.path.join(build, "manifests")
+    manifests = sorted(m for m in os.listdir(manifest_dir) if m.endswith(".webmanifest")) if os.path.isdir(manifest_dir) else []
     for name in manifests:
-        shutil.copy(os.path.join(build, "manifests", name), out)
+        shutil.copy(os.path.join(manifest_dir, name), out)
     manifest_languages = [m.split(".")[1] for m in manifests]
 
     page = read(os.path.join(web, "index.html")).decode("utf-8")
