@@ -19,6 +19,15 @@ else()
     message(NOTICE "${LANE_CJK_FONT} not found (Debian's fonts-noto-cjk): Japanese, Korean and Chinese are drawn without their letters")
 endif()
 
+# A language taken out of po/LINGUAS leaves no catalog behind for the game to offer.
+file(GLOB lane_built_catalogs ${lane_build_data}/locale/*.mo)
+foreach(mo ${lane_built_catalogs})
+    get_filename_component(code ${mo} NAME_WE)
+    if(NOT code IN_LIST LANE_LINGUAS)
+        file(REMOVE ${mo})
+    endif()
+endforeach()
+
 set(lane_catalogs)
 if(LANE_LINGUAS)
     find_program(LANE_MSGFMT msgfmt REQUIRED)

@@ -69,27 +69,38 @@ private:
     std::uint64_t equality() {
         std::uint64_t v = relation();
         for (;;) {
-            if (take("==")) v = v == relation();
-            else if (take("!=")) v = v != relation();
-            else return v;
+            if (take("=="))
+                v = v == relation();
+            else if (take("!="))
+                v = v != relation();
+            else
+                return v;
         }
     }
     std::uint64_t relation() {
         std::uint64_t v = additive();
         for (;;) {
-            if (take("<=")) v = v <= additive();
-            else if (take(">=")) v = v >= additive();
-            else if (take("<")) v = v < additive();
-            else if (take(">")) v = v > additive();
-            else return v;
+            if (take("<="))
+                v = v <= additive();
+            else if (take(">="))
+                v = v >= additive();
+            else if (take("<"))
+                v = v < additive();
+            else if (take(">"))
+                v = v > additive();
+            else
+                return v;
         }
     }
     std::uint64_t additive() {
         std::uint64_t v = multiplicative();
         for (;;) {
-            if (take("+")) v += multiplicative();
-            else if (take("-")) v -= multiplicative();
-            else return v;
+            if (take("+"))
+                v += multiplicative();
+            else if (take("-"))
+                v -= multiplicative();
+            else
+                return v;
         }
     }
     std::uint64_t multiplicative() {
@@ -141,8 +152,11 @@ std::string_view header_field(std::string_view header, std::string_view name) {
 }
 
 std::uint32_t word_at(std::string_view bytes, std::size_t at, bool swapped) {
-    auto b = [&](std::size_t i) { return static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + i])); };
-    return swapped ? (b(0) << 24 | b(1) << 16 | b(2) << 8 | b(3)) : (b(3) << 24 | b(2) << 16 | b(1) << 8 | b(0));
+    auto b = [&](std::size_t i) {
+        return static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + i]));
+    };
+    return swapped ? (b(0) << 24 | b(1) << 16 | b(2) << 8 | b(3))
+                   : (b(3) << 24 | b(2) << 16 | b(1) << 8 | b(0));
 }
 
 std::vector<std::string> split_forms(std::string_view s) {
@@ -162,7 +176,8 @@ std::optional<plural_rule> plural_rule::parse(std::string_view plural_forms) {
     const std::size_t pl = plural_forms.find("plural=", np == std::string_view::npos ? 0 : np + 9);
     if (np == std::string_view::npos || pl == std::string_view::npos) return std::nullopt;
     int forms = 0;
-    for (std::size_t i = np + 9; i < plural_forms.size() && std::isdigit(static_cast<unsigned char>(plural_forms[i])); ++i)
+    for (std::size_t i = np + 9;
+         i < plural_forms.size() && std::isdigit(static_cast<unsigned char>(plural_forms[i])); ++i)
         forms = forms * 10 + (plural_forms[i] - '0');
     std::string_view expr = plural_forms.substr(pl + 7);
     expr = expr.substr(0, expr.find(';'));
@@ -235,9 +250,9 @@ std::optional<std::string_view> catalog::find(std::string_view context, std::str
     if (!context.empty()) {
         key.reserve(context.size() + 1 + msgid.size());
         key.append(context).push_back('\x04');
+        key.append(msgid);
     }
-    key.append(msgid);
-    auto it = entries_.find(key);
+    auto it = context.empty() ? entries_.find(msgid) : entries_.find(key);
     if (it == entries_.end() || it->second.empty() || it->second.front().empty()) return std::nullopt;
     return std::string_view(it->second.front());
 }

@@ -49,7 +49,8 @@ std::vector<font_file> font_files(std::string_view code) {
     const known_language* l = find_known(code);
     if (!l) l = &known_languages().front();
     const std::string c(l->code);
-    if (l->cjk_face >= 0) return {{"fonts/NotoSansCJK-Bold-" + c + ".otf", 0}, {"fonts/NotoSansCJK-Bold.ttc", l->cjk_face}};
+    if (l->cjk_face >= 0)
+        return {{"fonts/NotoSansCJK-Bold-" + c + ".otf", 0}, {"fonts/NotoSansCJK-Bold.ttc", l->cjk_face}};
     return {{"fonts/DejaVuSans-Bold-" + c + ".ttf", 0}, {"fonts/DejaVuSans-Bold.ttf", 0}};
 }
 

@@ -86,8 +86,10 @@ std::string format(std::string_view pattern, std::initializer_list<format_arg> a
             continue;
         }
         const format_arg& a = args.begin()[which];
-        if (a.is_number()) out += number(a.number());
-        else out += a.text();
+        if (a.is_number())
+            out += number(a.number());
+        else
+            out += a.text();
         i += ph.length;
     }
     return out;

@@ -29,8 +29,7 @@ public:
     format_arg(const char* t) : text_(t) {}
     // Whole numbers and the doubles the profile keeps its balances in alike.
     template <class N>
-        requires std::is_arithmetic_v<N>
-    format_arg(N n) : number_(static_cast<double>(n)), is_number_(true) {}
+    requires std::is_arithmetic_v<N> format_arg(N n) : number_(static_cast<double>(n)), is_number_(true) {}
 
     bool is_number() const { return is_number_; }
     double number() const { return number_; }
@@ -69,6 +68,8 @@ std::string trn(const char* one, const char* many, double n, const A&... args) {
 
 // Marks a text for the catalog where it cannot be translated yet (a table filled before any
 // language is chosen); it is passed through tr() where it is shown.
-constexpr const char* N_(const char* msgid) { return msgid; }
+constexpr const char* N_(const char* msgid) {
+    return msgid;
+}
 
 }  // namespace language

@@ -42,9 +42,13 @@ std::string code_of(std::string_view tag) {
     if (parts.empty()) return {};
     const std::string& lang = parts[0];
     if (lang == "zh") {
-        // Traditional Chinese is written in Taiwan, Hong Kong and Macau, or named by its script.
-        for (std::size_t i = 1; i < parts.size(); ++i)
-            if (parts[i] == "hant" || parts[i] == "tw" || parts[i] == "hk" || parts[i] == "mo") return {};
+        // The script decides where the tag names one; else Taiwan, Hong Kong and Macau write
+        // Traditional Chinese, and everywhere else Simplified.
+        auto has = [&](std::string_view p) {
+            return std::find(parts.begin() + 1, parts.end(), p) != parts.end();
+        };
+        if (has("hans")) return "zh_CN";
+        if (has("hant") || has("tw") || has("hk") || has("mo")) return {};
         return "zh_CN";
     }
     if (lang == "pt") return "pt_BR";  // the game's one Portuguese

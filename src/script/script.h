@@ -63,8 +63,9 @@ struct window_closed {};
 struct speed {
     int times;
 };
-// The language the game speaks from here on (a code of --lang's list); the screen shown now is
-// drawn again in it.
+// The language the game speaks from here on (a code of --lang's list), switched as the settings
+// board switches it: every picture is drawn again at once, the board and the save notices say
+// their words again, and what a screen writes next (and every screen opened after) is in it.
 struct language {
     std::string code;
 };

@@ -18,6 +18,7 @@
 #include "assets/font/picture_font.h"
 #include "assets/sound/sounds.h"
 #include "engine/stage_fit.h"
+#include "language/texts.h"
 #include "layout/layout.h"
 #include "process/signals.h"
 #include "script/dump.h"
@@ -198,7 +199,7 @@ std::optional<int> open_window(game& g, std::future<renderer::prepared>& ahead,
     }
     Uint32 flags =
         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (o.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    g.window = SDL_CreateWindow("Lane Defence", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.win_w,
+    g.window = SDL_CreateWindow(language::tr("Lane Defence").c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.win_w,
                                 o.win_h, flags);
     if (!g.window) {
         std::cerr << "lane-defence: cannot open a window: " << SDL_GetError() << '\n';

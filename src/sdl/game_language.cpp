@@ -7,6 +7,7 @@
 
 #include "assets/font/picture_font.h"
 #include "language/current.h"
+#include "language/texts.h"
 #include "platform/system_language.h"
 #include "script/options.h"
 #include "sdl/game.h"
@@ -58,20 +59,23 @@ font_choice font_for(const std::string& data_dir, std::string_view code,
         const fs::path p = fs::path(data_dir) / f.path;
         if (!is_file(p)) continue;
         if (auto why = assets::font_problem(p.string(), f.face); !why.empty()) {
-            tried = p.string() + " (" + why + ")";
+            tried = script::quoted(p.string()) + " (" + why + ")";
             continue;
         }
+        if (!tried.empty())
+            log("lane-defence: passing over the font " + tried + "; drawing in " + p.string());
         return {p.string(), f.face};
     }
     const auto english = language::font_files("en");
     const fs::path fallback = fs::path(data_dir) / english.back().path;
     if (code != "en" || !tried.empty())
-        log("lane-defence: no font for " + std::string(code) + (tried.empty() ? "" : ": " + tried) + "; drawing in " +
-            fallback.string());
+        log("lane-defence: no font for " + std::string(code) + (tried.empty() ? "" : ": " + tried) +
+            "; drawing in " + fallback.string());
     return {fallback.string(), 0};
 }
 
-bool speak(const std::string& data_dir, const std::string& code, const std::function<void(const std::string&)>& log) {
+bool speak(const std::string& data_dir, const std::string& code,
+           const std::function<void(const std::string&)>& log) {
     std::string problem;
     if (code == "en") return language::use_language(code, {}, problem);
     std::string bytes;
@@ -107,6 +111,7 @@ bool game::speak(const std::string& code) {
             words = std::make_unique<assets::picture_font>(font, font_face);
         }
     }
+    if (window) SDL_SetWindowTitle(window, language::tr("Lane Defence").c_str());
     // Every picture and text drawn so far holds the old words.
     if (draw) {
         draw.reset();

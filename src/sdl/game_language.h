@@ -26,6 +26,7 @@ font_choice font_for(const std::string& data_dir, std::string_view code,
 
 // Speaks `code` from <data_dir>/locale/<code>.mo; English for "en". An unknown code or a catalog
 // that is missing or does not read leaves the game in English, said in one line to `log`; false then.
-bool speak(const std::string& data_dir, const std::string& code, const std::function<void(const std::string&)>& log);
+bool speak(const std::string& data_dir, const std::string& code,
+           const std::function<void(const std::string&)>& log);
 
 }  // namespace sdl

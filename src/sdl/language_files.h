@@ -9,7 +9,8 @@
 namespace sdl {
 
 // Makes the files of language `code` readable at their paths under the game's data dir (the
-// folder holding fonts/ and locale/, the one the game found its English font in), then calls
+// folder holding fonts/ and locale/, the one the game found its English font in: in a browser
+// /data, so /data/locale/<code>.mo and, say, /data/fonts/NotoSansCJK-Bold-ja.otf), then calls
 // `then(true)`, or `then(false)` when they cannot be had (the game stays in its language). The
 // desktop's files are there already and `then` runs before the call returns; the browser's runs
 // later, from the event loop, once the fetch is done.

@@ -319,6 +319,17 @@ TTF_Font* renderer::font(int px, bool outline) {
     return f;
 }
 
+int fitting_px(const std::string& text, int px, double scale, int room_w, int room_h,
+               const std::function<std::pair<int, int>(int px)>& size_at) {
+    if (text.find_first_of(" \n") != std::string::npos) return px;
+    const int least = std::min(px, std::max(6, static_cast<int>(std::lround(smallest_text_size * scale))));
+    for (; px > least; --px) {
+        const auto [w, h] = size_at(px);
+        if (w <= room_w && h <= room_h) break;
+    }
+    return px;
+}
+
 SDL_Texture* renderer::text_texture(const engine::item& it, int& tw, int& th) {
     int px = std::max(6, static_cast<int>(std::lround(it.style.size * scale_)));
     int wrap = static_cast<int>(std::lround(it.w * scale_));
@@ -335,6 +346,13 @@ SDL_Texture* renderer::text_texture(const engine::item& it, int& tw, int& th) {
         th = found->second.h;
         return found->second.tex;
     }
+    px = fitting_px(it.text, px, scale_, static_cast<int>((it.w - 2 * text_margin_x) * scale_),
+                    static_cast<int>(it.h * scale_), [this, &it](int at) {
+                        int w = 0, h = 0;
+                        if (TTF_Font* f = font(at, false)) TTF_SizeUTF8(f, it.text.c_str(), &w, &h);
+                        const int edge = it.style.outline ? std::max(1, at / 10) : 0;
+                        return std::pair{w + 2 * edge, h};
+                    });
     TTF_Font* fill = font(px, false);
     if (!fill) return nullptr;
     bool multi = it.text.find('\n') != std::string::npos;

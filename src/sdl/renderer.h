@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -38,6 +39,16 @@ void set_window_icon(SDL_Window* window, window_icon& icon);
 // change. Nothing changed, nothing drawn; otherwise only the regions that changed are drawn again,
 // clipped, over what the texture already holds. Every texture is drawn at its own pixel size, so
 // a clipped draw gives exactly the pixels a whole redraw would.
+// A text of one word or number (no space, no line break) wider or taller than its box, as a
+// grouped four-digit balance in German or a line of a taller CJK font can be, is drawn smaller
+// until it fits: down to the size of the game's smallest English text, never below. `size_at`
+// gives the pixel width and height of the text at a pixel size; `room_w` and `room_h` are the
+// box's, less its margins. What any English text of the game fits at its own size is unchanged.
+int fitting_px(const std::string& text, int px, double scale, int room_w, int room_h,
+               const std::function<std::pair<int, int>(int px)>& size_at);
+inline constexpr double smallest_text_size = 13;  // the soldier cards' prices
+inline constexpr double text_margin_x = 4;        // kept clear inside a box's left and right
+
 class renderer {
 public:
     using variant_key_owned = std::pair<std::string, int>;

@@ -30,6 +30,8 @@ settings_board::settings_board(shell::game_root& d, bool offers_languages)
     bind_sound_switches(mc(), doc);
     if (mc().optional_child("lang_btn")) {
         shell::bind(*this, "mc/lang_btn", [this] { next_language(); });
+        // The name beside the arrow is a button too.
+        mc().child("lang_txt")->takes_taps = true;
         shell::bind(*this, "mc/lang_txt", [this] { next_language(); });
     }
     shell::bind(*this, "mc/relaxed_btn", [this] {

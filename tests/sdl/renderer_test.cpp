@@ -254,3 +254,17 @@ TEST_F(renderer_test, a_battle_is_drawn_without_one_scaled_copy) {
 }
 
 }  // namespace
+
+// One word or number too wide or too tall for its box is drawn smaller, down to the smallest
+// English text's size and no further; a text with spaces wraps instead and keeps its size.
+TEST(text_fitting, a_word_too_big_for_its_box_shrinks_to_fit_but_never_below_the_smallest_text) {
+    auto size_at = [](int px) { return std::pair{px * 10, px + px / 2}; };  // ten letters, a tall font
+    EXPECT_EQ(sdl::fitting_px("9.999/9.999", 19, 1, 200, 44, size_at), 19);  // fits as it is
+    EXPECT_EQ(sdl::fitting_px("9.999/9.999", 19, 1, 160, 44, size_at), 16);
+    EXPECT_EQ(sdl::fitting_px("9.999/9.999", 19, 1, 190, 22, size_at), 15);  // too tall
+    EXPECT_EQ(sdl::fitting_px("9.999/9.999", 19, 1, 40, 44, size_at), 13);   // no smaller than 13 units
+    EXPECT_EQ(sdl::fitting_px("9.999/9.999", 38, 2, 80, 88, size_at), 26);   // at a density of 2
+    EXPECT_EQ(sdl::fitting_px("9.999 gems", 19, 1, 40, 44, size_at), 19);
+    EXPECT_EQ(sdl::fitting_px("two\nlines", 19, 1, 40, 44, size_at), 19);
+    EXPECT_EQ(sdl::fitting_px("small", 10, 1, 40, 44, size_at), 10);  // already below the floor
+}

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <fstream>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -15,16 +16,10 @@
 #include <string>
 #include <vector>
 
-#include "battle/battle_dialogs.h"
-#include "battle/level_screen.h"
-#include "battle/loss_tips.h"
-#include "battle/tutorials.h"
-#include "screens/army_screen.h"
-#include "screens/field_guide.h"
-#include "shell/save_notice.h"
-#include "shell/settings_board.h"
-#include "shell/tutorial.h"
-#include "support/harness_extras.h"
+#include "language/current.h"
+#include "sdl/game_language.h"
+#include "sdl/renderer.h"
+#include "support/every_screen_walk.h"
 
 namespace {
 
@@ -32,7 +27,7 @@ using engine::item;
 
 // Stage units kept clear inside the left and right of a box. Upright, a line's height already holds
 // room above and below its letters: it has only to stay inside the box.
-constexpr double margin_x = 4;
+constexpr double margin_x = sdl::text_margin_x;
 constexpr int shortest_lone_word = 6;  // letters a word needs to stand alone on a wrapped line
 
 std::vector<std::string> split(const std::string& s, char by) {
@@ -52,7 +47,7 @@ int letters(const std::string& word) {
 
 class text_measure {
 public:
-    text_measure() { TTF_Init(); }
+    text_measure(std::string font_path, int face) : path_(std::move(font_path)), face_(face) { TTF_Init(); }
     ~text_measure() {
         for (auto& [px, f] : fonts_) TTF_CloseFont(f);
         TTF_Quit();
@@ -61,8 +56,16 @@ public:
     // What is wrong with the text of `it` drawn at `scale` pixels a unit, or nothing.
     std::vector<std::string> faults(const item& it, double scale) {
         std::vector<std::string> out;
-        const int px = std::max(6, static_cast<int>(std::lround(it.style.size * scale)));
+        const int asked = std::max(6, static_cast<int>(std::lround(it.style.size * scale)));
         const int wrap = static_cast<int>(std::lround(it.w * scale));
+        // The renderer's own fitting of one word or number to its box.
+        const int px = sdl::fitting_px(it.text, asked, scale, static_cast<int>((it.w - 2 * margin_x) * scale),
+                                       static_cast<int>(it.h * scale), [this, &it](int at) {
+                                           TTF_Font* at_f = font(at);
+                                           const int edge = it.style.outline ? std::max(1, at / 10) : 0;
+                                           return std::pair{at_f ? width(at_f, it.text) + 2 * edge : 0,
+                                                            at_f ? TTF_FontHeight(at_f) : 0};
+                                       });
         TTF_Font* f = font(px);
         if (!f) return {"the font does not open"};
         const int outline = it.style.outline ? std::max(1, px / 10) : 0;
@@ -108,7 +111,7 @@ public:
 private:
     TTF_Font* font(int px) {
         auto& f = fonts_[px];
-        if (!f) f = TTF_OpenFont(LANE_SOURCE_DIR "/data/fonts/DejaVuSans-Bold.ttf", px);
+        if (!f) f = TTF_OpenFontIndex(path_.c_str(), px, face_);
         return f;
     }
     static int width(TTF_Font* f, const std::string& s) {
@@ -116,6 +119,8 @@ private:
         TTF_SizeUTF8(f, s.c_str(), &w, nullptr);
         return w;
     }
+    std::string path_;
+    int face_;
     std::map<int, TTF_Font*> fonts_;
 };
 
@@ -126,24 +131,28 @@ std::string path_of(const item& it) {
     return p;
 }
 
-struct texts_fit : ::testing::Test {
+// English, and each language of po/LINGUAS with its catalog and the font it is drawn in, as the
+// build put them in its data folder.
+std::vector<std::string> languages_built() {
+    std::vector<std::string> codes = {"en"};
+    std::ifstream linguas(LANE_SOURCE_DIR "/po/LINGUAS");
+    for (std::string line; std::getline(linguas, line);)
+        if (!line.empty() && line[0] != '#') codes.push_back(line);
+    return codes;
+}
+
+struct texts_fit : ::testing::TestWithParam<std::string> {
     game_harness h;
-    shell::game_root& doc = *h.doc;
-    text_measure measure;
+    sdl::font_choice font = sdl::font_for(LANE_BUILD_DIR "/data", GetParam(), [](const std::string&) {});
+    text_measure measure{font.path, font.face};
     std::map<std::string, std::string> faults;  // one line per item and text, whichever state showed it
 
-    // Measures every shown text on the stage, at the density of a plain window and of a sharp one.
-    void check(const std::string& state) {
-        walk(*h.stage, state);
-        // Paged how-tos: each of their pages as well.
-        for (auto* tut : shown<shell::paged_tutorial>(*h.stage)) {
-            const int pages = tut->pages();
-            for (int p = tut->page(); p < pages; ++p) {
-                tut->next_click();
-                walk(*h.stage, state + ", page " + std::to_string(p + 1));
-            }
-        }
+    void SetUp() override {
+        ASSERT_TRUE(sdl::speak(LANE_BUILD_DIR "/data", GetParam(), [](const std::string& line) { ADD_FAILURE() << line; }));
     }
+    void TearDown() override { language::use_english(); }
+
+    // Measures every shown text on the stage, at the density of a plain window and of a sharp one.
     void walk(const item& it, const std::string& state) {
         if (!it.visible || it.opacity <= 0) return;
         if (it.is_text && !it.text.empty()) {
@@ -153,179 +162,18 @@ struct texts_fit : ::testing::Test {
         }
         for (const auto& c : it.children()) walk(*c, state);
     }
-    template <class T>
-    std::vector<T*> shown(item& it) {
-        std::vector<T*> out;
-        if (auto* t = dynamic_cast<T*>(&it)) out.push_back(t);
-        for (const auto& c : it.children())
-            for (auto* t : shown<T>(*c)) out.push_back(t);
-        return out;
-    }
-    void settle() { h.advance(1000); }
-    battle::level_screen& battle() { return dynamic_cast<battle::level_screen&>(h.screen()); }
-    template <class D, class... A>
-    void over_battle(const std::string& state, A&&... args) {
-        auto& b = battle();
-        auto d = std::make_shared<D>(doc, b, std::forward<A>(args)...);
-        b.add_child(d);
-        settle();
-        check(state);
-        d->remove_from_parent();
-    }
 };
 
-TEST_F(texts_fit, every_text_of_every_screen_and_dialog_fits_its_box) {
-    // Numbers as long as a long-playing player's (four digits).
-    doc.profile.premium_cash = 9999;
-    doc.profile.energy = 10;
-
-    h.start();
-    while (h.screen().optional_child("sponsor_mc")) {
-        check("sponsor pages");
-        h.tap_at(400, 240);
-    }
-    settle();
-    check("main menu");
-    for (const char* words : {shell::read_only_words, shell::nothing_deleted_words, shell::unlocked_words,
-                              shell::nothing_deleted_unlocked_words, shell::delete_later_words,
-                              shell::waiting_words, shell::reading_words}) {
-        auto notice = std::make_shared<shell::save_notice>(doc, words);
-        h.screen().add_child(notice);
-        check("save notice");
-        notice->remove_from_parent();
-    }
-    h.tap("delete_btn");
-    settle();
-    check("the question before Delete");
-    h.tap("delete_confirm/mc/keep_btn");
-    settle();
-    h.tap("play_btn");
-    settle();
-    check("level select with its welcome");
-    extras::close_tutorial(h);
-    // The field guide, every page known and with upgrades bought, then every page an outline.
-    for (double known : {6.0, 1.0}) {
-        doc.profile.unlocked_soldiers = known;
-        doc.profile.unlocked_zombies = known > 1 ? 2 : 1;
-        for (auto& level :
-             {&doc.profile.soldier_health, &doc.profile.soldier_range, &doc.profile.soldier_damage})
-            level->fill(known > 1 ? 4 : 1);
-        h.tap("guide_btn");
-        settle();
-        auto& guide = dynamic_cast<screens::field_guide&>(*h.screen().child("field_guide"));
-        for (int p = 1; p <= guide.pages(); ++p) {
-            guide.show_page(p);
-            check("field guide, page " + std::to_string(p));
-        }
-        extras::press_key(h, engine::key::back);
-    }
-    doc.profile.gems = 9999;
-    h.tap("gems_btn");
-    settle();
-    check("gem shop");
-    h.tap("buy_screen_gems/mc/ok_btn");
-    doc.profile.premium_cash = 0;
-    h.tap("gems_btn");
-    settle();
-    h.tap("buy_screen_gems/mc/refil_btn");
-    settle();
-    check("cash notice");
-    h.tap("cash_menu/mc/ok_btn");
-    doc.profile.energy = 0;
-    h.tap("icon_1");
-    settle();
-    check("not enough energy");
-    h.tap("level_locked/mc/refil_btn");
-    settle();
-    check("energy refill shop");
-    doc.profile.energy = 10;
-    h.tap("buy_screen_refill/mc/ok_btn");
-    settle();
-    h.tap("icon_5");
-    settle();
-    check("locked level");
-
-    doc.profile.unlocked_soldiers = 6;
-    doc.profile.tutorial_03_shown = false;
-    doc.profile.player_level = 10;
-    doc.profile.experience = 9999;
-    doc.profile.gem_exp_needed = 9999;
-    h.advance(100);
-    doc.screens.add_army_screen(&h.screen());
-    h.advance(3000);
-    check("army screen and its how-to");
-    auto& army = dynamic_cast<screens::army_screen&>(h.screen());
-    for (int type = 1; type <= 6; ++type) {
-        army.cur_sol = type;
-        for (double level : {0.0, 3.0, 5.0}) {
-            doc.profile.soldier_health[type] = doc.profile.soldier_range[type] =
-                doc.profile.soldier_damage[type] = level;
-            army.update_screen();
-            check("army screen, soldier " + std::to_string(type));
-        }
-    }
-
-    doc.screens.add_quests_screen(&h.screen());
-    h.advance(6000);
-    for (int page = 1; page <= 5; ++page) {
-        check("quests, page " + std::to_string(page));
-        h.tap("mc/arrow_down");
-        settle();
-    }
-    doc.profile.energy = 0;
-    h.tap("mc/quest_17");
-    settle();
-    check("quest refusal, energy");
-    h.tap("quest_deny/mc/ok_btn");
-    settle();
-    doc.profile.energy = 10;
-    h.tap("mc/quest_17");
-    settle();
-    check("quest refusal, order");
-
-    doc.profile.energy = 10;
-    doc.profile.exp_tutorial_shown = false;
-    doc.screens.add_level(1, &h.screen());
-    h.advance(3100);
-    check("first battle's how-to");
-    battle().money = 9999;
-    h.advance(1000);
-    check("battle");
-    battle().find("progress_mc/banner_mc")->visible = true;
-    check("battle, the last zombies' banner");
-    battle().find("progress_mc/banner_mc")->visible = false;
-    over_battle<battle::tutorial_02>("XP how-to");
-    over_battle<battle::pause_screen>("pause");
-    {
-        auto settings = std::make_shared<shell::settings_board>(doc);
-        battle().add_child(settings);
-        settle();
-        check("settings");
-        settings->remove_from_parent();
-    }
-    doc.profile.premium_cash = 9999;
-    over_battle<battle::buy_screen_coins>("coin shop");
-    for (int type = 2; type <= 6; ++type) over_battle<battle::unlocked_mc>("unlock", type);
-    over_battle<battle::reward_mc>("reward", "reward_mc", 1, 350.0);
-    over_battle<battle::reward_mc>("reward", "reward_mc3", 3, 500.0);
-    over_battle<battle::level_done_mc>("level done");
-    {
-        auto& b = battle();
-        auto over = std::make_shared<battle::game_over_screen>(doc, b);
-        b.add_child(over);
-        settle();
-        for (int why = 0; why < battle::loss_reasons; ++why) {
-            over->find("mc/tip_txt")->text = battle::loss_tip(static_cast<battle::loss_reason>(why));
-            check("game over, tip " + std::to_string(why));
-        }
-        over->find("mc/relaxed_btn")->visible = true;
-        check("game over with the relaxed offer");
-        over->remove_from_parent();
-    }
+TEST_P(texts_fit, every_text_of_every_screen_and_dialog_fits_its_box) {
+    every_screen_walk{h, [this](const std::string& state) { walk(*h.stage, state); }}.run();
 
     std::string all;
     for (const auto& [what, why] : faults) all += "\n  " + what + "\n    " + why;
-    EXPECT_TRUE(faults.empty()) << faults.size() << " texts do not fit:" << all;
+    EXPECT_TRUE(faults.empty()) << faults.size() << " texts do not fit in " << GetParam() << ", drawn in "
+                                << font.path << ":" << all;
 }
+
+INSTANTIATE_TEST_SUITE_P(each_language, texts_fit, ::testing::ValuesIn(languages_built()),
+                         [](const auto& info) { return info.param; });
 
 }  // namespace

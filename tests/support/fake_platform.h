@@ -1,8 +1,10 @@
 #pragma once
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "language/current.h"
 #include "platform/platform.h"
 
 namespace fakes {
@@ -100,7 +102,24 @@ public:
     void open_web_page(const std::string& address) override { pages.push_back(address); }
     void focus_window() override { ++focus_requests; }
     void log(const std::string& line) override { lines.push_back(line); }
+    // English alone, unless a test gives the device catalogs: code -> an MO file's bytes.
+    std::vector<std::string> languages() const override {
+        std::vector<std::string> out = {"en"};
+        for (const auto& [code, bytes] : catalogs) out.push_back(code);
+        return out;
+    }
+    std::string language() const override { return std::string(language::current_code()); }
+    void switch_language(const std::string& code, std::function<void(bool ok)> done) override {
+        switches.push_back(code);
+        std::string problem;
+        auto found = catalogs.find(code);
+        const bool ok = language::use_language(code, found == catalogs.end() ? std::string() : found->second, problem);
+        if (!ok) lines.push_back(problem);
+        done(ok);
+    }
 
+    std::map<std::string, std::string> catalogs;
+    std::vector<std::string> switches;  // every language asked for, in order
     int awake_requests = 0;
     int exits = 0;
     int focus_requests = 0;

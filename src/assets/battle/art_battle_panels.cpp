@@ -447,14 +447,17 @@ void draw_stars(cairo_t* cr, const picture_box& b) {
 }
 
 void draw_btn_continue(cairo_t* cr, const picture_box& b) {
+    // TRANSLATORS: on a button: about 9 letters fit at full size; a longer word is drawn smaller.
     labelled_button(cr, b, palette::grass, icon_play, 26, trc("button", "Continue"), 25);
 }
 
 void draw_btn_menu(cairo_t* cr, const picture_box& b) {
+    // TRANSLATORS: on a button: about 6 letters fit at full size; a longer word is drawn smaller.
     labelled_button(cr, b, menu_blue, icon_menu, 26, trc("button", "Menu"), 25);
 }
 
 void draw_btn_gold(cairo_t* cr, const picture_box& b) {
+    // TRANSLATORS: on a button: about 9 letters fit at full size; a longer word is drawn smaller.
     labelled_button(cr, b, palette::orange, icon_coin, 30, trc("button", "Coins"), 25);
 }
 
@@ -463,18 +466,22 @@ void draw_btn_restart(cairo_t* cr, const picture_box& b) {
 }
 
 void draw_btn_replay(cairo_t* cr, const picture_box& b) {
+    // TRANSLATORS: on a button: about 6 letters fit at full size; a longer word is drawn smaller.
     labelled_button(cr, b, palette::orange, icon_restart, 30, trc("button", "Replay"), 24);
 }
 
 void draw_btn_relaxed(cairo_t* cr, const picture_box& b) {
+    // TRANSLATORS: on a button: about 16 letters fit at full size; a longer word is drawn smaller.
     labelled_button(cr, b, palette::sky_blue, icon_shield, 28, tr("Try relaxed mode"), 22);
 }
 
 void draw_btn_next_level(cairo_t* cr, const picture_box& b) {
+    // TRANSLATORS: on a button: about 6 letters fit at full size; a longer word is drawn smaller.
     forward_button(cr, b, trc("next level", "Next"), 26);
 }
 
 void draw_btn_tutorial_next(cairo_t* cr, const picture_box& b) {
+    // TRANSLATORS: on a button: about 5 letters fit at full size; a longer word is drawn smaller.
     forward_button(cr, b, trc("next page", "Next"), 22);
 }
 

@@ -351,6 +351,7 @@ void draw_battle_hud(cairo_t* cr, const picture_box& b) {
         stroke_ink(cr, 2.2);
         p.icon(cr, p.icon_x, b.h / 2, p.icon_size);
     }
+    // TRANSLATORS: experience points, as short as the language writes them: 2 or 3 letters fit.
     draw_text(cr, tr("XP"), 133, b.h / 2 + 2, {.size = 8.5, .outline = 1.4, .shadow = 0});
 }
 

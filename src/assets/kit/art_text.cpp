@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace assets {
@@ -13,6 +14,7 @@ namespace {
 constexpr double cap_height = 0.729;  // of the em, for DejaVu Sans Bold
 
 cairo_font_face_t* given_face = nullptr;
+std::function<void(std::string_view)> words_listener;
 
 void use_font(cairo_t* cr, double size) {
     cairo_font_options_t* opts = cairo_font_options_create();
@@ -64,6 +66,10 @@ void use_font_face(cairo_font_face_t* face) {
     given_face = face;
 }
 
+void listen_to_words(std::function<void(std::string_view)> listener) {
+    words_listener = std::move(listener);
+}
+
 text_look ink_text(double size, align anchor) {
     return {.size = size, .fill = palette::brown_ink, .outline = 0, .shadow = 0, .anchor = anchor};
 }
@@ -81,6 +87,7 @@ double fit_size(cairo_t* cr, std::string_view text, double size, double max_w) {
 }
 
 void draw_text(cairo_t* cr, std::string_view text, double x, double cy, const text_look& look) {
+    if (words_listener) words_listener(text);
     const std::string s(text);
     use_font(cr, look.size);
     cairo_text_extents_t ext;
@@ -147,14 +154,18 @@ void draw_text(cairo_t* cr, std::string_view text, double x, double cy, const te
 
 void draw_paragraph(cairo_t* cr, std::string_view text, double cx, double cy, double max_w,
                     const text_look& look, double line_height) {
+    if (words_listener) words_listener(text);
     text_look centred = look;
     centred.anchor = align::centre;
     const auto lines = wrap(cr, text, look.size, max_w);
     cy -= line_height * (static_cast<double>(lines.size()) - 1) / 2;
+    // The lines are the paragraph's, heard whole already.
+    auto listener = std::exchange(words_listener, nullptr);
     for (const auto& line : lines) {
         draw_text(cr, line, cx, cy, centred);
         cy += line_height;
     }
+    words_listener = std::move(listener);
 }
 
 }  // namespace assets

@@ -1,5 +1,6 @@
 #pragma once
 // Words baked into pictures: DejaVu Sans Bold, normally white with an ink outline.
+#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -21,6 +22,11 @@ struct text_look {
 // The face words are drawn in, or nullptr for cairo's own "DejaVu Sans" Bold, which only fontconfig
 // can find. The caller keeps the face alive while it is in use.
 void use_font_face(cairo_font_face_t* face);
+
+// Hears every text drawn into a picture, as a player reads it there (a paragraph whole), or
+// nothing more with an empty one: how the tests find words in the pictures that are not in the
+// player's language.
+void listen_to_words(std::function<void(std::string_view)> listener);
 
 // Plain dark ink for reading text on parchment.
 text_look ink_text(double size, align anchor = align::centre);

@@ -272,6 +272,7 @@ void scene_other_soldiers(cairo_t* cr, const rect& r) {
     mini_portrait(cr, cx, base, 96, 1, 1.45);
     page_arrow(cr, {r.x + 14, r.y + 38, 40, 60}, pi, true);
     page_arrow(cr, {r.x + r.w - 54, r.y + 38, 40, 60}, 0, true);
+    // TRANSLATORS: on a small badge: about 5 letters fit at full size.
     badge(cr, {cx + 112, r.y + 4, 62, 26}, 0.12, palette::red, tr("NEW!"), 14, palette::white);
 }
 

@@ -42,7 +42,8 @@ void facebook_badge(cairo_t* cr, double cx, double cy, double s) {
     rounded_rect(cr, cx - s / 2, cy - s / 2, s, s, s * 0.22);
     fill_vertical(cr, cy - s / 2, cy + s / 2, palette::white, hex(0xdfe6f5));
     stroke_ink(cr);
-    draw_text(cr, "f", cx + s * 0.05, cy + s * 0.08,
+    // TRANSLATORS: the one letter on the icon of the game's page on a social network.
+    draw_text(cr, trc("page icon", "f"), cx + s * 0.05, cy + s * 0.08,
               {.size = s * 0.85, .fill = palette::facebook_blue, .outline = 0, .shadow = 0});
 }
 
@@ -138,10 +139,12 @@ void draw_panel_level_locked(cairo_t* cr, const picture_box& b) {
 }
 
 void draw_btn_ok(cairo_t* cr, const picture_box& b) {
+    // TRANSLATORS: on a button: about 6 letters fit at full size; a longer word is drawn smaller.
     labelled_button(cr, b, palette::grass, nullptr, 0, trc("button", "OK"), 30);
 }
 
 void draw_btn_refill(cairo_t* cr, const picture_box& b) {
+    // TRANSLATORS: on a button: about 5 letters fit at full size; a longer word is drawn smaller.
     labelled_button(cr, b, palette::orange, icon_lightning, 30, trc("button", "Refill"), 25);
 }
 
@@ -190,10 +193,12 @@ void draw_panel_delete_confirm(cairo_t* cr, const picture_box& b) {
 }
 
 void draw_btn_keep(cairo_t* cr, const picture_box& b) {
+    // TRANSLATORS: on a button: about 7 letters fit at full size; a longer word is drawn smaller.
     labelled_button(cr, b, palette::grass, nullptr, 0, trc("button", "Keep"), 28);
 }
 
 void draw_btn_confirm_delete(cairo_t* cr, const picture_box& b) {
+    // TRANSLATORS: on a button: about 6 letters fit at full size; a longer word is drawn smaller.
     labelled_button(cr, b, palette::red, icon_trash, 26, trc("button", "Delete"), 24);
 }
 

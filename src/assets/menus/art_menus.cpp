@@ -48,19 +48,24 @@ void level_stars(cairo_t* cr, int won) {
 }  // namespace
 
 void draw_btn_play(cairo_t* cr, const picture_box& b) {
+    // TRANSLATORS: on a button: about 7 letters fit at full size; a longer word is drawn smaller.
     labelled_button(cr, b, palette::grass, icon_play, 36, trc("button", "Play"), 42);
 }
 
 void draw_btn_delete(cairo_t* cr, const picture_box& b) {
     if (b.variant == 2)
+        // TRANSLATORS: on the Delete button once the save is gone: about 7 letters fit at full size.
         labelled_button(cr, b, palette::grey, icon_trash, 26, tr("Deleted"), 21);
     else if (b.variant == 3)  // the file is busy: the delete finishes at the next start
+        // TRANSLATORS: on the Delete button while the save goes: about 7 letters fit at full size.
         labelled_button(cr, b, palette::grey, icon_trash, 26, tr("Deleting"), 21);
     else
+        // TRANSLATORS: on a button: about 7 letters fit at full size; a longer word is drawn smaller.
         labelled_button(cr, b, palette::red, icon_trash, 26, trc("button", "Delete"), 21);
 }
 
 void draw_btn_rate(cairo_t* cr, const picture_box& b) {
+    // TRANSLATORS: on a button: about 6 letters fit at full size; a longer word is drawn smaller.
     labelled_button(cr, b, rate_gold, icon_star, 28, trc("button", "Rate"), 22);
 }
 
@@ -172,18 +177,22 @@ void draw_btn_back(cairo_t* cr, const picture_box& b) {
 }
 
 void draw_btn_army(cairo_t* cr, const picture_box& b) {
+    // TRANSLATORS: on a button: about 6 letters fit at full size; a longer word is drawn smaller.
     labelled_button(cr, b, menu_blue, icon_helmet, 40, trc("button", "Army"), 26);
 }
 
 void draw_btn_quests(cairo_t* cr, const picture_box& b) {
+    // TRANSLATORS: on a button: about 6 letters fit at full size; a longer word is drawn smaller.
     labelled_button(cr, b, menu_blue, icon_scroll, 38, trc("button", "Quests"), 26);
 }
 
 void draw_marker_new(cairo_t* cr, const picture_box& b) {
+    // TRANSLATORS: on a small badge: about 5 letters fit at full size.
     badge(cr, {6, 5, b.w - 12, b.h - 10}, -0.1, palette::red, tr("NEW!"), 15, palette::white);
 }
 
 void draw_marker_new_zombie(cairo_t* cr, const picture_box& b) {
+    // TRANSLATORS: on a button: about 10 letters fit at full size; a longer word is drawn smaller.
     badge(cr, {3, 4, b.w - 6, b.h - 8}, 0, palette::purple, tr("New zombie!"), 14, palette::zombie_green);
 }
 

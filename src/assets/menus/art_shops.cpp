@@ -41,6 +41,7 @@ void balance_band(cairo_t* cr) {
 void cash_label(cairo_t* cr) {
     balance_band(cr);
     const double right = 236;
+    // TRANSLATORS: the game's three moneys keep one word each everywhere: cash (bought in the shop, pays for trades), coins (a battle's money, pay for soldiers), gems (pay for upgrades).
     const std::string label = tr("Your cash:");
     const double w = text_width(cr, label, 22);
     icon_cash(cr, right - w - 24, balance_y, 34);
@@ -191,6 +192,7 @@ void draw_btn_rate_reward(cairo_t* cr, const picture_box& b) {
         rounded_rect(cr, 2, 5, b.w - 4, b.h - 10, 18);
         fill_solid(cr, hex(0xa3a8b4));
         stroke_ink(cr, 2.2);
+        // TRANSLATORS: on a button: about 9 letters fit at full size; a longer word is drawn smaller.
         button_label(cr, {b.w / 2, b.h / 2 - 1}, b.w - 30, icon_check, 26, tr("Thanks!"), 24);
         return;
     }
