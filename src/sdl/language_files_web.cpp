@@ -28,15 +28,16 @@ EM_JS(void, js_fetch_language_files, (const char* code_text, int id), {
     // The data folder the game reads: where the page's data file puts the English font (web/page.cmake).
     var dataDir = "/data/";
     var answer = function(ok) { _lane_language_files_fetched(id, ok ? 1 : 0); };
-    var files = window.lanePage && window.lanePage.languageFiles(code);
+    // English's files came with the page.
+    var files = code === "en" ? [] : window.lanePage && window.lanePage.languageFiles(code);
     if (!files) {
         console.log("The page has no files for the language " + code + ".");
         setTimeout(answer, 0, false);
         return;
     }
-    // Fetched once already since the page opened: the files are still in memory.
+    // English, or a language fetched once already since the page opened: the files are in memory.
     if (files.every(function(file) { return FS.analyzePath(dataDir + file.path).exists; })) {
-        window.lanePage.speaks(code);
+        if (window.lanePage) window.lanePage.speaks(code);
         setTimeout(answer, 0, true);
         return;
     }
@@ -75,11 +76,6 @@ EMSCRIPTEN_KEEPALIVE void lane_language_files_fetched(int id, int ok) {
 namespace sdl {
 
 void fetch_language_files(const std::string& code, std::function<void(bool ok)> then) {
-    // English's files came with the page.
-    if (code == "en") {
-        then(true);
-        return;
-    }
     static int next_id = 0;
     const int id = ++next_id;
     waiting().emplace(id, std::move(then));
