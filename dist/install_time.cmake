@@ -1,7 +1,7 @@
 # Run by `cmake --install` (and so by the package builds) after the files: the parts that depend on
 # the prefix given there, which may not be the one the build was configured with. Expects
-# lane_data_dir, lane_system_font, lane_cjk_font, lane_page, lane_man_dir, lane_binary and lane_objcopy from the
-# install code before it.
+# lane_data_dir, lane_system_font, lane_cjk_font, lane_page, lane_translated_pages, lane_man_dir,
+# lane_binary and lane_objcopy from the install code before it.
 foreach(dir lane_data_dir lane_man_dir lane_binary)
     if(NOT IS_ABSOLUTE "${${dir}}")
         set(${dir} "${CMAKE_INSTALL_PREFIX}/${${dir}}")
@@ -11,14 +11,23 @@ endforeach()
 # The manual page, naming the data folder the game reads.
 # Each install fills it in a folder of its own, so installs running side by side (the tests') never
 # read each other's half-written page.
+# The translated pages, their summary in the language, go under the language's folder (man/de/man6).
 get_filename_component(page_dir "${lane_page}" DIRECTORY)
 string(RANDOM LENGTH 16 install_id)
 set(page_work "${page_dir}/installed-${install_id}")
 string(REPLACE "-" "\\-" LANE_DATA_FULL_DIR "${lane_data_dir}")
-configure_file("${lane_page}" "${page_work}/lane-defence.6" @ONLY)
-execute_process(COMMAND gzip -9n INPUT_FILE "${page_work}/lane-defence.6"
-    OUTPUT_FILE "${page_work}/lane-defence.6.gz" COMMAND_ERROR_IS_FATAL ANY)
-file(INSTALL "${page_work}/lane-defence.6.gz" DESTINATION "${lane_man_dir}/man6")
+file(GLOB translated_pages RELATIVE "${lane_translated_pages}" "${lane_translated_pages}/*/lane-defence.6")
+foreach(page IN ITEMS lane-defence.6 LISTS translated_pages)
+    get_filename_component(language "${page}" DIRECTORY)
+    set(source "${lane_page}")
+    if(language)
+        set(source "${lane_translated_pages}/${page}")
+    endif()
+    configure_file("${source}" "${page_work}/${page}" @ONLY)
+    execute_process(COMMAND gzip -9n INPUT_FILE "${page_work}/${page}"
+        OUTPUT_FILE "${page_work}/${page}.gz" COMMAND_ERROR_IS_FATAL ANY)
+    file(INSTALL "${page_work}/${page}.gz" DESTINATION "${lane_man_dir}/${language}/man6")
+endforeach()
 file(REMOVE_RECURSE "${page_work}")
 
 # A font the system has its own copy of: a link to it, relative within one top folder as Debian

@@ -12,7 +12,7 @@ import sys
 TYPES = {".html": "text/html; charset=utf-8", ".js": "text/javascript", ".wasm": "application/wasm",
          ".data": "application/octet-stream", ".png": "image/png", ".ico": "image/x-icon",
          ".webmanifest": "application/manifest+json", ".txt": "text/plain; charset=utf-8",
-         ".json": "application/json", ".css": "text/css"}
+         ".json": "application/json", ".css": "text/css", ".ttf": "font/ttf", ".otf": "font/otf"}
 HASHED = re.compile(r"\.[0-9a-f]{12}\.")
 
 

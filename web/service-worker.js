@@ -5,6 +5,8 @@
 "use strict";
 var version = "@VERSION@";
 var files = @FILES@;
+// Each language's catalog and font, fetched only for a player of that language: {code: [file, ...]}.
+var languageFiles = @LANGUAGE_FILES@;
 var prefix = "lane-defence-";
 var cacheName = prefix + version;
 // Which version is in use, kept in a cache of its own: the one that activation keeps beside the new.
@@ -15,6 +17,46 @@ var scope = new URL(self.registration.scope);
 // The page's own address: the folder, or index.html in it.
 function isPage(url) {
   return url.origin === scope.origin && (url.pathname === scope.pathname || url.pathname === scope.pathname + "index.html");
+}
+
+// A file's path under the scope, and the same without its content's hash: what two versions'
+// copies of one file have in common.
+function underScope(url) {
+  return new URL(url, scope).pathname.slice(scope.pathname.length);
+}
+function unhashed(path) {
+  return path.replace(/\.[0-9a-f]{12}(\.[^./]+)$/, "$1");
+}
+
+// The languages an earlier version kept come into this one: a file both versions have is copied
+// across, a changed one fetched. Without a network for a changed one the install fails, and the
+// version in use keeps its files until a later try has them all.
+function carryLanguages(cache) {
+  return caches.keys().then(function (names) {
+    var earlier = names.filter(function (n) { return n.indexOf(prefix) === 0 && n !== cacheName && n !== stateName; });
+    return Promise.all(earlier.map(function (n) {
+      return caches.open(n).then(function (c) { return c.keys(); });
+    }));
+  }).then(function (keyLists) {
+    var held = {};
+    keyLists.forEach(function (keys) {
+      keys.forEach(function (request) { held[unhashed(underScope(request.url))] = true; });
+    });
+    var carried = Object.keys(languageFiles).filter(function (code) {
+      return languageFiles[code].some(function (f) { return held[unhashed(f)]; });
+    });
+    return Promise.all([].concat.apply([], carried.map(function (code) {
+      return languageFiles[code].map(function (f) {
+        return caches.match(f).then(function (old) {
+          if (old) return cache.put(f, old);
+          return fetch(f).then(function (response) {
+            if (!response.ok) throw new Error("the server answered " + response.status + " for " + f);
+            return cache.put(f, response);
+          });
+        });
+      });
+    })));
+  });
 }
 
 self.addEventListener("install", function (event) {
@@ -30,7 +72,7 @@ self.addEventListener("install", function (event) {
       // page would name files this cache lacks. The browser tries again on a later visit.
       var named = files.filter(function (f) { return /\.[0-9a-f]{12}\./.test(f); });
       if (!named.every(function (f) { return text.indexOf(f) >= 0; })) throw new Error("the page is of another version");
-    });
+    }).then(function () { return carryLanguages(cache); });
   }).catch(dropOnFailure).then(function () { return self.skipWaiting(); }));
 });
 

@@ -10,6 +10,10 @@
       names that carry a hash of their content, WEB/index.html naming them, the service worker that
       keeps them for offline play, the manifest, the icons from ICONS and the FILEs it links to; then a
       gzip and a brotli copy beside every file worth compressing, for servers that send those.
+      The other languages' files, BUILD/data/locale/<code>.mo and BUILD/languages/fonts/*-<code>.*,
+      go to OUT/locale/ and OUT/fonts/ under hashed names too, named to the page and the worker, which
+      fetch and keep them only for a player of that language; the manifests in every language,
+      BUILD/manifests/manifest.<code>.webmanifest, beside the English one.
 """
 import gzip
 import hashlib
@@ -22,7 +26,8 @@ import sys
 
 # The compiler's output, each placed under a name with its content's hash.
 HASHED = ["lane-defence.js", "lane-defence.wasm", "lane-defence.data"]
-COMPRESSED = {".html", ".js", ".wasm", ".data", ".webmanifest", ".ico", ".txt", ".css", ".json", ".svg"}
+COMPRESSED = {".html", ".js", ".wasm", ".data", ".webmanifest", ".ico", ".txt", ".css", ".json", ".svg", ".mo", ".ttf",
+              ".otf"}
 
 
 def characters_in_sources(source_dir):
@@ -91,6 +96,25 @@ def shrink_png(path):
         os.remove(path + ".tmp")
 
 
+def language_files(build, out):
+    """Each language's files, copied into OUT under hashed names: {code: [{path, url, bytes}]}, path
+    being where the game reads the file under its data folder."""
+    languages = {}
+    for folder, source in (("locale", os.path.join(build, "data", "locale")),
+                           ("fonts", os.path.join(build, "languages", "fonts"))):
+        if not os.path.isdir(source):
+            continue
+        for name in sorted(os.listdir(source)):
+            stem, ext = os.path.splitext(name)
+            code = stem if folder == "locale" else stem.rsplit("-", 1)[1]
+            data = read(os.path.join(source, name))
+            url = "%s/%s.%s%s" % (folder, stem, content_hash(data), ext)
+            os.makedirs(os.path.join(out, folder), exist_ok=True)
+            write(os.path.join(out, url), data)
+            languages.setdefault(code, []).append({"path": folder + "/" + name, "url": url, "bytes": len(data)})
+    return languages
+
+
 def make_site(build, web, icons, out, extra):
     if os.path.isdir(out):
         shutil.rmtree(out)
@@ -103,10 +127,20 @@ def make_site(build, web, icons, out, extra):
         write(os.path.join(out, hashed), data)
         files[name] = {"name": hashed, "bytes": len(data)}
 
+    languages = language_files(build, out)
+    manifest_dir = os.path.join(build, "manifests")
+    manifests = sorted(m for m in os.listdir(manifest_dir) if m.endswith(".webmanifest")) if os.path.isdir(manifest_dir) else []
+    for name in manifests:
+        shutil.copy(os.path.join(manifest_dir, name), out)
+    manifest_languages = [m.split(".")[1] for m in manifests]
+
     page = read(os.path.join(web, "index.html")).decode("utf-8")
-    if "@GAME_FILES@" not in page:
-        sys.exit("site.py: web/index.html has no @GAME_FILES@ to fill in")
+    for placeholder in ("@GAME_FILES@", "@LANGUAGE_FILES@", "@MANIFEST_LANGUAGES@"):
+        if placeholder not in page:
+            sys.exit("site.py: web/index.html has no %s to fill in" % placeholder)
     page = page.replace("@GAME_FILES@", json.dumps(files, sort_keys=True))
+    page = page.replace("@LANGUAGE_FILES@", json.dumps(languages, sort_keys=True))
+    page = page.replace("@MANIFEST_LANGUAGES@", json.dumps(manifest_languages))
     write(os.path.join(out, "index.html"), page.encode("utf-8"))
 
     # The home-screen icons are fetched by the browser when it installs the game, online: kept
@@ -122,20 +156,25 @@ def make_site(build, web, icons, out, extra):
     for path in extra:
         shutil.copy(path, out)
 
-    # What a start needs offline. The version is every one of them, so any change is a new one.
+    # What a start needs offline. The version is every one of them, and every language's files and
+    # manifest, so any change is a new one.
     kept = ["./"] + [files[n]["name"] for n in HASHED] + sorted(plain)
     version = hashlib.sha256()
-    for name in kept:
+    later = [f["url"] for code in sorted(languages) for f in languages[code]] + manifests
+    for name in kept + later:
         version.update(name.encode())
         version.update(read(os.path.join(out, "index.html" if name == "./" else name)))
     worker = read(os.path.join(web, "service-worker.js")).decode("utf-8")
     version.update(worker.encode())
+    worker_languages = {code: [f["url"] for f in languages[code]] for code in languages}
     worker = worker.replace("@VERSION@", version.hexdigest()[:12]).replace("@FILES@", json.dumps(kept))
+    worker = worker.replace("@LANGUAGE_FILES@", json.dumps(worker_languages, sort_keys=True))
     write(os.path.join(out, "service-worker.js"), worker.encode("utf-8"))
 
-    for name in os.listdir(out):
-        if os.path.splitext(name)[1] in COMPRESSED:
-            compress_beside(os.path.join(out, name))
+    for folder, _, names in os.walk(out):
+        for name in names:
+            if os.path.splitext(name)[1] in COMPRESSED:
+                compress_beside(os.path.join(folder, name))
 
 
 def main(argv):

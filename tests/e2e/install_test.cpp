@@ -6,9 +6,11 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <regex>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "support/run_game.h"
 
@@ -56,6 +58,12 @@ std::pair<int, int> png_size(const fs::path& file) {
 }
 
 const char* play_script = "tap 400 240\ntap 400 240\ntap 400 240\ntap play_btn\nwait 1000\n";
+
+// The languages of po/LINGUAS, whose catalogs the install carries.
+std::vector<std::string> game_languages() {
+    std::ifstream linguas(fs::path(LANE_SOURCE_DIR) / "po/LINGUAS");
+    return {std::istream_iterator<std::string>(linguas), {}};
+}
 
 }  // namespace
 
@@ -178,6 +186,13 @@ TEST_F(installed_game, puts_every_file_in_its_standard_place) {
         EXPECT_EQ(fs::canonical(font), fs::canonical(LANE_SYSTEM_FONT));
         EXPECT_FALSE(fs::exists(licence));
     }
+    for (const auto& code : game_languages()) EXPECT_TRUE(fs::is_regular_file(data / "locale" / (code + ".mo"))) << code;
+    const fs::path cjk_font = data / "fonts/NotoSansCJK-Bold.ttc";
+    if (std::string(LANE_CJK_FONT).empty()) {
+        EXPECT_FALSE(fs::exists(fs::symlink_status(cjk_font)));
+    } else if (fs::exists(LANE_CJK_FONT)) {
+        EXPECT_EQ(fs::canonical(cjk_font), fs::canonical(LANE_CJK_FONT));
+    }
 
     // The manual page names the data where this install put them, not where the build expected them.
     auto page = run_command("gzip -dc " + quoted(prefix / "share/man/man6/lane-defence.6.gz"));
@@ -199,6 +214,33 @@ TEST_F(installed_game, puts_every_file_in_its_standard_place) {
     EXPECT_NE(entry.find("\nCategories=Game;StrategyGame;\n"), std::string::npos);
 }
 
+TEST_F(installed_game, carries_its_metadata_in_every_language_of_the_metadata_catalogs) {
+    std::ifstream linguas(fs::path(LANE_SOURCE_DIR) / "po/metadata/LINGUAS");
+    std::vector<std::string> languages{std::istream_iterator<std::string>(linguas), {}};
+    ASSERT_EQ(languages.size(), 11u);
+    const std::string entry = read_text(prefix / "share/applications/com.example.lanedefence.desktop");
+    const std::string metainfo = read_text(prefix / "share/metainfo/com.example.lanedefence.metainfo.xml");
+    auto name_line = [](const fs::path& page) {
+        auto text = run_command("gzip -dc " + quoted(page)).out;
+        auto at = text.find(".SH NAME\n");
+        return at == std::string::npos ? std::string() : text.substr(at, text.find('\n', at + 9) - at);
+    };
+    const std::string english = name_line(prefix / "share/man/man6/lane-defence.6.gz");
+    EXPECT_EQ(english, ".SH NAME\nlane-defence \\- hold five lanes against the zombies");
+    for (const auto& code : languages) {
+        for (const char* key : {"Name", "GenericName", "Comment", "Keywords"})
+            EXPECT_NE(entry.find(std::string("\n") + key + "[" + code + "]="), std::string::npos) << key << " " << code;
+        for (const char* element : {"<summary xml:lang=\"", "<p xml:lang=\""})
+            EXPECT_NE(metainfo.find(element + code + "\">"), std::string::npos) << element << " " << code;
+        // The page is the English one but for its summary, which whatis and apropos show.
+        const auto page = prefix / "share/man" / code / "man6/lane-defence.6.gz";
+        const std::string local = name_line(page);
+        EXPECT_TRUE(local.starts_with(".SH NAME\nlane-defence \\- ") && local != english) << code << ": " << local;
+        EXPECT_EQ(run_command("gzip -dc " + quoted(page) + " | grep -c '^\\.SH '").out,
+                  run_command("gzip -dc " + quoted(prefix / "share/man/man6/lane-defence.6.gz") + " | grep -c '^\\.SH '").out);
+    }
+}
+
 TEST_F(installed_game, plays_from_its_own_data_even_read_only_and_honours_another_data_dir) {
     // Copied while it can still be: a copy of a read-only folder is read-only, and only root
     // writes into one.
@@ -211,9 +253,12 @@ TEST_F(installed_game, plays_from_its_own_data_even_read_only_and_honours_anothe
     auto installed = play();
     EXPECT_EQ(installed.status, 0) << installed.log;
     EXPECT_GT(fs::file_size(shot), 10000u);
-    // Only fonts/, and locale/ where the install has catalogs: the game writes nothing there.
-    EXPECT_EQ(std::distance(fs::directory_iterator(data), fs::directory_iterator()),
-              fs::exists(data / "locale") ? 2 : 1);
+    // Only what the install put there: fonts/, and locale/ once there are catalogs.
+    std::set<std::string> entries;
+    for (const auto& entry : fs::directory_iterator(data)) entries.insert(entry.path().filename().string());
+    const std::set<std::string> expected =
+        game_languages().empty() ? std::set<std::string>{"fonts"} : std::set<std::string>{"fonts", "locale"};
+    EXPECT_EQ(entries, expected);
 
     auto empty = dir.path / "no data";
     fs::create_directories(empty);

@@ -24,6 +24,8 @@ function check(what, ok, detail = "") {
 
 // --- the page served from this machine as a web server would (see server.mjs)
 const site = siteOf(built);
+// A file's size as the server sends it to a browser that takes `suffix`'s compression.
+const sizeAs = (f, suffix) => readFileSync(join(site, existsSync(join(site, f + suffix)) ? f + suffix : f)).length;
 const server = await serve(site);
 const url = server.url;
 
@@ -298,6 +300,155 @@ async function appChecks() {
     await big.close();
 }
 
+// --- the other languages: fetched only for a player of one, kept for offline play, carried into a
+// new version
+async function languageChecks() {
+    const page0 = readFileSync(join(site, "index.html"), "utf8");
+    const languages = JSON.parse(/var languageFiles = (\{.*\});/.exec(page0)[1]);
+    const isLanguageFile = (path) => /^\/(locale|fonts)\//.test(path);
+    const gzipOf = (url) => sizeAs(url, ".gz");
+    check("the page offers every language of po/LINGUAS with its catalog and font",
+          Object.keys(languages).length > 0 && Object.values(languages).every((f) => f.length === 2 &&
+              f.some((x) => /^locale\//.test(x.path)) && f.some((x) => /^fonts\//.test(x.path))),
+          Object.keys(languages).join(" "));
+    // The main menu's words, as a picture: what a language changes.
+    const menuShot = async (page, name) => {
+        await closeSponsorPages(page);
+        await waitForScreen(page, "main_menu");
+        await sleep(500);
+        const { x, y, width, height } = await page.evaluate(() => {
+            const r = document.getElementById("canvas").getBoundingClientRect();
+            return { x: r.x, y: r.y, width: r.width, height: r.height };
+        });
+        return page.screenshot({ path: join(shots, `${name}.png`), clip: { x, y, width, height } });
+    };
+
+    // English: not one language file.
+    const english = await serve(site);
+    const inEnglish = await phoneContext({ outside: "allowed" });
+    const englishPage = await openGame(inEnglish, "english", english.url);
+    await sleep(2000);
+    const englishMenu = await menuShot(englishPage, "30-main-menu-en");
+    check("an English visit fetches no language's files", !english.state.requests.some(isLanguageFile),
+          english.state.requests.filter(isLanguageFile).join(", "));
+    await inEnglish.close();
+    await english.close();
+
+    // A German and a Japanese phone: the browser's language brings its files and the game speaks it.
+    const visits = [["de", "de-DE"], ["ja", "ja-JP"]].filter(([code]) => languages[code]);
+    check("the languages the phone test visits are built", visits.length === 2, visits.map((v) => v[0]).join(" "));
+    figures.languages = {};
+    for (const [code, tag] of visits) {
+        const server = await serve(site);
+        const context = await chromium.launchPersistentContext(mkdtempSync(join(tmpdir(), "lane-phone-")),
+                                                               { ...launchOptions, ...phone, locale: tag });
+        context.storageAnswer = "granted";
+        const page = await openGame(context, code, server.url);
+        const spoke = await page.waitForFunction((c) => document.documentElement.lang === c.replace("_", "-"), code,
+                                                 { timeout: 15000 }).then(() => true, () => false);
+        const fetched = server.state.requests.filter(isLanguageFile).map((r) => r.slice(1));
+        const own = languages[code].map((f) => f.url);
+        const extra = own.reduce((sum, url) => sum + gzipOf(url), 0);
+        figures.languages[code] = { catalogGzip: gzipOf(own.find((u) => u.startsWith("locale/"))),
+                                    fontGzip: gzipOf(own.find((u) => u.startsWith("fonts/"))), extraGzip: extra };
+        const menu = await menuShot(page, `31-main-menu-${code}`);
+        check(`a ${tag} phone fetches ${code}'s catalog and font, nothing else, and the game speaks it`,
+              spoke && JSON.stringify([...new Set(fetched)].sort()) === JSON.stringify([...own].sort()) &&
+              !menu.equals(englishMenu), `${fetched.join(", ")}; ${extra} B gzip more`);
+        if (["ja", "ko", "zh_CN"].includes(code))
+            check(`${code} adds at most 400 KB gzip`, extra <= 400e3, `${extra} B`);
+        // Kept by the worker: the next start, with the server stopped, speaks it still.
+        await workerState(page);
+        await page.waitForFunction((urls) => caches.keys().then((names) => Promise.all(names.map((n) =>
+            caches.open(n).then((c) => c.keys())))).then((lists) => urls.every((u) => lists.flat().some((r) => r.url.endsWith(u)))),
+            own, { timeout: 10000, polling: 250 }).catch(() => {});
+        await page.close();
+        await server.close();
+        const offline = await openGame(context, `${code} offline`, server.url);
+        const spokeOffline = await offline.waitForFunction((c) => document.documentElement.lang === c.replace("_", "-"),
+                                                           code, { timeout: 15000 }).then(() => true, () => false);
+        const offlineMenu = await menuShot(offline, `32-main-menu-${code}-offline`);
+        check(`offline after one visit the game still speaks ${code}`, spokeOffline && offlineMenu.equals(menu));
+        await context.close();
+    }
+
+    // A new version carries a kept language over: copied where its files did not change, fetched
+    // where they did; offline, the version in use keeps them until the new one has them all.
+    const [code, tag] = visits[0];
+    const older = join(built, "phone-test", "older-language-site");
+    rmSync(older, { recursive: true, force: true });
+    cpSync(site, older, { recursive: true });
+    for (const f of ["index.html.gz", "index.html.br", "service-worker.js.gz", "service-worker.js.br"]) rmSync(join(older, f), { force: true });
+    writeFileSync(join(older, "index.html"), page0.replace("<title>", "<!-- older --><title>"));
+    writeFileSync(join(older, "service-worker.js"), readFileSync(join(site, "service-worker.js"), "utf8")
+        .replace(/var version = "([0-9a-f]+)"/, 'var version = "0lder$1"'));
+    const moving = await serve(older);
+    const context = await chromium.launchPersistentContext(mkdtempSync(join(tmpdir(), "lane-phone-")),
+                                                           { ...launchOptions, ...phone, locale: tag });
+    context.storageAnswer = "granted";
+    const first = await openGame(context, `${code} older`, moving.url);
+    await workerState(first);
+    await first.waitForFunction((c) => document.documentElement.lang === c, code, { timeout: 15000 }).catch(() => {});
+    await sleep(1000);
+    // The new version, with one of the language's files changed: the worker must fetch that one.
+    moving.pointAt(site);
+    const before = moving.state.requests.length;
+    const keysOf = (p) => p.evaluate(async () => {
+        const out = {};
+        for (const n of await caches.keys()) out[n] = (await (await caches.open(n)).keys()).map((r) => new URL(r.url).pathname);
+        return out;
+    });
+    await first.evaluate(async () => (await navigator.serviceWorker.getRegistration()).update().catch(() => {}));
+    let caches = await keysOf(first);
+    const newName = `lane-defence-${/var version = "([0-9a-f]+)"/.exec(readFileSync(join(site, "service-worker.js"), "utf8"))[1]}`;
+    for (let i = 0; i < 80 && !(caches[newName] && languages[code].every((f) => caches[newName].some((k) => k.endsWith(f.url)))); i++) {
+        await sleep(250);
+        caches = await keysOf(first);
+    }
+    const refetched = moving.state.requests.slice(before).filter(isLanguageFile);
+    check(`a new version's worker carries the kept ${code} over, copied, not fetched again`,
+          !!caches[newName] && languages[code].every((f) => caches[newName].some((k) => k.endsWith(f.url))) &&
+          refetched.length === 0, `${JSON.stringify(caches)}; fetched ${refetched.join(", ")}`);
+
+    // A version whose catalog for the language changed: while the server cannot give the new one
+    // its install fails and the version in use keeps the language; once it can, the new one has it.
+    const catalog = languages[code].find((f) => f.path.startsWith("locale/")).url;
+    const changedCatalog = catalog.replace(/\.[0-9a-f]{12}\./, ".c0ffee000000.");
+    const changed = join(built, "phone-test", "changed-language-site");
+    rmSync(changed, { recursive: true, force: true });
+    cpSync(site, changed, { recursive: true });
+    for (const f of ["index.html.gz", "index.html.br", "service-worker.js.gz", "service-worker.js.br"]) rmSync(join(changed, f), { force: true });
+    for (const f of ["index.html", "service-worker.js"])
+        writeFileSync(join(changed, f), readFileSync(join(site, f), "utf8").split(catalog).join(changedCatalog)
+            .replace(/var version = "([0-9a-f]+)"/, 'var version = "chang3d$1"'));
+    for (const suffix of ["", ".gz", ".br"]) rmSync(join(changed, catalog + suffix), { force: true });
+    const changedName = newName.replace("lane-defence-", "lane-defence-chang3d");
+    moving.pointAt(changed);
+    const update = (p) => p.evaluate(async () => {
+        const r = await navigator.serviceWorker.getRegistration();
+        await r.update().catch(() => {});
+        for (let i = 0; i < 100 && (r.installing || r.waiting); i++) await new Promise((ok) => setTimeout(ok, 100));
+    });
+    await update(first);
+    const whileMissing = await keysOf(first);
+    check(`without the changed ${code} catalog the new version does not install and the one in use keeps ${code}`,
+          !whileMissing[changedName] && languages[code].every((f) => whileMissing[newName].some((k) => k.endsWith(f.url))),
+          Object.keys(whileMissing).join(", "));
+    for (const suffix of ["", ".gz", ".br"])
+        if (existsSync(join(site, catalog + suffix))) cpSync(join(site, catalog + suffix), join(changed, changedCatalog + suffix));
+    await update(first);
+    let afterChange = await keysOf(first);
+    for (let i = 0; i < 40 && !afterChange[changedName]; i++) {
+        await sleep(250);
+        afterChange = await keysOf(first);
+    }
+    check(`once it can be had, the new version has the changed ${code} catalog`,
+          !!afterChange[changedName] && afterChange[changedName].some((k) => k.endsWith(changedCatalog)),
+          JSON.stringify(afterChange[changedName] || null));
+    await context.close();
+    await moving.close();
+}
+
 // A save: the level select writes one.
 async function makeSave(page) {
     await closeSponsorPages(page);
@@ -493,7 +644,6 @@ try {
     const files = JSON.parse(/var files = (\{.*\});/.exec(sent)[1]);
     const fetched = ["index.html", "service-worker.js", "manifest.webmanifest", "favicon.ico", "icon-192.png",
                      "icon-512.png", ...Object.values(files).map((f) => f.name)];
-    const sizeAs = (f, suffix) => readFileSync(join(site, existsSync(join(site, f + suffix)) ? f + suffix : f)).length;
     figures.download = { gzip: 0, brotli: 0 };
     for (const f of fetched) {
         figures.download.gzip += sizeAs(f, ".gz");
@@ -717,6 +867,7 @@ try {
     await full.close();
 
     await appChecks();
+    await languageChecks();
     await oddStates();
 } catch (e) {
     check("the run went through", false, e.message.split("\n")[0]);

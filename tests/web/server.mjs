@@ -7,7 +7,8 @@ import { extname, join, resolve } from "node:path";
 
 const types = { ".html": "text/html; charset=utf-8", ".js": "text/javascript", ".wasm": "application/wasm",
                 ".data": "application/octet-stream", ".png": "image/png", ".ico": "image/x-icon",
-                ".webmanifest": "application/manifest+json", ".txt": "text/plain; charset=utf-8" };
+                ".webmanifest": "application/manifest+json", ".txt": "text/plain; charset=utf-8",
+                ".ttf": "font/ttf", ".otf": "font/otf" };
 const hashed = /\.[0-9a-f]{12}\./;
 
 export async function serve(folder, { port = 0 } = {}) {
