@@ -14,6 +14,9 @@ namespace language {
 struct number_style {
     std::string_view group_separator;  // between groups of three digits; empty for none
     char decimal_mark = '.';
+    // Spanish and Polish leave a four-digit number whole ("9999", but "10.000"), as their style
+    // guides and CLDR write them.
+    bool groups_four_digits = true;
 };
 
 struct known_language {

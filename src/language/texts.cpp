@@ -101,7 +101,8 @@ namespace {
 std::string grouped(std::string_view digits, bool negative) {
     const std::string_view sep = number_rules().group_separator;
     std::string out = negative ? "-" : "";
-    if (sep.empty() || digits.size() < 4) return out.append(digits);
+    const std::size_t fewest = number_rules().groups_four_digits ? 4 : 5;
+    if (sep.empty() || digits.size() < fewest) return out.append(digits);
     for (std::size_t i = 0; i < digits.size(); ++i) {
         if (i > 0 && (digits.size() - i) % 3 == 0) out += sep;
         out.push_back(digits[i]);

@@ -106,11 +106,11 @@ TEST_F(speaking, numbers_are_written_as_each_language_writes_them_and_english_as
         {"en", "1234567", "-1234", "0.5"},
         {"de", "1.234.567", "-1.234", "0,5"},
         {"it", "1.234.567", "-1.234", "0,5"},
-        {"es", "1.234.567", "-1.234", "0,5"},
+        {"es", "1.234.567", "-1234", "0,5"},
         {"pt_BR", "1.234.567", "-1.234", "0,5"},
         {"tr", "1.234.567", "-1.234", "0,5"},
         {"fr", "1\u00a0234\u00a0567", "-1\u00a0234", "0,5"},
-        {"pl", "1\u00a0234\u00a0567", "-1\u00a0234", "0,5"},
+        {"pl", "1\u00a0234\u00a0567", "-1234", "0,5"},
         {"ru", "1\u00a0234\u00a0567", "-1\u00a0234", "0,5"},
         {"ja", "1,234,567", "-1,234", "0.5"},
         {"ko", "1,234,567", "-1,234", "0.5"},
@@ -123,6 +123,11 @@ TEST_F(speaking, numbers_are_written_as_each_language_writes_them_and_english_as
         EXPECT_EQ(language::number(0.5), t.fraction) << t.code;
         EXPECT_EQ(language::number(999), "999") << t.code;
     }
+    // Spanish and Polish group from five digits on.
+    speak("es", mo_file::make({}));
+    EXPECT_EQ(language::number(12345), "12.345");
+    speak("pl", mo_file::make({}));
+    EXPECT_EQ(language::number(12345), "12\u00a0345");
     language::use_english();
     // What the profile's numbers have always shown in English, edge cases and all.
     EXPECT_EQ(language::number(0.0), "0");
