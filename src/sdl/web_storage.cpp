@@ -62,6 +62,8 @@ EM_JS(void, js_keep_storage, (const char* may_clear_words, const char* iphone_wo
     Module.laneStorageAsked = true;
     // Plain http offers no such request: nothing to ask, and nothing to say.
     if (!navigator.storage || !navigator.storage.persist) return;
+    // Read now: the words live only as long as this call, and the answers come after it.
+    var may_clear = UTF8ToString(may_clear_words), iphone = UTF8ToString(iphone_words);
     var key = "lane-defence.storage-notice";
     navigator.storage.persisted().then(function(kept) {
         return kept || navigator.storage.persist();
@@ -73,10 +75,10 @@ EM_JS(void, js_keep_storage, (const char* may_clear_words, const char* iphone_wo
         } catch (e) {
             // Not remembered: said anyway, since such a browser is the likeliest to clear it.
         }
-        var text = UTF8ToString(may_clear_words);
+        var text = may_clear;
         // Only there does the game added to the home screen keep a save apart from the browser's.
         var ios = /iPhone|iPad|iPod/.test(navigator.userAgent) || (navigator.platform === "MacIntel" && navigator.maxTouchPoints > 1);
-        if (ios) text += " " + UTF8ToString(iphone_words);
+        if (ios) text += " " + iphone;
         if (window.lanePage) lanePage.notice(text); else console.warn(text);
     }).catch(function() {});
 });
