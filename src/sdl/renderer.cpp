@@ -12,6 +12,7 @@
 
 #include "assets/pictures/art_app_icon.h"
 #include "assets/pictures/art_raster.h"
+#include "language/line_breaks.h"
 #include "engine/stage_fit.h"
 #include "layout/pictures.h"
 
@@ -321,7 +322,8 @@ TTF_Font* renderer::font(int px, bool outline) {
 
 int fitting_px(const std::string& text, int px, double scale, int room_w, int room_h,
                const std::function<std::pair<int, int>(int px)>& size_at) {
-    if (text.find_first_of(" \n") != std::string::npos) return px;
+    // Text with spaces wraps, and so do Chinese and Japanese between their characters.
+    if (text.find_first_of(" \n") != std::string::npos || language::has_breakable_letters(text)) return px;
     const int least = std::min(px, std::max(6, static_cast<int>(std::lround(smallest_text_size * scale))));
     for (; px > least; --px) {
         const auto [w, h] = size_at(px);

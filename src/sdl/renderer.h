@@ -39,7 +39,8 @@ void set_window_icon(SDL_Window* window, window_icon& icon);
 // change. Nothing changed, nothing drawn; otherwise only the regions that changed are drawn again,
 // clipped, over what the texture already holds. Every texture is drawn at its own pixel size, so
 // a clipped draw gives exactly the pixels a whole redraw would.
-// A text of one word or number (no space, no line break) wider or taller than its box, as a
+// A text of one word or number (no space, no line break, no Chinese or Japanese, which wrap
+// between their characters) wider or taller than its box, as a
 // grouped four-digit balance in German or a line of a taller CJK font can be, is drawn smaller
 // until it fits: down to the size of the game's smallest English text, never below. `size_at`
 // gives the pixel width and height of the text at a pixel size; `room_w` and `room_h` are the

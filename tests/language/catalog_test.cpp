@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "language/current.h"
+#include "language/line_breaks.h"
 #include "language/texts.h"
 #include "support/mo_file.h"
 
@@ -204,6 +205,23 @@ TEST(languages, the_table_lists_english_and_the_eleven_with_their_own_names_and_
         EXPECT_EQ(f[1].face, face);
     }
     EXPECT_EQ(language::font_files("xx")[1].path, "fonts/DejaVuSans-Bold.ttf");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(line_breaks, chinese_and_japanese_break_between_their_characters_but_not_before_a_closing_mark) {
+    using language::word_pieces;
+    EXPECT_EQ(word_pieces("Verbesserungen"), std::vector<std::string>{"Verbesserungen"});
+    EXPECT_EQ(word_pieces("9.999/9.999"), std::vector<std::string>{"9.999/9.999"});
+    EXPECT_EQ(word_pieces("ゾンビ。"), (std::vector<std::string>{"ゾ", "ン", "ビ。"}));
+    EXPECT_EQ(word_pieces("升级50"), (std::vector<std::string>{"升", "级", "50"}));
+    EXPECT_EQ(word_pieces("コーヒー"), (std::vector<std::string>{"コー", "ヒー"}));
+    EXPECT_TRUE(word_pieces("").empty());
+    EXPECT_TRUE(language::has_breakable_letters("设置"));
+    EXPECT_FALSE(language::has_breakable_letters("Настройки"));
+    EXPECT_FALSE(language::has_breakable_letters("설정"));  // Korean breaks at its spaces
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "language/current.h"
+#include "language/line_breaks.h"
 #include "sdl/game_language.h"
 #include "sdl/renderer.h"
 #include "support/every_screen_walk.h"
@@ -80,12 +81,17 @@ public:
                 std::vector<std::string> wrapped;
                 std::string line;
                 for (const auto& word : split(para, ' ')) {
-                    std::string longer = line.empty() ? word : line + " " + word;
-                    if (!line.empty() && width(f, longer) > wrap) {
-                        wrapped.push_back(line);
-                        line = word;
-                    } else {
-                        line = longer;
+                    // Chinese and Japanese break between their characters too, as SDL_ttf breaks them.
+                    auto pieces = language::word_pieces(word);
+                    if (pieces.empty()) pieces.emplace_back();
+                    for (std::size_t i = 0; i < pieces.size(); ++i) {
+                        std::string longer = line.empty() ? pieces[i] : line + (i == 0 ? " " : "") + pieces[i];
+                        if (!line.empty() && width(f, longer) > wrap) {
+                            wrapped.push_back(line);
+                            line = pieces[i];
+                        } else {
+                            line = longer;
+                        }
                     }
                 }
                 wrapped.push_back(line);

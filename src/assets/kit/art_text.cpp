@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 #include <numbers>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "language/line_breaks.h"
 
 namespace assets {
 
@@ -14,7 +17,17 @@ namespace {
 constexpr double cap_height = 0.729;  // of the em, for DejaVu Sans Bold
 
 cairo_font_face_t* given_face = nullptr;
+// Big pictures are drawn in bands on several threads at once (art_raster): the listener hears them
+// one at a time, and a paragraph's own lines are kept from it on the thread drawing them.
 std::function<void(std::string_view)> words_listener;
+std::mutex words_listener_mutex;
+thread_local bool drawing_paragraph = false;
+
+void tell_listener(std::string_view text) {
+    if (!words_listener || drawing_paragraph) return;
+    std::lock_guard<std::mutex> hold(words_listener_mutex);
+    words_listener(text);
+}
 
 void use_font(cairo_t* cr, double size) {
     cairo_font_options_t* opts = cairo_font_options_create();
@@ -34,7 +47,8 @@ void stamp(cairo_t* cr, const std::string& s, double x, double baseline) {
     cairo_show_text(cr, s.c_str());
 }
 
-// Greedy word wrap; a newline in the text always starts a new line.
+// Greedy word wrap, breaking at spaces and inside Chinese and Japanese words where they may
+// break; a newline in the text always starts a new line.
 std::vector<std::string> wrap(cairo_t* cr, std::string_view text, double size, double max_w) {
     std::vector<std::string> lines;
     std::string line;
@@ -42,13 +56,18 @@ std::vector<std::string> wrap(cairo_t* cr, std::string_view text, double size, d
     while (at < text.size()) {
         const std::size_t end = std::min(text.find(' ', at), text.find('\n', at));
         const std::size_t stop = end == std::string_view::npos ? text.size() : end;
-        std::string word(text.substr(at, stop - at));
-        std::string wider = line.empty() ? word : line + " " + word;
-        if (!line.empty() && text_width(cr, wider, size) > max_w) {
-            lines.push_back(line);
-            line = word;
-        } else {
-            line = wider;
+        bool first_piece = true;
+        auto pieces = language::word_pieces(text.substr(at, stop - at));
+        if (pieces.empty()) pieces.emplace_back();  // two spaces in a row keep the one between
+        for (const std::string& piece : pieces) {
+            std::string wider = line.empty() ? piece : line + (first_piece ? " " : "") + piece;
+            if (!line.empty() && text_width(cr, wider, size) > max_w) {
+                lines.push_back(line);
+                line = piece;
+            } else {
+                line = wider;
+            }
+            first_piece = false;
         }
         if (stop < text.size() && text[stop] == '\n') {
             lines.push_back(line);
@@ -87,7 +106,7 @@ double fit_size(cairo_t* cr, std::string_view text, double size, double max_w) {
 }
 
 void draw_text(cairo_t* cr, std::string_view text, double x, double cy, const text_look& look) {
-    if (words_listener) words_listener(text);
+    tell_listener(text);
     const std::string s(text);
     use_font(cr, look.size);
     cairo_text_extents_t ext;
@@ -154,18 +173,18 @@ void draw_text(cairo_t* cr, std::string_view text, double x, double cy, const te
 
 void draw_paragraph(cairo_t* cr, std::string_view text, double cx, double cy, double max_w,
                     const text_look& look, double line_height) {
-    if (words_listener) words_listener(text);
+    tell_listener(text);
     text_look centred = look;
     centred.anchor = align::centre;
     const auto lines = wrap(cr, text, look.size, max_w);
     cy -= line_height * (static_cast<double>(lines.size()) - 1) / 2;
     // The lines are the paragraph's, heard whole already.
-    auto listener = std::exchange(words_listener, nullptr);
+    drawing_paragraph = true;
     for (const auto& line : lines) {
         draw_text(cr, line, cx, cy, centred);
         cy += line_height;
     }
-    words_listener = std::move(listener);
+    drawing_paragraph = false;
 }
 
 }  // namespace assets

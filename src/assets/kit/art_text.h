@@ -25,7 +25,8 @@ void use_font_face(cairo_font_face_t* face);
 
 // Hears every text drawn into a picture, as a player reads it there (a paragraph whole), or
 // nothing more with an empty one: how the tests find words in the pictures that are not in the
-// player's language.
+// player's language. Set while no picture is being drawn; it may be called from the threads that
+// draw one, one call at a time.
 void listen_to_words(std::function<void(std::string_view)> listener);
 
 // Plain dark ink for reading text on parchment.
