@@ -4,18 +4,6 @@ namespace language {
 
 namespace {
 
-// The character at `at` and its length in bytes; a byte that starts no UTF-8 character is one.
-char32_t letter_at(std::string_view s, std::size_t at, std::size_t& length) {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
-    const unsigned char c = byte(at);
-    length = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xe ? 3 : (c >> 3) == 0x1e ? 4 : 1;
-    if (at + length > s.size()) length = 1;
-    if (length == 1) return c;
-    char32_t code = c & (0x7f >> length);
-    for (std::size_t k = 1; k < length; ++k) code = code << 6 | (byte(at + k) & 0x3f);
-    return code;
-}
-
 bool breaks_around(char32_t c) {
     return (c >= 0x3000 && c <= 0x30ff)      // CJK marks, hiragana, katakana
            || (c >= 0x3400 && c <= 0x9fff)   // the ideographs
@@ -33,6 +21,17 @@ bool closes(char32_t c) {
 }
 
 }  // namespace
+
+char32_t letter_at(std::string_view s, std::size_t at, std::size_t& length) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
+    const unsigned char c = byte(at);
+    length = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xe ? 3 : (c >> 3) == 0x1e ? 4 : 1;
+    if (at + length > s.size()) length = 1;
+    if (length == 1) return c;
+    char32_t code = c & (0x7f >> length);
+    for (std::size_t k = 1; k < length; ++k) code = code << 6 | (byte(at + k) & 0x3f);
+    return code;
+}
 
 bool has_breakable_letters(std::string_view text) {
     for (std::size_t at = 0, n = 0; at < text.size(); at += n)

@@ -8,6 +8,9 @@
 
 namespace language {
 
+// The character at `at` and its length in bytes; a byte that starts no UTF-8 character is one.
+char32_t letter_at(std::string_view s, std::size_t at, std::size_t& length);
+
 // Whether `text` holds a character a line may break after without a space.
 bool has_breakable_letters(std::string_view text);
 

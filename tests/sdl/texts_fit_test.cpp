@@ -18,6 +18,7 @@
 
 #include "language/current.h"
 #include "language/line_breaks.h"
+#include "language/line_breaks.h"
 #include "sdl/game_language.h"
 #include "sdl/renderer.h"
 #include "support/every_screen_walk.h"
@@ -144,12 +145,8 @@ private:
     // The rows from the top of a line that its letters' ink covers, first and last.
     static std::pair<int, int> ink_rows(TTF_Font* f, const std::string& s) {
         int top = TTF_FontAscent(f), bottom = TTF_FontAscent(f);
-        for (std::size_t i = 0; i < s.size();) {
-            const auto c = static_cast<unsigned char>(s[i]);
-            const int n = c < 0x80 ? 1 : c < 0xe0 ? 2 : c < 0xf0 ? 3 : 4;
-            Uint32 code = n == 1 ? c : c & (0x7f >> n);
-            for (int k = 1; k < n && i + k < s.size(); ++k) code = code << 6 | (s[i + k] & 0x3f);
-            i += n;
+        for (std::size_t at = 0, n = 0; at < s.size(); at += n) {
+            const Uint32 code = language::letter_at(s, at, n);
             int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
             if (TTF_GlyphMetrics32(f, code, &minx, &maxx, &miny, &maxy, &advance) != 0 || maxx <= minx) continue;
             top = std::min(top, TTF_FontAscent(f) - maxy);
