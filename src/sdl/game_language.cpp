@@ -53,12 +53,13 @@ std::vector<std::string> languages_at(const std::string& data_dir) {
 }
 
 font_choice font_for(const std::string& data_dir, std::string_view code,
-                     const std::function<void(const std::string&)>& log) {
+                     const std::function<void(const std::string&)>& log, const font_choice& in_use) {
     std::string tried;
     for (const auto& f : language::font_files(code)) {
         const fs::path p = fs::path(data_dir) / f.path;
         if (!is_file(p)) continue;
-        if (auto why = assets::font_problem(p.string(), f.face); !why.empty()) {
+        const bool checked = p.string() == in_use.path && f.face == in_use.face;
+        if (auto why = checked ? std::string() : assets::font_problem(p.string(), f.face); !why.empty()) {
             tried = script::quoted(p.string()) + " (" + why + ")";
             continue;
         }
@@ -101,7 +102,7 @@ bool game::speak(const std::string& code) {
             std::cerr << line << '\n';
     };
     const bool spoken = sdl::speak(data_dir, code, log);
-    const font_choice f = font_for(data_dir, language::current_code(), log);
+    const font_choice f = font_for(data_dir, language::current_code(), log, {font, font_face});
     if (f.path != font || f.face != font_face) {
         font = f.path;
         font_face = f.face;

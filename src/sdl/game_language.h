@@ -20,9 +20,10 @@ struct font_choice {
 };
 
 // The first font of `code`'s list (language::font_files) found under data_dir that the game can
-// use; English's DejaVu when there is none, said in one line to `log`.
+// use; English's DejaVu when there is none, said in one line to `log`. `in_use`, the font the game
+// draws in already, was checked when it was chosen and is not read again.
 font_choice font_for(const std::string& data_dir, std::string_view code,
-                     const std::function<void(const std::string&)>& log);
+                     const std::function<void(const std::string&)>& log, const font_choice& in_use = {});
 
 // Speaks `code` from <data_dir>/locale/<code>.mo; English for "en". An unknown code or a catalog
 // that is missing or does not read leaves the game in English, said in one line to `log`; false then.
